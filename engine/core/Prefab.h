@@ -1,0 +1,16 @@
+#pragma once
+// An object template: a named builder that fills a fresh game object (and may add children).
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class GameObject;
+
+struct Prefab {
+  std::string name;
+  std::function<void(GameObject&)> build;
+  explicit operator bool() const { return static_cast<bool>(build); }
+};
+
+}  // namespace engine

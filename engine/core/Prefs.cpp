@@ -1,0 +1,181 @@
+#include "engine/core/Prefs.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+Prefs* g_Current = nullptr;
+constexpr const char* Magic = "MOXPREFS 1\n";
+
+std::uint32_t Crc32(const std::string& data) {
+  std::uint32_t crc = 0xffffffffu;
+  for (unsigned char ch : data) {
+    crc ^= ch;
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+bool ReadFile(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  out = ss.str();
+  return true;
+}
+
+bool WriteAll(int fd, const std::string& data) {
+  std::size_t done = 0;
+  while (done < data.size()) {
+    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
+}  // namespace
+
+// Layout: magic line, then per entry "<key length> <value length>\n<key><value>\n", then
+// "END <entry count> <crc32 of everything before END>\n". Lengths make any byte safe in keys and
+// values; the trailer catches a torn or edited file.
+std::string Prefs::Serialize(const std::map<std::string, std::string>& values) {
+  std::string body = Magic;
+  for (const auto& [k, v] : values) {
+    body += std::to_string(k.size()) + " " + std::to_string(v.size()) + "\n";
+    body += k;
+    body += v;
+    body += "\n";
+  }
+  char trailer[64];
+  std::snprintf(trailer, sizeof trailer, "END %zu %08x\n", values.size(), static_cast<unsigned>(Crc32(body)));
+  return body + trailer;
+}
+
+bool Prefs::Parse(const std::string& text, std::map<std::string, std::string>& out) {
+  std::size_t magicLen = std::strlen(Magic);
+  if (text.compare(0, magicLen, Magic) != 0) return false;
+  std::map<std::string, std::string> values;
+  std::size_t pos = magicLen;
+  while (pos < text.size()) {
+    if (text.compare(pos, 4, "END ") == 0) {
+      std::size_t count = 0;
+      unsigned crc = 0;
+      if (std::sscanf(text.c_str() + pos, "END %zu %8x", &count, &crc) != 2) return false;
+      std::string expected = text.substr(pos);
+      char trailer[64];
+      std::snprintf(trailer, sizeof trailer, "END %zu %08x\n", count, crc);
+      if (expected != trailer) return false;
+      if (count != values.size() || crc != Crc32(text.substr(0, pos))) return false;
+      out = std::move(values);
+      return true;
+    }
+    std::size_t eol = text.find('\n', pos);
+    if (eol == std::string::npos) return false;
+    unsigned long long klen = 0, vlen = 0;
+    if (std::sscanf(text.c_str() + pos, "%llu %llu", &klen, &vlen) != 2) return false;
+    pos = eol + 1;
+    if (klen > text.size() || vlen > text.size() || pos + klen + vlen + 1 > text.size()) return false;
+    std::string key = text.substr(pos, klen);
+    std::string value = text.substr(pos + klen, vlen);
+    pos += klen + vlen;
+    if (text[pos] != '\n') return false;
+    ++pos;
+    values[std::move(key)] = std::move(value);
+  }
+  return false;  // no trailer: the write was cut short
+}
+
+Prefs::Prefs(std::string path) : m_Path(std::move(path)) { Load(); }
+
+void Prefs::Load() {
+  std::string text;
+  bool mainExists = ReadFile(m_Path, text);
+  if (mainExists && Parse(text, m_Values)) return;
+  if (mainExists) {
+    m_MainDamaged = true;
+    Log::Error("[Prefs] damaged preferences file " + m_Path + ", trying the backup " + BackupPath());
+  }
+  std::string backup;
+  if (ReadFile(BackupPath(), backup)) {
+    if (Parse(backup, m_Values)) {
+      if (mainExists) Log::Error("[Prefs] restored preferences from backup " + BackupPath());
+      return;
+    }
+    Log::Error("[Prefs] damaged backup preferences file " + BackupPath());
+  }
+  m_Values.clear();
+}
+
+bool Prefs::HasKey(const std::string& key) const { return m_Values.count(key) != 0; }
+
+std::string Prefs::GetString(const std::string& key, const std::string& fallback) const {
+  auto it = m_Values.find(key);
+  return it == m_Values.end() ? fallback : it->second;
+}
+
+void Prefs::SetString(const std::string& key, std::string value) { m_Values[key] = std::move(value); }
+void Prefs::DeleteKey(const std::string& key) { m_Values.erase(key); }
+void Prefs::DeleteAll() { m_Values.clear(); }
+
+bool Prefs::Flush() {
+  namespace fs = std::filesystem;
+  fs::path main(m_Path);
+  std::error_code ec;
+  if (main.has_parent_path()) fs::create_directories(main.parent_path(), ec);
+  std::string tmp = m_Path + ".tmp";
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    Log::Error("[Prefs] cannot write " + tmp + ": " + std::strerror(errno));
+    return false;
+  }
+  bool ok = WriteAll(fd, Serialize(m_Values)) && ::fsync(fd) == 0;
+  ::close(fd);
+  if (!ok) {
+    Log::Error("[Prefs] failed writing " + tmp + ": " + std::strerror(errno));
+    fs::remove(tmp, ec);
+    return false;
+  }
+  // The good main file becomes the backup; a damaged one is set aside so it never replaces a good backup.
+  if (fs::exists(main, ec)) {
+    if (m_MainDamaged) fs::rename(main, m_Path + ".damaged", ec);
+    else fs::rename(main, BackupPath(), ec);
+  }
+  if (std::rename(tmp.c_str(), m_Path.c_str()) != 0) {
+    Log::Error("[Prefs] cannot replace " + m_Path + ": " + std::strerror(errno));
+    return false;
+  }
+  m_MainDamaged = false;
+  SyncFolder(main.parent_path());
+  return true;
+}
+
+Prefs* Prefs::Current() { return g_Current; }
+void Prefs::SetCurrent(Prefs* prefs) { g_Current = prefs; }
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// Key-value preferences kept in one file. Changes live in memory until Flush(), which replaces the
+// file atomically (temporary file, fsync, rename, fsync of the folder) and keeps the previous good
+// file as a backup. A damaged file is reported with its path and the backup is used instead.
+#include <map>
+#include <string>
+
+namespace engine {
+
+class Prefs final {
+ public:
+  // Loads path (or its backup). A missing file is an empty store.
+  explicit Prefs(std::string path);
+
+  bool HasKey(const std::string& key) const;
+  std::string GetString(const std::string& key, const std::string& fallback = {}) const;
+  void SetString(const std::string& key, std::string value);
+  void DeleteKey(const std::string& key);
+  void DeleteAll();
+  // Writes to disk; false (and logged) when the write failed, in which case the old file stands.
+  bool Flush();
+
+  const std::string& Path() const { return m_Path; }
+  std::string BackupPath() const { return m_Path + ".bak"; }
+
+  // The store the running game uses; set by whoever owns it (the engine).
+  static Prefs* Current();
+  static void SetCurrent(Prefs* prefs);
+
+  // The file format, exposed for tests and tools: text in, map out; false when damaged.
+  static std::string Serialize(const std::map<std::string, std::string>& values);
+  static bool Parse(const std::string& text, std::map<std::string, std::string>& out);
+
+ private:
+  void Load();
+
+  std::string m_Path;
+  std::map<std::string, std::string> m_Values;
+  bool m_MainDamaged = false;
+};
+
+}  // namespace engine
