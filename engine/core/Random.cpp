@@ -36,17 +36,19 @@ int Random::Range(int min, int max) {
   return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(r));
 }
 
-float Random::value() {
-  // 24 bits give every float step of [0, 1], and dividing by 2^24 - 1 makes 1 reachable.
-  return static_cast<float>(NextBits() >> 8) / 16777215.0f;
+float Random::UnitFromBits(unsigned bits) {
+  // 24 bits fit a float exactly, and dividing by 2^24 - 1 makes 1 reachable.
+  return static_cast<float>(bits >> 8) / 16777215.0f;
 }
 
-float Random::Range(float min, float max) {
-  float t = value();
-  float r = min + (max - min) * t;
-  if (t >= 1.0f) return max;
-  return r;
+float Random::RangeFromUnit(float min, float max, float unit) {
+  if (unit >= 1.0f) return max;  // min + (max - min) * 1 can round past max
+  return min + (max - min) * unit;
 }
+
+float Random::value() { return UnitFromBits(NextBits()); }
+
+float Random::Range(float min, float max) { return RangeFromUnit(min, max, value()); }
 
 Vec2 Random::insideUnitCircle() {
   // Rejection sampling keeps the distribution uniform over the disc.

@@ -23,6 +23,10 @@ class Random final {
   static State GetState();
   static void SetState(const State& state);
 
+  // The hand-written mappings from raw bits, exposed so their ends can be checked exactly.
+  static float UnitFromBits(unsigned bits);                     // 0 -> 0, 0xffffffff -> 1
+  static float RangeFromUnit(float min, float max, float unit);  // unit 1 -> exactly max
+
  private:
   static unsigned NextBits();
 };

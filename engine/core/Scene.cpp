@@ -106,7 +106,9 @@ void Scene::RefreshLive(Component& c) {
 
 bool Scene::Findable(const Component& c, bool includeInactive) {
   if (c.m_Destroyed) return false;
-  return includeInactive || c.m_Live;
+  if (includeInactive) return true;
+  if (c.m_Awoken) return c.m_Live;
+  return c.m_Enabled && c.m_GameObject->activeInHierarchy();
 }
 
 void Scene::Destroy(GameObject* object) {

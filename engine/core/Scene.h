@@ -49,10 +49,13 @@ class Scene final {
     Scene& m_Scene;
   };
 
+  // Components still waiting for their Awake (a scene being built) are found too.
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
     for (Component* c : m_Components)
       if (auto* t = dynamic_cast<T*>(c); t && Findable(*c, includeInactive)) return t;
+    for (const auto& ref : m_PendingAwake)
+      if (auto* t = dynamic_cast<T*>(ref.Get()); t && AwaitingAwake(*t) && Findable(*t, includeInactive)) return t;
     return nullptr;
   }
   template <class T>
@@ -60,6 +63,8 @@ class Scene final {
     std::vector<T*> out;
     for (Component* c : m_Components)
       if (auto* t = dynamic_cast<T*>(c); t && Findable(*c, includeInactive)) out.push_back(t);
+    for (const auto& ref : m_PendingAwake)
+      if (auto* t = dynamic_cast<T*>(ref.Get()); t && AwaitingAwake(*t) && Findable(*t, includeInactive)) out.push_back(t);
     return out;
   }
   GameObject* Find(std::string_view name) const;  // an active object by name
@@ -82,6 +87,7 @@ class Scene final {
   friend class GameObject;
   friend class Component;
   static bool Findable(const Component& c, bool includeInactive);
+  static bool AwaitingAwake(const Component& c) { return !c.m_Awoken; }
   void RequestAwake(Component& c);
   void Awaken(Component& c);
   void FlushAwakes();
