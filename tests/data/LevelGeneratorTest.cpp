@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <stdexcept>
+#include <ostream>
+#include <string>
+
+#include "data/DataManager.h"
+#include "engine/core/Random.h"
+#include "support/CatalogScene.h"
+#include "support/ContentBuilder.h"
+
+using namespace quorvin::mox::data;
+using quorvin::mox::BossLevel;
+
+namespace {
+
+std::size_t CountOf(const IngredientList& list, Ingredient::Type type) {
+  return static_cast<std::size_t>(std::count_if(list.begin(), list.end(), [=](const Ingredient* i) { return i->IngredientType() == type; }));
+}
+
+bool Contains(const IngredientList& list, const Ingredient* ingredient) {
+  return std::find(list.begin(), list.end(), ingredient) != list.end();
+}
+
+// What every generated level must be: playable on the screen and finishable by the player.
+void ExpectPlayable(const Level& level) {
+  const IngredientList& lineUp = *level.UIIngredients;
+  IngredientList fluids = DataManager::GetAllIngredientsOfType(Ingredient::Type::Fluid);
+  ASSERT_EQ(lineUp.size(), 6u);  // three fluids, two extras or decoys, one ice cube
+  EXPECT_TRUE(std::equal(fluids.begin(), fluids.end(), lineUp.begin()));
+  EXPECT_EQ(lineUp.back()->IngredientType(), Ingredient::Type::FloatingCube);
+  EXPECT_FALSE(level.Easy);
+  EXPECT_EQ(level.SpeedFactor, 1.0f);
+  EXPECT_LE(level.ToppingsIngredients.size(), static_cast<std::size_t>(Level::MAX_DIFFERENT_TOPPINGS));
+  for (const auto& [ingredient, share] : level.GetTargetProportions()) {
+    if (share > 0) {
+      EXPECT_TRUE(Contains(lineUp, ingredient)) << ingredient->name << " has no button";
+    }
+  }
+}
+
+struct ShippedCatalog : ::testing::Test {
+  mox_test::CatalogScene catalog{mox_test::CatalogScene::Shipped()};
+  int firstGenerated = static_cast<int>(DataManager::Levels().size());
+};
+
+TEST_F(ShippedCatalog, TheSameNumberGivesEqualLevelsWhateverTheRandomSourceDidBefore) {
+  for (int n : {firstGenerated, firstGenerated + 1, 100, 1000, 123456, INT_MAX / 14 + 1, INT_MAX}) {
+    SCOPED_TRACE(n);
+    auto first = DataManager::GetLevel(n);
+    engine::Random::InitState(n + 7);
+    engine::Random::Range(0, 100);
+    auto second = DataManager::GetLevel(n);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(*first, *second);
+
+    auto boss = DataManager::GetBossLevel(n);
+    engine::Random::Range(0, 100);
+    EXPECT_EQ(*boss, *DataManager::GetBossLevel(n));
+  }
+}
+
+TEST_F(ShippedCatalog, TenThousandLevelsKeepTheGenerationRules) {
+  const auto& recipes = DataManager::FluidRecipes();
+  const FluidRecipe* last = recipes.back().get();
+  int twoToppings = 0, jellyDecoys = 0, iceDecoys = 0;
+  for (int n = firstGenerated; n < firstGenerated + 10000; ++n) {
+    SCOPED_TRACE(n);
+    auto level = DataManager::GetLevel(n);
+    ASSERT_NE(level->FluidRecipe, last);
+    ASSERT_LE(level->JelliesIngredients.size(), 1u);
+    if (!level->JelliesIngredients.empty()) {
+      ASSERT_EQ(CountOf(*level->UIIngredients, Ingredient::Type::Jelly), 1u);
+    }
+    for (const Ingredient* excluded : level->FluidRecipe->IncompatibleIngredients)
+      ASSERT_FALSE(Contains(*level->UIIngredients, excluded)) << excluded->name;
+    ExpectPlayable(*level);
+    twoToppings += level->ToppingsIngredients.size() == 2;
+    jellyDecoys += level->JelliesIngredients.empty() && CountOf(*level->UIIngredients, Ingredient::Type::Jelly) == 2;
+    iceDecoys += level->FloatingCubesIngredients.empty();
+  }
+  // The sweep reached the cases the rules are about.
+  EXPECT_GT(twoToppings, 0);
+  EXPECT_GT(jellyDecoys, 0);
+  EXPECT_GT(iceDecoys, 0);
+}
+
+TEST_F(ShippedCatalog, BossLevelsHaveThreeSubLevelsSharingTheFirstOnesLineUp) {
+  for (int n = static_cast<int>(DataManager::BossLevels().size()); n < 500; ++n) {
+    SCOPED_TRACE(n);
+    auto boss = DataManager::GetBossLevel(n);
+    ASSERT_EQ(boss->Levels.size(), 3u);
+    const auto& lineUp = boss->Levels[0]->UIIngredients;
+    for (const auto& sub : boss->Levels) {
+      EXPECT_EQ(sub->UIIngredients, lineUp);  // the very same list
+      ExpectPlayable(*sub);
+    }
+  }
+}
+
+TEST(LevelGenerator, ARecipeThatLeavesNoCandidateIsNeverKept) {
+  mox_test::ContentBuilder c;
+  const auto* a = c.Fluid("A");
+  const auto* b = c.Fluid("B");
+  const auto* x = c.Topping("X");
+  const auto* y = c.Topping("Y");
+  const auto* z = c.Jelly("Z");
+  c.Cube("Ice");
+  c.Recipe("Excludes everything", {{a, 1}}, {x, y, z});
+  const FluidRecipe* kept = c.Recipe("Plain", {{b, 1}});
+  c.Recipe("Last, never drawn", {{a, 1}});
+  mox_test::CatalogScene catalog(std::move(c.content));
+  for (int n = 0; n < 200; ++n) EXPECT_EQ(DataManager::GetLevel(n)->FluidRecipe, kept);
+}
+
+struct BrokenCatalog {
+  const char* name;
+  int fluids, toppings, cubes;
+  const char* error;  // part of the message
+  friend void PrintTo(const BrokenCatalog& c, std::ostream* os) { *os << c.name; }
+};
+
+class LevelGeneratorFails : public ::testing::TestWithParam<BrokenCatalog> {};
+
+TEST_P(LevelGeneratorFails, WithAClearErrorInsteadOfAnEndlessLoopOrAnOverrun) {
+  const BrokenCatalog& p = GetParam();
+  mox_test::ContentBuilder c;
+  const IngredientFluid* first = nullptr;
+  const std::string names = "ABCDEFGH";
+  for (int i = 0; i < p.fluids; ++i) first = c.Fluid(names.substr(i, 1));
+  for (int i = 0; i < p.toppings; ++i) c.Topping("Topping " + names.substr(i, 1));
+  for (int i = 0; i < p.cubes; ++i) c.Cube("Ice " + names.substr(i, 1));
+  c.Recipe("R", {{first, 1}});
+  c.Recipe("Last", {{first, 1}});
+  mox_test::CatalogScene catalog(std::move(c.content));
+  try {
+    DataManager::GetLevel(5);
+    FAIL() << "generated a level";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find(p.error), std::string::npos) << e.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LevelGenerator, LevelGeneratorFails,
+    ::testing::Values(BrokenCatalog{"NoToppingOrJellyToChoose", 3, 0, 1, "No recipe left a topping or jelly"},
+                      BrokenCatalog{"TooFewForTheDecoys", 3, 1, 1, "Too few toppings and jellies"},
+                      BrokenCatalog{"NoIceCube", 3, 2, 0, "no ice cube"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
