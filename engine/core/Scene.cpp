@@ -106,9 +106,8 @@ void Scene::RefreshLive(Component& c) {
 
 bool Scene::Findable(const Component& c, bool includeInactive) {
   if (c.m_Destroyed) return false;
-  if (includeInactive) return true;
-  if (c.m_Awoken) return c.m_Live;
-  return c.m_Enabled && c.m_GameObject->activeInHierarchy();
+  // Judged by what the component is about to be, so a singleton is found from inside its own Awake.
+  return includeInactive || (c.m_Enabled && c.m_GameObject->activeInHierarchy());
 }
 
 void Scene::Destroy(GameObject* object) {
