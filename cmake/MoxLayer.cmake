@@ -32,5 +32,6 @@ function(mox_add_tests NAME)
   target_include_directories(${NAME} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${NAME} PRIVATE ${T_LINKS} mox_warnings GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${NAME} PRIVATE MOX_CONTENT_DIR="${MOX_CONTENT_DIR}" MOX_ASSET_DIR="${MOX_ASSET_DIR}")
-  gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  # SDL drivers for the tests come from the test presets' environment.
+  gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -1,0 +1,39 @@
+#pragma once
+// A decoded sound (WAV or OGG) ready to play. Shared: std::shared_ptr<AudioClip>. A file that cannot
+// be read gives a silent clip of length 0, after one error naming it.
+#include <memory>
+#include <string>
+
+struct Mix_Chunk;
+
+namespace engine {
+
+namespace detail {
+class MixerBackend;
+}
+
+class AudioClip final {
+ public:
+  ~AudioClip();
+  AudioClip(const AudioClip&) = delete;
+  AudioClip& operator=(const AudioClip&) = delete;
+
+  // Decodes the whole file now (the mixer is opened for decoding if no audio system has opened it).
+  static std::shared_ptr<AudioClip> Load(const std::string& path);
+
+  const std::string& name() const { return m_Name; }  // the file name without folder and extension
+  float length() const { return m_Length; }             // seconds
+  bool IsSilent() const { return m_Chunk == nullptr; }
+
+ private:
+  friend class detail::MixerBackend;
+  AudioClip(std::string name, Mix_Chunk* chunk, float length);
+
+  std::string m_Name;
+  Mix_Chunk* m_Chunk;  // owned
+  float m_Length;
+};
+
+using AudioClipPtr = std::shared_ptr<AudioClip>;
+
+}  // namespace engine

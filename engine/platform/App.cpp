@@ -1,0 +1,71 @@
+#include "engine/platform/App.h"
+
+#include <SDL.h>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/EventPump.h"
+#include "engine/platform/Haptics.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+App::App(AppDef def) : m_Def(std::move(def)) {
+  m_SdlSystems = m_Def.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
+  if (SDL_InitSubSystem(m_SdlSystems) != 0) {
+    Log::Error(std::string("[Platform] cannot start SDL: ") + SDL_GetError());
+    m_SdlSystems = 0;
+  }
+  if (!m_Def.headless && m_SdlSystems) {
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+    m_Window = SDL_CreateWindow(m_Def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, m_Def.width, m_Def.height,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m_Window) Log::Error(std::string("[Platform] cannot open the window: ") + SDL_GetError());
+    Haptics::Open();
+  }
+  if (m_Def.headless) {
+    // A headless run must never start a browser; the address goes to the log instead.
+    Device::SetUrlOpener([](const std::string& url) {
+      Log::Info("[Device] headless: not opening " + url);
+      return true;
+    });
+  }
+  if (!m_Def.fontsFolder.empty()) FontLibrary::SetFiles(FontFiles::InFolder(m_Def.fontsFolder));
+  Device::SetApplicationVersion(m_Def.version);
+
+  m_Engine = std::make_unique<Engine>(EngineDef{m_Def.dataDir});
+  m_Engine->AddSubsystem<EventPump>(*m_Engine, m_Window);
+  m_Engine->AddSubsystem<ui::UiSystem>();
+  m_Engine->AddSubsystem<AudioSystem>(AudioSystemDef{m_Def.headless});
+  m_Renderer = &m_Engine->AddSubsystem<Renderer>(RendererDef{m_Window, m_Def.width, m_Def.height});
+}
+
+App::~App() {
+  m_Engine.reset();
+  Haptics::Close();
+  Device::SetUrlOpener(nullptr);
+  FontLibrary::ReleaseAll();
+  if (m_Window) SDL_DestroyWindow(m_Window);
+  if (m_SdlSystems) SDL_QuitSubSystem(m_SdlSystems);
+}
+
+bool App::IsValid() const { return (m_Def.headless || m_Window) && m_Renderer && m_Renderer->IsValid(); }
+
+int App::Run() {
+  if (!IsValid()) return 1;
+  constexpr float HeadlessFrameTime = 1.0f / 60;
+  Uint64 frequency = SDL_GetPerformanceFrequency();
+  Uint64 last = SDL_GetPerformanceCounter();
+  while (!m_Engine->QuitRequested()) {
+    Uint64 now = SDL_GetPerformanceCounter();
+    float dt = m_Def.headless ? HeadlessFrameTime : static_cast<float>(now - last) / static_cast<float>(frequency);
+    last = now;
+    m_Engine->Step(dt);
+  }
+  return 0;
+}
+
+}  // namespace engine

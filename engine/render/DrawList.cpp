@@ -1,0 +1,215 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/detail/ShapeCache.h"
+#include "engine/render/detail/TextCache.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float AxisEpsilon = 1e-3f;
+constexpr Vec2 SolidUv{0.5f, 0.5f};
+
+std::array<Vec2, 4> Corners(const Rect& r) {
+  return {Vec2{r.x, r.y}, Vec2{r.x + r.width, r.y}, Vec2{r.x + r.width, r.y + r.height}, Vec2{r.x, r.y + r.height}};
+}
+
+bool AxisParallel(Vec2 a, Vec2 b) { return std::fabs(a.x - b.x) < AxisEpsilon || std::fabs(a.y - b.y) < AxisEpsilon; }
+
+std::uint8_t Channel(float v) { return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
+
+}  // namespace
+
+Rgba8 Rgba8::From(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+void DrawList::Clear() {
+  m_Vertices.clear();
+  m_Indices.clear();
+  m_Commands.clear();
+  m_ClipRects.clear();
+  m_ClipStack.clear();
+  m_Transform = Mat4{};
+  m_SortKey = 0;
+}
+
+float DrawList::TransformScale() const {
+  const float* m = m_Transform.m;
+  return std::sqrt(std::fabs(m[0] * m[5] - m[1] * m[4]));
+}
+
+Vec2 DrawList::ToPixels(Vec2 local) const {
+  Vec3 p = m_Transform.MultiplyPoint({local.x, local.y, 0});
+  return {p.x, p.y};
+}
+
+void DrawList::PushClipRect(Rect local) {
+  Vec2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
+  for (Vec2 c : Corners(local)) {
+    Vec2 p = ToPixels(c);
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  if (!m_ClipStack.empty()) {
+    const Rect& outer = m_ClipRects[static_cast<std::size_t>(m_ClipStack.back())];
+    lo = {std::max(lo.x, outer.x), std::max(lo.y, outer.y)};
+    hi = {std::min(hi.x, outer.x + outer.width), std::min(hi.y, outer.y + outer.height)};
+  }
+  m_ClipRects.push_back({lo.x, lo.y, std::max(0.0f, hi.x - lo.x), std::max(0.0f, hi.y - lo.y)});
+  m_ClipStack.push_back(static_cast<int>(m_ClipRects.size()) - 1);
+}
+
+void DrawList::PopClipRect() {
+  if (m_ClipStack.empty()) {
+    Log::Error("[DrawList] PopClipRect without a matching PushClipRect");
+    return;
+  }
+  m_ClipStack.pop_back();
+}
+
+std::uint32_t DrawList::Begin(const Texture* texture, std::size_t indexCount) {
+  int clip = m_ClipStack.empty() ? -1 : m_ClipStack.back();
+  auto first = static_cast<std::uint32_t>(m_Indices.size());
+  if (m_Commands.empty() || m_Commands.back().texture != texture || m_Commands.back().clip != clip ||
+      m_Commands.back().sortKey != m_SortKey || m_Commands.back().firstIndex + m_Commands.back().indexCount != first)
+    m_Commands.push_back({texture, clip, m_SortKey, first, 0});
+  m_Commands.back().indexCount += static_cast<std::uint32_t>(indexCount);
+  return static_cast<std::uint32_t>(m_Vertices.size());
+}
+
+void DrawList::AddGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) {
+  if (indices.size() % 3 != 0 || std::any_of(indices.begin(), indices.end(), [&](std::uint32_t i) { return i >= vertices.size(); })) {
+    Log::Error("[DrawList] AddGeometry refused: indices must come in threes and name given vertices");
+    return;
+  }
+  // Solid triangles are drawn through a white texel: the software renderer blends those far faster.
+  std::uint32_t base = Begin(texture ? texture : &detail::ShapeCache::White(), indices.size());
+  for (const Vertex& v : vertices) m_Vertices.push_back({ToPixels(v.position), v.color, texture ? v.uv : SolidUv});
+  for (std::uint32_t i : indices) m_Indices.push_back(base + i);
+}
+
+void DrawList::PushPixelQuad(const Texture* texture, std::array<Vec2, 4> p, Rect uv, Rgba8 color) {
+  float u0 = uv.x, u1 = uv.x + uv.width, v0 = uv.y, v1 = uv.y + uv.height;
+  std::array<Vec2, 4> uvs{Vec2{u0, v1}, Vec2{u1, v1}, Vec2{u1, v0}, Vec2{u0, v0}};
+  if (!texture) uvs.fill(SolidUv);
+  std::array<int, 4> order{0, 1, 2, 3};
+  if (AxisParallel(p[0], p[1]) && AxisParallel(p[1], p[2]) && AxisParallel(p[2], p[3]) && AxisParallel(p[3], p[0])) {
+    // Upright quads land on whole pixels, so neighbouring slices meet without seams and text stays 1:1,
+    // and go top-left, top-right, bottom-right, bottom-left: split along that diagonal, the software
+    // renderer copies them as rectangles instead of rasterizing two triangles.
+    for (Vec2& c : p) c = {std::round(c.x), std::round(c.y)};
+    float xMax = std::max({p[0].x, p[1].x, p[2].x, p[3].x}), yMax = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
+    float xMin = std::min({p[0].x, p[1].x, p[2].x, p[3].x}), yMin = std::min({p[0].y, p[1].y, p[2].y, p[3].y});
+    if (xMax == xMin || yMax == yMin) return;
+    constexpr int Slot[2][2] = {{0, 3}, {1, 2}};  // [right][bottom]
+    for (int i = 0; i < 4; ++i) order[static_cast<std::size_t>(Slot[p[i].x == xMax][p[i].y == yMax])] = i;
+  } else if (!texture) {
+    texture = &detail::ShapeCache::White();
+  }
+  std::uint32_t base = Begin(texture, 6);
+  for (int i : order) m_Vertices.push_back({p[static_cast<std::size_t>(i)], color, uvs[static_cast<std::size_t>(i)]});
+  for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m_Indices.push_back(base + i);
+}
+
+void DrawList::AddQuad(const Texture* texture, const std::array<Vec2, 4>& corners, Rect uv, Color color) {
+  std::array<Vec2, 4> pixels{ToPixels(corners[0]), ToPixels(corners[1]), ToPixels(corners[2]), ToPixels(corners[3])};
+  PushPixelQuad(texture, pixels, uv, Rgba8::From(color));
+}
+
+void DrawList::AddRect(Rect rect, Color color) { AddQuad(nullptr, Corners(rect), {0, 0, 1, 1}, color); }
+
+void DrawList::AddTexture(const Texture& texture, Rect rect, Color tint, Rect uv) { AddQuad(&texture, Corners(rect), uv, tint); }
+
+void DrawList::AddSprite(const Sprite& sprite, Rect rect, Color tint, bool flipX, bool flipY) {
+  Rect uv = sprite.uv();
+  if (flipX) uv = {uv.x + uv.width, uv.y, -uv.width, uv.height};
+  if (flipY) uv = {uv.x, uv.y + uv.height, uv.width, -uv.height};
+  AddQuad(sprite.texture().get(), Corners(rect), uv, tint);
+}
+
+void DrawList::AddNineSlice(const Texture& texture, Rect rect, Rect uv, std::array<float, 4> in, std::array<float, 4> uvIn,
+                            Color tint, bool solidCentre) {
+  // Insets are left, bottom, right, top; rows go up in local space while v goes down the texture.
+  const float xs[4] = {rect.x, rect.x + in[0], rect.x + rect.width - in[2], rect.x + rect.width};
+  const float ys[4] = {rect.y, rect.y + in[1], rect.y + rect.height - in[3], rect.y + rect.height};
+  const float us[4] = {uv.x, uv.x + uvIn[0], uv.x + uv.width - uvIn[2], uv.x + uv.width};
+  const float vs[4] = {uv.y + uv.height, uv.y + uv.height - uvIn[1], uv.y + uvIn[3], uv.y};
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
+      Rect cell{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+      if (solidCentre && i == 1 && j == 1)
+        AddRect(cell, tint);
+      else
+        AddQuad(&texture, Corners(cell), {us[i], vs[j + 1], us[i + 1] - us[i], vs[j] - vs[j + 1]}, tint);
+    }
+}
+
+void DrawList::AddSlicedSprite(const Sprite& sprite, Rect rect, Color tint, float borderScale) {
+  const SpriteBorder& b = sprite.border();
+  if (b.IsZero()) {
+    AddSprite(sprite, rect, tint);
+    return;
+  }
+  std::array<float, 4> in{b.left * borderScale, b.bottom * borderScale, b.right * borderScale, b.top * borderScale};
+  // Borders wider than the rectangle shrink together rather than overlap.
+  float fx = in[0] + in[2] > rect.width ? rect.width / (in[0] + in[2]) : 1;
+  float fy = in[1] + in[3] > rect.height ? rect.height / (in[1] + in[3]) : 1;
+  in = {in[0] * fx, in[1] * fy, in[2] * fx, in[3] * fy};
+  float tw = static_cast<float>(sprite.texture()->width()), th = static_cast<float>(sprite.texture()->height());
+  AddNineSlice(*sprite.texture(), rect, sprite.uv(), in, {b.left / tw, b.bottom / th, b.right / tw, b.top / th}, tint, false);
+}
+
+void DrawList::AddCorners(Rect rect, float radius, float blur, Color color) {
+  float scale = TransformScale();
+  if (!(scale > 0) || !(rect.width > 0) || !(rect.height > 0)) return;
+  float shortest = std::min(rect.width, rect.height) * scale;
+  int radiusPx = static_cast<int>(std::min(std::round(std::max(radius, 0.0f) * scale), std::floor(shortest / 2)));
+  int blurPx = static_cast<int>(std::round(std::max(blur, 0.0f) * scale));
+  const detail::CornerTexture& c = detail::ShapeCache::Corners(radiusPx, blurPx);
+  float k = 1 / scale;
+  float margin = static_cast<float>(c.margin) * k, quadrant = static_cast<float>(c.quadrant) * k;
+  float uvIn = static_cast<float>(c.quadrant) / static_cast<float>(c.texture->width());
+  Rect outer{rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};
+  // The centre is flat colour: filled directly rather than stretched from the texture, which is much faster.
+  AddNineSlice(*c.texture, outer, {0, 0, 1, 1}, {quadrant, quadrant, quadrant, quadrant}, {uvIn, uvIn, uvIn, uvIn}, color, true);
+}
+
+void DrawList::AddRoundedRect(Rect rect, float radius, Color color) { AddCorners(rect, radius, 0, color); }
+
+void DrawList::AddRoundedRectShadow(Rect rect, float radius, float blur, Color color) { AddCorners(rect, radius, blur, color); }
+
+void DrawList::AddCircle(Vec2 center, float radius, Color color) {
+  AddRoundedRect({center.x - radius, center.y - radius, 2 * radius, 2 * radius}, radius, color);
+}
+
+float DrawList::AddText(Vec2 topLeft, std::string_view utf8, const TextStyle& style) {
+  float scale = TransformScale();
+  if (utf8.empty() || !(scale > 1e-6f) || !(style.size > 0)) return 0;
+  int pixelSize = std::clamp(static_cast<int>(std::lround(style.size * scale)), 1, FontLibrary::MaxPixelSize);
+  int outline = style.outline > 0 ? std::max(1, static_cast<int>(std::lround(style.outline * scale))) : 0;
+  const detail::TextEntry& e = detail::TextCache::Get(utf8, style.role, pixelSize, outline);
+  float k = 1 / scale;
+  if (e.outline) {
+    const Texture& t = *e.outline;
+    float o = static_cast<float>(outline) * k;
+    Color ring = style.outlineColor.WithAlpha(style.outlineColor.a * style.color.a);
+    AddTexture(t, {topLeft.x - o, topLeft.y + o - static_cast<float>(t.height()) * k, static_cast<float>(t.width()) * k,
+                   static_cast<float>(t.height()) * k},
+               ring);
+  }
+  if (e.fill) {
+    const Texture& t = *e.fill;
+    // The placeholder of a missing font stands in at the size the text would have had.
+    float w = t.IsPlaceholder() ? e.width : static_cast<float>(t.width());
+    float h = t.IsPlaceholder() ? e.height : static_cast<float>(t.height());
+    AddTexture(t, {topLeft.x, topLeft.y - h * k, w * k, h * k}, style.color);
+  }
+  return e.width * k;
+}
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+#pragma once
+// The one way anything is drawn: textured triangles with vertex colours, gathered during a pass and
+// handed to the renderer, which sorts them and submits runs of equal state as single draw calls.
+//
+// Spaces. Positions given to Add* are in a y-up local space (world units for sprites, UI units for a
+// canvas); the current transform maps them to the target's pixels (origin top-left, y down). A Rect
+// argument is {x, y} = its bottom-left corner, so a picture's top row lands at y + height.
+//
+// How a client emits (the UI, for each element of a canvas, from Renderer::OverlayDraw):
+//   list.SetTransform(camera->WorldToPixelMatrix() * element.transform().localToWorldMatrix());
+//   list.PushClipRect(maskRect);                              // optional: a mask, in local units
+//   list.AddRoundedRectShadow(rect, radius, blur, shadowColour);
+//   list.AddRoundedRect(rect, radius, faceColour);
+//   list.AddSlicedSprite(*sprite, rect, tint);
+//   list.AddText({rect.x, rect.y + rect.height}, "Play", style);
+//   list.PopClipRect();
+// Commands draw in the order they were added, unless SetSortKey puts later ones earlier (lower key) or
+// later (higher key). Textures passed in must stay alive until the pass ends (the renderer flushes
+// the list at the end of each camera pass). Clear() keeps the storage, so a steady frame allocates nothing.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextStyle.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// 8-bit straight-alpha colour, laid out as the renderer wants it.
+struct Rgba8 {
+  std::uint8_t r = 255, g = 255, b = 255, a = 255;
+  static Rgba8 From(Color c);
+  constexpr bool operator==(const Rgba8&) const = default;
+};
+
+struct Vertex {
+  Vec2 position;   // local units going in; target pixels once in the list
+  Rgba8 color;
+  Vec2 uv;         // texture coordinates 0..1, top-left origin
+};
+
+struct DrawCommand {
+  const Texture* texture = nullptr;  // null: solid colour, upright rectangles only (filled directly)
+  int clip = -1;                     // index into clipRects(), -1 = unclipped
+  int sortKey = 0;
+  std::uint32_t firstIndex = 0;
+  std::uint32_t indexCount = 0;
+};
+
+class DrawList final {
+ public:
+  // Forgets every command, clip and the transform; keeps the storage.
+  void Clear();
+
+  // Local space to target pixels for everything added after; identity (local = pixels) after Clear.
+  void SetTransform(const Mat4& localToPixel) { m_Transform = localToPixel; }
+  void ResetTransform() { m_Transform = Mat4{}; }
+  const Mat4& transform() const { return m_Transform; }
+  // Target pixels per local unit of the current transform (its area scale): the size text and
+  // SVG art should be rasterized at to stay crisp.
+  float TransformScale() const;
+
+  // Clips what follows to a rectangle given in local units (axis-aligned in pixels: a rotated
+  // rectangle clips to its pixel bounds). Nested clips intersect.
+  void PushClipRect(Rect local);
+  // A pop without a push is refused (logged).
+  void PopClipRect();
+
+  // Orders commands across the list: lower keys draw first; equal keys keep their order. 0 by default.
+  void SetSortKey(int key) { m_SortKey = key; }
+  int sortKey() const { return m_SortKey; }
+
+  // Raw triangles: vertex positions in local units; indices into `vertices`. A null texture is solid colour.
+  void AddGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
+  // A quad with corners bottom-left, bottom-right, top-right, top-left (local units) showing uv (top-left origin).
+  void AddQuad(const Texture* texture, const std::array<Vec2, 4>& corners, Rect uv, Color color);
+  void AddRect(Rect rect, Color color);
+  void AddTexture(const Texture& texture, Rect rect, Color tint = Color::White(), Rect uv = {0, 0, 1, 1});
+  // The sprite's region stretched over rect.
+  void AddSprite(const Sprite& sprite, Rect rect, Color tint = Color::White(), bool flipX = false, bool flipY = false);
+  // Nine-slice: corners keep their size (border pixels x borderScale local units), edges and centre stretch.
+  void AddSlicedSprite(const Sprite& sprite, Rect rect, Color tint = Color::White(), float borderScale = 1);
+  // A rectangle with round corners (radius in local units, clamped to half the shorter side), anti-aliased.
+  void AddRoundedRect(Rect rect, float radius, Color color);
+  // A soft shadow under a rounded rectangle: full colour inside, fading to nothing over `blur` local units outside.
+  void AddRoundedRectShadow(Rect rect, float radius, float blur, Color color);
+  void AddCircle(Vec2 center, float radius, Color color);
+  // One line of text whose box starts at topLeft (the baseline is ascent below it), rasterized at the
+  // pixel size the transform needs and cached. Outline first, fill over it. Returns the advance width
+  // in local units, so a caller can place what follows on the line.
+  float AddText(Vec2 topLeft, std::string_view utf8, const TextStyle& style);
+
+  // What the renderer reads.
+  const std::vector<Vertex>& vertices() const { return m_Vertices; }
+  const std::vector<std::uint32_t>& indices() const { return m_Indices; }
+  const std::vector<DrawCommand>& commands() const { return m_Commands; }
+  const std::vector<Rect>& clipRects() const { return m_ClipRects; }  // target pixels, top-left origin
+  bool Empty() const { return m_Commands.empty(); }
+
+ private:
+  Vec2 ToPixels(Vec2 local) const;
+  // Starts or extends the command for this texture, clip and key by indexCount; returns the next vertex's index.
+  std::uint32_t Begin(const Texture* texture, std::size_t indexCount);
+  void PushPixelQuad(const Texture* texture, std::array<Vec2, 4> pixels, Rect uv, Rgba8 color);
+  void AddNineSlice(const Texture& texture, Rect rect, Rect uv, std::array<float, 4> insetsLocal,
+                    std::array<float, 4> insetsUv, Color tint, bool solidCentre);
+  void AddCorners(Rect rect, float radius, float blur, Color color);
+
+  std::vector<Vertex> m_Vertices;
+  std::vector<std::uint32_t> m_Indices;
+  std::vector<DrawCommand> m_Commands;
+  std::vector<Rect> m_ClipRects;
+  std::vector<int> m_ClipStack;
+  Mat4 m_Transform;
+  int m_SortKey = 0;
+};
+
+}  // namespace engine

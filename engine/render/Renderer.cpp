@@ -1,0 +1,255 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Screen.h"
+#include "engine/render/detail/TextCache.h"
+#include "engine/render/detail/TextureAccess.h"
+
+namespace engine {
+
+static_assert(sizeof(Rgba8) == sizeof(SDL_Color), "vertex colours are handed to SDL as they are");
+
+struct Renderer::Device {
+  SDL_Window* window = nullptr;
+  SDL_Surface* offscreen = nullptr;  // headless target
+  SDL_Renderer* renderer = nullptr;
+  std::vector<Camera*> cameras;
+  std::vector<const Drawable*> drawables;
+  std::vector<std::uint32_t> order;
+
+  bool Open(int width, int height, bool vsync) {
+    if (detail::TextureAccess::BoundRenderer()) {
+      Log::Error("[Renderer] another renderer is alive; only one may draw at a time");
+      return false;
+    }
+    if (window) {
+      Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+      renderer = SDL_CreateRenderer(window, -1, flags);
+      if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    } else {
+      offscreen = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+      if (offscreen) renderer = SDL_CreateSoftwareRenderer(offscreen);
+    }
+    if (!renderer) {
+      Log::Error(std::string("[Renderer] cannot create a renderer: ") + SDL_GetError());
+      Close();
+      return false;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    detail::TextureAccess::BindRenderer(renderer);
+    return true;
+  }
+
+  void Close() {
+    if (renderer) {
+      detail::TextureAccess::UnbindRenderer();
+      SDL_DestroyRenderer(renderer);
+      renderer = nullptr;
+    }
+    if (offscreen) SDL_FreeSurface(offscreen);
+    offscreen = nullptr;
+  }
+
+  SDL_Point OutputSize() const {
+    SDL_Point size{0, 0};
+    if (renderer) SDL_GetRendererOutputSize(renderer, &size.x, &size.y);
+    return size;
+  }
+};
+
+namespace {
+
+SDL_Rect ToSdl(const Rect& r) {
+  int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+  int x1 = static_cast<int>(std::lround(r.x + r.width)), y1 = static_cast<int>(std::lround(r.y + r.height));
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// Cameras with a target texture first (the screen may show their pictures), then by depth.
+bool DrawsBefore(const Camera* a, const Camera* b) {
+  bool at = a->targetTexture() != nullptr, bt = b->targetTexture() != nullptr;
+  if (at != bt) return at;
+  return a->depth() < b->depth();
+}
+
+bool SortsBefore(const Drawable* a, const Drawable* b) {
+  if (a->sortingLayer() != b->sortingLayer()) return a->sortingLayer() < b->sortingLayer();
+  if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
+  return a->creationSerial() < b->creationSerial();
+}
+
+}  // namespace
+
+Renderer::Renderer(RendererDef def) : m_Device(std::make_unique<Device>()) {
+  m_Device->window = def.window;
+  if (!def.window && (def.width <= 0 || def.height <= 0)) {
+    Log::Error("[Renderer] headless size must be > 0; using 540x960");
+    def.width = 540;
+    def.height = 960;
+  }
+  if (m_Device->Open(def.width, def.height, def.vsync)) {
+    SDL_Point size = m_Device->OutputSize();
+    Screen::SetSize(size.x, size.y);
+  }
+}
+
+Renderer::~Renderer() { m_Device->Close(); }
+
+bool Renderer::IsValid() const { return m_Device->renderer != nullptr; }
+bool Renderer::IsHeadless() const { return m_Device->window == nullptr; }
+int Renderer::width() const { return m_Device->OutputSize().x; }
+int Renderer::height() const { return m_Device->OutputSize().y; }
+
+void Renderer::OnDraw() {
+  SDL_Renderer* r = m_Device->renderer;
+  if (!r) return;
+  SDL_Point size = m_Device->OutputSize();
+  if (size.x > 0 && size.y > 0 && (size.x != Screen::width() || size.y != Screen::height())) Screen::SetSize(size.x, size.y);
+  m_DrawCalls = 0;
+  m_Triangles = 0;
+
+  SDL_SetRenderTarget(r, nullptr);
+  SDL_RenderSetClipRect(r, nullptr);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderClear(r);
+
+  auto& cameras = m_Device->cameras;
+  cameras.assign(Camera::AllCameras().begin(), Camera::AllCameras().end());
+  // Insertion sort: stable for cameras enabled in order, and there are only a few.
+  for (std::size_t i = 1; i < cameras.size(); ++i)
+    for (std::size_t j = i; j > 0 && DrawsBefore(cameras[j], cameras[j - 1]); --j) std::swap(cameras[j], cameras[j - 1]);
+  for (Camera* camera : cameras) DrawCamera(*camera);
+
+  SDL_SetRenderTarget(r, nullptr);
+  m_List.Clear();
+  m_OverlayDraw.Raise(nullptr, m_List);
+  Submit({0, 0, static_cast<float>(size.x), static_cast<float>(size.y)});
+  SDL_RenderFlush(r);
+
+  if (!m_PendingSave.empty()) {
+    std::string path = std::move(m_PendingSave);
+    m_PendingSave.clear();
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (shot && SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0) {
+      if (IMG_SavePNG(shot, path.c_str()) != 0) Log::Error("[Renderer] cannot save frame '" + path + "': " + IMG_GetError());
+    } else {
+      Log::Error("[Renderer] cannot read the frame back for '" + path + "': " + SDL_GetError());
+    }
+    if (shot) SDL_FreeSurface(shot);
+  }
+  if (m_Device->window) SDL_RenderPresent(r);
+  detail::TextCache::EndFrame();
+}
+
+void Renderer::DrawCamera(Camera& camera) {
+  SDL_Renderer* r = m_Device->renderer;
+  SDL_Texture* target = nullptr;
+  if (camera.targetTexture()) {
+    target = detail::TextureAccess::Native(*camera.targetTexture());
+    if (!target) return;
+  }
+  SDL_SetRenderTarget(r, target);
+  Rect viewport = camera.PixelRect();
+  SDL_Rect clip = ToSdl(viewport);
+  if (clip.w <= 0 || clip.h <= 0) return;
+  if (camera.clearFlags() == CameraClear::SolidColor) {
+    // Replace, not blend, so a target texture keeps the background's alpha.
+    Rgba8 bg = Rgba8::From(camera.backgroundColor());
+    SDL_RenderSetClipRect(r, &clip);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, bg.a);
+    SDL_RenderFillRect(r, &clip);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  }
+
+  auto& drawables = m_Device->drawables;
+  drawables.clear();
+  for (const Drawable* d : Drawable::Enabled())
+    if (camera.cullingMask() & (1u << d->gameObject().layer())) drawables.push_back(d);
+  std::sort(drawables.begin(), drawables.end(), SortsBefore);
+
+  m_List.Clear();
+  Mat4 worldToPixel = camera.WorldToPixelMatrix();
+  for (const Drawable* d : drawables) d->Draw(m_List, worldToPixel);
+  Submit(viewport);
+
+  m_List.Clear();
+  m_OverlayDraw.Raise(&camera, m_List);
+  Submit(viewport);
+}
+
+void Renderer::Submit(const Rect& viewport) {
+  if (m_List.Empty()) return;
+  SDL_Renderer* r = m_Device->renderer;
+  const auto& commands = m_List.commands();
+  auto& order = m_Device->order;
+  order.resize(commands.size());
+  std::iota(order.begin(), order.end(), 0u);
+  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return commands[a].sortKey != commands[b].sortKey ? commands[a].sortKey < commands[b].sortKey : a < b;
+  });
+
+  const std::vector<Vertex>& v = m_List.vertices();
+  for (std::uint32_t index : order) {
+    const DrawCommand& cmd = commands[index];
+    Rect area = cmd.clip >= 0 ? Intersect(m_List.clipRects()[static_cast<std::size_t>(cmd.clip)], viewport) : viewport;
+    SDL_Rect clip = ToSdl(area);
+    if (clip.w <= 0 || clip.h <= 0 || cmd.indexCount == 0) continue;
+    SDL_Texture* texture = cmd.texture ? detail::TextureAccess::Native(*cmd.texture) : nullptr;
+    if (cmd.texture && !texture) continue;
+    SDL_RenderSetClipRect(r, &clip);
+    // One stride for all three streams: the software renderer steps through them together.
+    constexpr int Stride = sizeof(Vertex);
+    SDL_RenderGeometryRaw(r, texture, &v[0].position.x, Stride, reinterpret_cast<const SDL_Color*>(&v[0].color), Stride,
+                          texture ? &v[0].uv.x : nullptr, Stride, static_cast<int>(v.size()),
+                          m_List.indices().data() + cmd.firstIndex, static_cast<int>(cmd.indexCount), sizeof(std::uint32_t));
+    ++m_DrawCalls;
+    m_Triangles += static_cast<int>(cmd.indexCount / 3);
+  }
+}
+
+bool Renderer::SaveFrame(const std::string& path) {
+  if (!IsValid()) {
+    Log::Error("[Renderer] no renderer; cannot save '" + path + "'");
+    return false;
+  }
+  if (!IsHeadless()) {
+    m_PendingSave = path;
+    return true;
+  }
+  SDL_RenderFlush(m_Device->renderer);
+  if (IMG_SavePNG(m_Device->offscreen, path.c_str()) != 0) {
+    Log::Error("[Renderer] cannot save frame '" + path + "': " + IMG_GetError());
+    return false;
+  }
+  return true;
+}
+
+Color Renderer::ReadPixel(int x, int y) const {
+  SDL_Surface* s = m_Device->offscreen;
+  if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return Color::Clear();
+  SDL_RenderFlush(m_Device->renderer);
+  Uint32 p = static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+  Uint8 r, g, b, a;
+  SDL_GetRGBA(p, s->format, &r, &g, &b, &a);
+  return Color::FromRgba8(r, g, b, a);
+}
+
+}  // namespace engine

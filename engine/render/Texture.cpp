@@ -1,0 +1,182 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/Log.h"
+#include "engine/render/detail/Report.h"
+#include "engine/render/detail/TextureAccess.h"
+
+namespace engine {
+
+namespace {
+
+SDL_Renderer* g_Renderer = nullptr;
+unsigned g_Epoch = 1;
+
+SDL_Surface* MakeChecker() {
+  constexpr int Size = 16, Cell = 4;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, Size, Size, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  for (int y = 0; y < Size; ++y)
+    for (int x = 0; x < Size; ++x) {
+      bool magenta = ((x / Cell) + (y / Cell)) % 2 == 0;
+      auto* row = static_cast<Uint32*>(s->pixels) + y * (s->pitch / 4);
+      row[x] = magenta ? 0xFFFF00FFu : 0xFFFFFFFFu;
+    }
+  return s;
+}
+
+// The picture's own size decides the scale when only one axis, or neither, is asked for.
+SDL_Surface* RasterizeSvg(SDL_RWops* rw, int width, int height, float& scale) {
+  if (width < 0 || height < 0) return nullptr;
+  Sint64 start = SDL_RWtell(rw);
+  SDL_Surface* natural = IMG_LoadSizedSVG_RW(rw, 0, 0);
+  if (!natural || natural->w <= 0 || natural->h <= 0) {
+    if (natural) SDL_FreeSurface(natural);
+    return nullptr;
+  }
+  int nw = natural->w, nh = natural->h;
+  if (width == 0 && height == 0) {
+    scale = 1;
+    return natural;
+  }
+  SDL_FreeSurface(natural);
+  float sx = static_cast<float>(width) / static_cast<float>(nw), sy = static_cast<float>(height) / static_cast<float>(nh);
+  // Asked for both sides, the picture fits inside them without stretching.
+  scale = width > 0 && height > 0 ? std::min(sx, sy) : std::max(sx, sy);
+  if (width == 0) width = std::max(1, static_cast<int>(std::lround(static_cast<float>(nw) * scale)));
+  if (height == 0) height = std::max(1, static_cast<int>(std::lround(static_cast<float>(nh) * scale)));
+  SDL_RWseek(rw, start, RW_SEEK_SET);
+  return IMG_LoadSizedSVG_RW(rw, width, height);
+}
+
+std::shared_ptr<Texture> Failed(const std::string& name, int width, int height, const std::string& why) {
+  detail::ReportOnce("svg:" + name, "[Render] Cannot rasterize SVG '" + name + "' at " + std::to_string(width) + "x" +
+                                        std::to_string(height) + ": " + why);
+  return Texture::Placeholder();
+}
+
+std::shared_ptr<Texture> FromSvgData(std::string_view svg, int width, int height, const std::string& name) {
+  // The rasterizer takes a truncated file for an empty picture; an unclosed root is how truncation shows.
+  if (svg.find("<svg") == std::string_view::npos || svg.find("</svg>") == std::string_view::npos)
+    return Failed(name, width, height, "malformed (no complete <svg> element)");
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  float scale = 1;
+  SDL_Surface* surface = rw ? RasterizeSvg(rw, width, height, scale) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  if (!surface) return Failed(name, width, height, "malformed or empty picture");
+  return detail::TextureAccess::Adopt(surface, name, scale);
+}
+
+}  // namespace
+
+Texture::Texture(SDL_Surface* surface, std::string name, float rasterScale, bool smooth, bool placeholder)
+    : m_Surface(surface), m_Width(surface->w), m_Height(surface->h), m_RasterScale(rasterScale), m_Smooth(smooth),
+      m_Placeholder(placeholder), m_Name(std::move(name)) {}
+
+Texture::Texture(int width, int height, std::string name)
+    : m_Width(width), m_Height(height), m_RenderTarget(true), m_Name(std::move(name)) {}
+
+Texture::~Texture() {
+  if (m_Native && m_NativeEpoch == g_Epoch) SDL_DestroyTexture(m_Native);
+  if (m_Surface) SDL_FreeSurface(m_Surface);
+}
+
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<const std::uint8_t> rgba, std::string name) {
+  if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
+    Log::Error("[Render] Texture '" + name + "': " + std::to_string(rgba.size()) + " bytes do not make " +
+               std::to_string(width) + "x" + std::to_string(height) + " RGBA pixels");
+    return Placeholder();
+  }
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return Placeholder();
+  for (int y = 0; y < height; ++y)
+    SDL_memcpy(static_cast<Uint8*>(s->pixels) + y * s->pitch, rgba.data() + static_cast<std::size_t>(y * width * 4),
+               static_cast<std::size_t>(width) * 4);
+  return detail::TextureAccess::Adopt(s, std::move(name), 1, false);
+}
+
+std::shared_ptr<Texture> Texture::FromSvgFile(const std::string& path, int width, int height) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return Failed(path, width, height, "cannot open the file");
+  std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return FromSvgData(svg, width, height, path);
+}
+
+std::shared_ptr<Texture> Texture::CreateRenderTarget(int width, int height, std::string name) {
+  constexpr int MaxSide = 8192;
+  if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide) {
+    Log::Error("[Render] Render target '" + name + "' of " + std::to_string(width) + "x" + std::to_string(height) +
+               " refused: each side must be in 1.." + std::to_string(MaxSide));
+    return nullptr;
+  }
+  return std::shared_ptr<Texture>(new Texture(width, height, std::move(name)));
+}
+
+std::shared_ptr<Texture> Texture::Placeholder() {
+  static std::shared_ptr<Texture> checker(new Texture(MakeChecker(), "placeholder", 1, false, true));
+  return checker;
+}
+
+Color Texture::GetPixel(int x, int y) const {
+  if (!m_Surface || x < 0 || y < 0 || x >= m_Width || y >= m_Height) return Color::Clear();
+  Uint32 p = static_cast<const Uint32*>(m_Surface->pixels)[y * (m_Surface->pitch / 4) + x];
+  Uint8 r, g, b, a;
+  SDL_GetRGBA(p, m_Surface->format, &r, &g, &b, &a);
+  return Color::FromRgba8(r, g, b, a);
+}
+
+namespace detail {
+
+std::shared_ptr<Texture> TextureAccess::Adopt(SDL_Surface* surface, std::string name, float rasterScale, bool smooth) {
+  if (!surface) return nullptr;
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    if (!converted) return Texture::Placeholder();
+    surface = converted;
+  }
+  return std::shared_ptr<Texture>(new Texture(surface, std::move(name), rasterScale, smooth, false));
+}
+
+SDL_Texture* TextureAccess::Native(const Texture& t) {
+  if (!g_Renderer) return nullptr;
+  if (t.m_Native && t.m_NativeEpoch == g_Epoch) return t.m_Native;
+  SDL_Texture* native = nullptr;
+  if (t.m_RenderTarget)
+    native = SDL_CreateTexture(g_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, t.m_Width, t.m_Height);
+  else if (t.m_Surface)
+    native = SDL_CreateTextureFromSurface(g_Renderer, t.m_Surface);
+  if (!native) {
+    ReportOnce("upload:" + t.m_Name, "[Render] Cannot upload texture '" + t.m_Name + "': " + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+  // The software renderer honours this for upright copies only; its triangles always sample nearest.
+  SDL_SetTextureScaleMode(native, t.m_Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  t.m_Native = native;
+  t.m_NativeEpoch = g_Epoch;
+  return native;
+}
+
+void TextureAccess::BindRenderer(SDL_Renderer* renderer) {
+  g_Renderer = renderer;
+  ++g_Epoch;
+}
+
+void TextureAccess::UnbindRenderer() {
+  g_Renderer = nullptr;
+  ++g_Epoch;
+}
+
+SDL_Renderer* TextureAccess::BoundRenderer() { return g_Renderer; }
+
+}  // namespace detail
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "engine/render/detail/ShapeCache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace engine::detail {
+
+namespace {
+
+constexpr int Band = 2;
+
+float SmoothStep(float edge0, float edge1, float x) {
+  float t = Clamp01((x - edge0) / (edge1 - edge0));
+  return t * t * (3 - 2 * t);
+}
+
+CornerTexture Make(int radius, int blur) {
+  CornerTexture c;
+  c.margin = blur > 0 ? blur : 1;
+  c.quadrant = radius + c.margin;
+  int size = 2 * c.quadrant + Band;
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size * size) * 4, 255);
+  float r = static_cast<float>(radius);
+  float b = static_cast<float>(blur);
+  float lo = static_cast<float>(c.quadrant), hi = static_cast<float>(c.quadrant + Band);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      // Distance from the texel centre to the flat band, measured past the radius.
+      float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+      float dx = std::max({lo - px, px - hi, 0.0f}), dy = std::max({lo - py, py - hi, 0.0f});
+      float d = std::sqrt(dx * dx + dy * dy) - r;
+      float alpha = blur > 0 ? 1 - SmoothStep(0, b, d) : Clamp01(0.5f - d);
+      pixels[static_cast<std::size_t>(y * size + x) * 4 + 3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
+    }
+  c.texture = Texture::FromPixels(size, size, pixels, "corners");
+  return c;
+}
+
+std::map<std::pair<int, int>, CornerTexture>& CornerSets() {
+  static std::map<std::pair<int, int>, CornerTexture> corners;
+  return corners;
+}
+
+}  // namespace
+
+const Texture& ShapeCache::White() {
+  static const std::shared_ptr<Texture> white = [] {
+    std::vector<std::uint8_t> pixels(4 * 4 * 4, 255);
+    return Texture::FromPixels(4, 4, pixels, "white");
+  }();
+  return *white;
+}
+
+const CornerTexture& ShapeCache::Corners(int radius, int blur) {
+  radius = std::clamp(radius, 0, MaxRadius);
+  blur = std::clamp(blur, 0, MaxBlur);
+  auto& slot = CornerSets()[{radius, blur}];
+  if (!slot.texture) slot = Make(radius, blur);
+  return slot;
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,28 @@
+#pragma once
+// The renderer's side of a Texture: its SDL surface, its native texture on the live renderer, and
+// making textures from surfaces. Only one renderer lives at a time; each new or destroyed renderer
+// starts a new epoch, which marks every native texture made before it as gone (SDL freed them).
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "engine/render/Texture.h"
+
+namespace engine::detail {
+
+class TextureAccess final {
+ public:
+  // Takes ownership of the surface (converted to ARGB8888); a null surface gives null.
+  // Smooth textures are filtered linearly when stretched, others nearest.
+  static std::shared_ptr<Texture> Adopt(SDL_Surface* surface, std::string name, float rasterScale = 1, bool smooth = true);
+  static SDL_Surface* Surface(const Texture& texture) { return texture.m_Surface; }
+  // The texture on the live renderer, made on first use; null without a renderer.
+  static SDL_Texture* Native(const Texture& texture);
+
+  static void BindRenderer(SDL_Renderer* renderer);
+  static void UnbindRenderer();
+  static SDL_Renderer* BoundRenderer();
+};
+
+}  // namespace engine::detail

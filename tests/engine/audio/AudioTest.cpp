@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/HeadlessDriver.h"
+#include "engine/core/Log.h"
+
+using namespace engine;
+
+namespace {
+
+// A mono 16-bit PCM WAV of `seconds` of a quiet square wave.
+std::string WriteWav(const std::string& name, float seconds) {
+  const int rate = 22050;
+  const auto samples = static_cast<std::uint32_t>(seconds * rate);
+  std::vector<std::int16_t> pcm(samples);
+  for (std::uint32_t i = 0; i < samples; ++i) pcm[i] = (i / 50) % 2 ? 2000 : -2000;
+  // Named after the test too: ctest runs tests in parallel processes that share the folder.
+  std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::string path = ::testing::TempDir() + "/" + test + "-" + name + ".wav";
+  std::ofstream out(path, std::ios::binary);
+  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  out.write("RIFF", 4);
+  u32(36 + samples * 2);
+  out.write("WAVEfmt ", 8);
+  u32(16);
+  u16(1);  // PCM
+  u16(1);  // mono
+  u32(rate);
+  u32(rate * 2);
+  u16(2);
+  u16(16);
+  out.write("data", 4);
+  u32(samples * 2);
+  out.write(reinterpret_cast<const char*>(pcm.data()), static_cast<std::streamsize>(samples * 2));
+  return path;
+}
+
+class AudioTest : public ::testing::Test {
+ protected:
+  Engine engine{{::testing::TempDir() + "/mox-audio"}};
+  AudioSystem& audio = engine.AddSubsystem<AudioSystem>(AudioSystemDef{true});
+  HeadlessDriver driver{engine, 0.1f};
+  AudioSource& source = engine.scene().CreateGameObject("sound")->AddComponent<AudioSource>();
+  AudioClipPtr half = AudioClip::Load(WriteWav("Half", 0.5f));
+  AudioClipPtr blip = AudioClip::Load(WriteWav("Blip", 0.2f));
+};
+
+}  // namespace
+
+TEST_F(AudioTest, ClipsDecodeWithTheirLength) {
+  ASSERT_TRUE(audio.IsSilent());
+  EXPECT_FALSE(half->IsSilent());
+  EXPECT_NEAR(half->length(), 0.5f, 0.01f);
+  EXPECT_EQ(half->name(), "ClipsDecodeWithTheirLength-Half");
+}
+
+TEST_F(AudioTest, SilentBackendRecordsEveryPlay) {
+  driver.StepFrames(3);
+  source.SetVolume(0.8f);
+  source.SetClip(half);
+  source.Play();
+  source.PlayOneShot(blip, 0.5f);
+  ASSERT_EQ(audio.History().size(), 2u);
+  EXPECT_EQ(audio.History()[0].clip, half->name());
+  EXPECT_FLOAT_EQ(audio.History()[0].volume, 0.8f);
+  EXPECT_NEAR(audio.History()[0].time, 0.3, 1e-6);
+  EXPECT_EQ(audio.History()[1].clip, blip->name());
+  EXPECT_FLOAT_EQ(audio.History()[1].volume, 0.4f);
+}
+
+TEST_F(AudioTest, PlayingEndsWhenTheClipsLengthHasPassed) {
+  source.SetClip(half);
+  source.Play();
+  driver.StepFrames(4);
+  EXPECT_TRUE(source.isPlaying());
+  driver.StepFrames(2);
+  EXPECT_FALSE(source.isPlaying());
+
+  source.SetLoop(true);
+  source.Play();
+  driver.StepFrames(20);
+  EXPECT_TRUE(source.isPlaying()) << "a loop plays until stopped";
+  source.Stop();
+  EXPECT_FALSE(source.isPlaying());
+}
+
+TEST_F(AudioTest, OneShotsOverlapAndFollowTheSourcesVolume) {
+  source.SetVolume(0.5f);
+  source.PlayOneShot(half, 1.0f);
+  source.PlayOneShot(half, 0.5f);
+  EXPECT_EQ(source.PlayingOneShots(), 2);
+  EXPECT_FALSE(source.isPlaying()) << "one-shots are not the source's own clip";
+  source.SetVolume(1);  // the one-shots under way follow at once
+  ASSERT_EQ(audio.History().size(), 2u);
+  EXPECT_FLOAT_EQ(audio.Volume(audio.History()[0].voice), 1.0f);
+  EXPECT_FLOAT_EQ(audio.Volume(audio.History()[1].voice), 0.5f);
+  driver.StepFrames(6);
+  EXPECT_EQ(source.PlayingOneShots(), 0);
+}
+
+TEST_F(AudioTest, StoppingOrDisablingTheSourceStopsItsOneShotsToo) {
+  source.SetClip(half);
+  source.Play();
+  source.PlayOneShot(blip);
+  source.gameObject().SetActive(false);
+  EXPECT_FALSE(source.isPlaying());
+  EXPECT_EQ(source.PlayingOneShots(), 0);
+}
+
+TEST_F(AudioTest, MissingFileGivesASilentClipAndOneErrorNamingIt) {
+  std::vector<std::string> errors;
+  Log::SetEchoToStderr(false);
+  auto sub = Log::MessageReceived().Subscribe([&](const LogMessage& m) {
+    if (m.type == LogType::Error) errors.push_back(m.text);
+  });
+  auto missing = AudioClip::Load("/nowhere/CupFill.wav");
+  Log::SetEchoToStderr(true);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("/nowhere/CupFill.wav"), std::string::npos);
+  EXPECT_TRUE(missing->IsSilent());
+  EXPECT_EQ(missing->length(), 0);
+  source.SetClip(missing);
+  source.Play();
+  EXPECT_FALSE(source.isPlaying());
+}
+
+TEST(AudioMixerTest, DeviceBackendPlaysStopsAndSetsVolume) {
+  // SDL's dummy driver stands in for a sound device, whatever the machine has.
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Engine engine{{::testing::TempDir() + "/mox-audio-mixer"}};
+  auto& audio = engine.AddSubsystem<AudioSystem>();
+  ASSERT_FALSE(audio.IsSilent());
+  auto clip = AudioClip::Load(WriteWav("Long", 2.0f));
+  Voice voice = audio.Play(*clip, 0.5f, false);
+  EXPECT_TRUE(audio.IsPlaying(voice));
+  audio.SetVolume(voice, 0.25f);
+  EXPECT_FLOAT_EQ(audio.Volume(voice), 0.25f);
+  audio.Stop(voice);
+  EXPECT_FALSE(audio.IsPlaying(voice));
+  Voice next = audio.Play(*clip, 1, false);
+  EXPECT_FALSE(audio.IsPlaying(voice)) << "an ended voice never reaches the sound that reuses its channel";
+  EXPECT_TRUE(audio.IsPlaying(next));
+}

@@ -1,0 +1,116 @@
+#include "tests/engine/render/RenderTestSupport.h"
+
+#include "engine/render/DrawList.h"
+
+using namespace rendertest;
+
+namespace {
+
+// Draws in the screen's pixels with y up (origin bottom-left), once per frame.
+class Overlay {
+ public:
+  Overlay(Renderer& renderer, std::function<void(DrawList&)> draw)
+      : m_Sub(renderer.OverlayDraw().Subscribe([draw = std::move(draw)](const Camera* cam, DrawList& list) {
+          if (cam) return;
+          Mat4 yUp;
+          yUp.m[5] = -1;
+          yUp.m[13] = 100;
+          list.SetTransform(yUp);
+          draw(list);
+        })) {}
+
+ private:
+  Subscription m_Sub;
+};
+
+// Pixel y of the 100-pixel screen for a y-up coordinate's row.
+int Row(int yUp) { return 99 - yUp; }
+
+}  // namespace
+
+TEST_F(RenderTest, ClipRectanglesClipAndNestedOnesIntersect) {
+  Overlay overlay(renderer, [](DrawList& list) {
+    list.PushClipRect({10, 10, 40, 40});
+    list.AddRect({0, 0, 100, 100}, Red);
+    list.PushClipRect({30, 30, 60, 60});  // only 30..50 survives the outer clip
+    list.AddRect({0, 0, 100, 100}, Blue);
+    list.PopClipRect();
+    list.PopClipRect();
+    list.AddRect({90, 90, 10, 10}, Green);  // unclipped again
+  });
+  Frame();
+  EXPECT_TRUE(Near(Pixel(15, Row(15)), Red));
+  EXPECT_TRUE(Near(Pixel(40, Row(40)), Blue));
+  EXPECT_TRUE(Near(Pixel(55, Row(40)), Background)) << "past the outer clip";
+  EXPECT_TRUE(Near(Pixel(5, Row(5)), Background));
+  EXPECT_TRUE(Near(Pixel(95, Row(95)), Green));
+}
+
+TEST_F(RenderTest, SortKeysReorderCommandsAndEqualKeysKeepTheirOrder) {
+  Overlay overlay(renderer, [](DrawList& list) {
+    list.SetSortKey(1);
+    list.AddRect({0, 0, 50, 50}, Red);
+    list.SetSortKey(0);
+    list.AddRect({0, 0, 50, 50}, Blue);   // drawn first, under the red
+    list.AddRect({50, 50, 50, 50}, Blue);
+    list.AddRect({50, 50, 50, 50}, Green);  // same key, added later: on top
+  });
+  Frame();
+  EXPECT_TRUE(Near(Pixel(25, Row(25)), Red));
+  EXPECT_TRUE(Near(Pixel(75, Row(75)), Green));
+}
+
+TEST_F(RenderTest, RoundedRectangleHasRoundSmoothCornersAndASoftShadow) {
+  Overlay overlay(renderer, [](DrawList& list) {
+    list.AddRoundedRectShadow({20, 10, 60, 30}, 15, 8, Color(0, 0, 0, 1));
+    list.AddRoundedRect({20, 50, 60, 30}, 15, Color::White());  // a pill: radius = half the height
+  });
+  Frame();
+  EXPECT_TRUE(Near(Pixel(50, Row(65)), Color::White()));
+  EXPECT_TRUE(Near(Pixel(21, Row(51)), Background)) << "the corner is cut away";
+  EXPECT_TRUE(Near(Pixel(21, Row(65)), Color::White())) << "a pill's end reaches its rectangle at mid-height";
+  // The corner's edge goes through in-between shades: anti-aliased, not stair-stepped.
+  int partial = 0;
+  for (int y = 50; y < 60; ++y)
+    for (int x = 20; x < 30; ++x) {
+      Color c = Pixel(x, Row(y));
+      partial += !Near(c, Color::White()) && !Near(c, Background);
+    }
+  EXPECT_GE(partial, 5);
+  // The shadow is solid inside its rectangle and fades out beyond it.
+  EXPECT_TRUE(Near(Pixel(50, Row(25)), Color::Black()));
+  Color fading = Pixel(50, Row(43));
+  EXPECT_GT(fading.r, 0.0f);
+  EXPECT_LT(fading.r, Background.r);
+  EXPECT_TRUE(Near(Pixel(50, Row(49)), Background)) << "neither the shadow nor the pill's fringe reaches here";
+}
+
+TEST_F(RenderTest, SlicedSpriteKeepsItsCornersWhileTheCentreStretches) {
+  // 8 x 8: a 2-pixel red frame around green.
+  std::vector<std::uint8_t> px;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      bool frame = x < 2 || y < 2 || x >= 6 || y >= 6;
+      px.insert(px.end(), {std::uint8_t(frame ? 255 : 0), std::uint8_t(frame ? 0 : 255), 0, 255});
+    }
+  auto sprite = Sprite::Create({Texture::FromPixels(8, 8, px), {}, {0.5f, 0.5f}, 100, {2, 2, 2, 2}});
+  Overlay overlay(renderer, [&](DrawList& list) { list.AddSlicedSprite(*sprite, {10, 10, 80, 40}, Color::White(), 2); });
+  Frame();
+  // Borders are 2 texture pixels x 2 = 4 screen pixels on every side, however wide the rectangle.
+  for (int x : {10, 13}) EXPECT_TRUE(Near(Pixel(x, Row(30)), Red)) << x;
+  for (int x : {14, 50, 85}) EXPECT_TRUE(Near(Pixel(x, Row(30)), Green)) << x;
+  for (int x : {86, 89}) EXPECT_TRUE(Near(Pixel(x, Row(30)), Red)) << x;
+  EXPECT_TRUE(Near(Pixel(50, Row(10)), Red));
+  EXPECT_TRUE(Near(Pixel(50, Row(14)), Green));
+}
+
+TEST_F(RenderTest, UnmatchedPopAndBadGeometryAreRefused) {
+  ErrorLog errors;
+  DrawList list;
+  list.PopClipRect();
+  Vertex v[3]{};
+  std::uint32_t bad[3] = {0, 1, 7};
+  list.AddGeometry(nullptr, v, bad);
+  EXPECT_TRUE(list.Empty());
+  EXPECT_EQ(errors.messages.size(), 2u);
+}

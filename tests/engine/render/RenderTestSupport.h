@@ -1,0 +1,98 @@
+#pragma once
+// A headless engine with a renderer and one camera, for tests that draw a frame and read its pixels.
+// 100 x 100 pixels, orthographic size 5: 10 pixels per world unit, world (0, 0) at pixel (50, 50).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/detail/Report.h"
+
+namespace rendertest {
+
+using namespace engine;
+
+inline constexpr Color Background = Color::FromHex(0x202020);
+inline constexpr Color Red = Color::FromHex(0xFF0000);
+inline constexpr Color Green = Color::FromHex(0x00FF00);
+inline constexpr Color Blue = Color::FromHex(0x0000FF);
+
+inline bool Near(Color a, Color b, float tolerance = 2.5f / 255) {
+  return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;
+}
+
+// A 1 x 1 unit white sprite (4 pixels at 4 pixels per unit), tinted by its renderer.
+inline SpritePtr WhiteSprite(Vec2 pivot = {0.5f, 0.5f}) {
+  std::vector<std::uint8_t> white(4 * 4 * 4, 255);
+  return Sprite::Create({Texture::FromPixels(4, 4, white, "white"), {}, pivot, 4});
+}
+
+// Counts the log's errors while alive.
+class ErrorLog final {
+ public:
+  ErrorLog()
+      : m_Sub(Log::MessageReceived().Subscribe([this](const LogMessage& m) {
+          if (m.type == LogType::Error) messages.push_back(m.text);
+        })) {
+    Log::SetEchoToStderr(false);
+  }
+  ~ErrorLog() { Log::SetEchoToStderr(true); }
+  std::vector<std::string> messages;
+
+ private:
+  Subscription m_Sub;
+};
+
+class RenderTest : public ::testing::Test {
+ protected:
+  RenderTest() {
+    detail::ForgetReports();
+    TextureCache::Clear();
+    FontLibrary::SetFiles(FontFiles::InFolder(std::string(MOX_ASSET_DIR) + "/fonts"));
+    cameraObject->transform().SetPosition({0, 0, -10});
+    camera.SetBackgroundColor(Background);
+  }
+
+  SpriteRenderer& AddSprite(Vec3 position, Color color, SpritePtr sprite = WhiteSprite()) {
+    GameObject* go = scene.CreateGameObject("sprite");
+    go->transform().SetPosition(position);
+    auto& sr = go->AddComponent<SpriteRenderer>(std::move(sprite));
+    sr.SetColor(color);
+    return sr;
+  }
+
+  void Frame() { engine.Step(1.0f / 60); }
+  Color Pixel(int x, int y) const { return renderer.ReadPixel(x, y); }
+  // Pixels of row y that are not the background.
+  int CoveredInRow(int y) const {
+    int n = 0;
+    for (int x = 0; x < renderer.width(); ++x) n += !Near(Pixel(x, y), Background);
+    return n;
+  }
+  int CountPixels(const std::function<bool(Color)>& match) const {
+    int n = 0;
+    for (int y = 0; y < renderer.height(); ++y)
+      for (int x = 0; x < renderer.width(); ++x) n += match(Pixel(x, y));
+    return n;
+  }
+
+  Engine engine{{::testing::TempDir() + "/mox-render"}};
+  Renderer& renderer = engine.AddSubsystem<Renderer>(RendererDef{nullptr, 100, 100});
+  Scene& scene = engine.scene();
+  GameObject* cameraObject = scene.CreateGameObject("Main Camera");
+  Camera& camera = cameraObject->AddComponent<Camera>();
+};
+
+}  // namespace rendertest

@@ -1,0 +1,37 @@
+#include "tests/engine/render/RenderTestSupport.h"
+
+#include <algorithm>
+#include <fstream>
+
+using namespace rendertest;
+
+TEST_F(RenderTest, SavedFrameIsAPngOfTheFrameSize) {
+  AddSprite({-2, 2, 0}, Red);
+  Frame();
+  const std::string path = ::testing::TempDir() + "/mox-render-frame.png";
+  ASSERT_TRUE(renderer.SaveFrame(path));
+  std::ifstream in(path, std::ios::binary);
+  std::vector<unsigned char> head(24);
+  in.read(reinterpret_cast<char*>(head.data()), 24);
+  ASSERT_TRUE(in);
+  const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  EXPECT_TRUE(std::equal(signature, signature + 8, head.begin()));
+  auto be32 = [&](int at) { return head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3]; };
+  EXPECT_EQ(be32(16), 100);  // IHDR width
+  EXPECT_EQ(be32(20), 100);  // IHDR height
+}
+
+TEST_F(RenderTest, SpritesOfOneTextureShareDrawCalls) {
+  auto sprite = WhiteSprite();
+  for (int i = 0; i < 20; ++i) AddSprite({float(i % 5) - 2, float(i / 5) - 2, 0}, Red, sprite);
+  Frame();
+  EXPECT_EQ(renderer.DrawCalls(), 1);
+  EXPECT_EQ(renderer.Triangles(), 40);
+}
+
+TEST_F(RenderTest, UnwritablePathIsRefused) {
+  ErrorLog errors;
+  Frame();
+  EXPECT_FALSE(renderer.SaveFrame("/nonexistent-folder/frame.png"));
+  EXPECT_EQ(errors.messages.size(), 1u);
+}
