@@ -7,6 +7,8 @@
 
 #include "data/LevelGenerator.h"
 #include "engine/core/Log.h"
+#include "toolkit/haptics/HapticsEngine.h"
+#include "toolkit/sound/SoundEngine.h"
 #include "engine/core/Random.h"
 
 namespace quorvin::mox::data {
@@ -61,8 +63,10 @@ void DataManager::LoadPlayerData() {
 }
 
 void DataManager::ApplyAudioSettings() {
-  // Switches sound (SoundEngine::EnableSound) and haptics (HapticsEngine::EnableHaptics) from the
-  // record's SoundEnabled and HapticsEnabled once those engines exist.
+  // A catalog can live in a scene without sound (tools, tests): then only haptics is switched.
+  if (gameObject().scene().FindObjectOfType<nimbrel::sound::SoundEngine>())
+    nimbrel::sound::SoundEngine::EnableSound(m_PlayerData.SoundEnabled);
+  nimbrel::haptics::HapticsEngine::EnableHaptics(m_PlayerData.HapticsEnabled);
 }
 
 void DataManager::OnApplicationPause(bool /*paused*/) { m_PlayerData.Save(); }  // Save() flushes the preferences

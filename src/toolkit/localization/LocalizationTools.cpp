@@ -1,0 +1,18 @@
+#include "toolkit/localization/LocalizationTools.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Label.h"
+#include "toolkit/localization/LocalizedText.h"
+
+namespace nimbrel::localization {
+
+void LocalizationTools::Localize(engine::ui::Label& label, const std::string& textID,
+                                 std::vector<std::string> variables) {
+  auto* localized = label.GetComponent<LocalizedText>();
+  if (!localized) localized = &label.gameObject().AddComponent<LocalizedText>();
+  localized->SetTextID(textID);
+  localized->SetVariables(std::move(variables));
+  localized->RefreshText();
+}
+
+}  // namespace nimbrel::localization
