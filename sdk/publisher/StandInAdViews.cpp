@@ -1,0 +1,154 @@
+#include "sdk/publisher/StandInAdViews.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/TextStyle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RoundedRect.h"
+#include "sdk/publisher/PublisherSdk.h"
+
+namespace sdk::publisher {
+
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+using engine::ui::RectTransform;
+
+constexpr Color INK = Color::FromHex(0x3A2E39);
+constexpr Color OVERLAY = Color::FromHex(0x000000, 0.6f);
+// Opaque, unlike the game's panels: an ad must never show the game through it.
+constexpr Color PANEL = Color::FromHex(0xFFFFFF);
+constexpr Color GOLD = Color::FromHex(0xFFC93C);
+constexpr Color GOLD_SHADOW = Color::FromHex(0xE0A21B);
+constexpr Color CORAL = Color::FromHex(0xFF6F61);
+constexpr Color CORAL_SHADOW = Color::FromHex(0xD9534A);
+constexpr Color PEACH = Color::FromHex(0xFFE0C2);
+constexpr engine::ui::DropShadow PANEL_SHADOW{Color::FromHex(0x000000, 0.2f), {0, -12}, 24};
+
+RectTransform& Child(engine::Transform& parent, const char* name, Vec2 anchorMin, Vec2 anchorMax, Vec2 position,
+                     Vec2 size) {
+  RectTransform& rt = RectTransform::Create(name, &parent);
+  rt.SetAnchors(anchorMin, anchorMax);
+  rt.SetPivot({(anchorMin.x + anchorMax.x) / 2, (anchorMin.y + anchorMax.y) / 2});
+  rt.SetAnchoredPosition(position);
+  rt.SetSizeDelta(size);
+  return rt;
+}
+
+RectTransform& Stretched(engine::Transform& parent, const char* name) {
+  return Child(parent, name, {0, 0}, {1, 1}, {}, {});
+}
+
+engine::ui::Label& Text(RectTransform& rt, const char* text, engine::FontRole role, float size, Color color) {
+  auto& label = rt.gameObject().AddComponent<engine::ui::Label>();
+  label.SetText(text);
+  label.SetFontRole(role);
+  label.SetFontSize(size);
+  label.SetColor(color);
+  label.SetRaycastTarget(false);
+  return label;
+}
+
+// A line of text across a panel, 40 units in from its sides, centred `y` units above its middle.
+engine::ui::Label& Row(RectTransform& panel, const char* name, float y, float height, const char* text,
+                       engine::FontRole role, float size) {
+  return Text(Child(panel, name, {0, 0.5f}, {1, 0.5f}, {0, y}, {-80, height}), text, role, size, INK);
+}
+
+engine::ui::RoundedRect& Face(RectTransform& rt, Color color, float radius) {
+  auto& face = rt.gameObject().AddComponent<engine::ui::RoundedRect>();
+  face.SetColor(color);
+  face.SetCornerRadius(radius);
+  return face;
+}
+
+// The gold "AD" tag in a corner of every stand-in.
+void Badge(RectTransform& parent, float height, float inset) {
+  RectTransform& badge = Child(parent, "Badge", {0, 1}, {0, 1}, {inset, -inset}, {height * 1.8f, height});
+  Face(badge, GOLD, height * 0.4f).SetSlab(GOLD_SHADOW, height * 0.12f);
+  Text(Stretched(badge, "Text"), StandInAdViews::BADGE_TEXT, engine::FontRole::Bold, height * 0.66f, INK);
+}
+
+RectTransform& Panel(RectTransform& parent, Vec2 size) {
+  RectTransform& panel = Child(parent, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, size);
+  Face(panel, PANEL, 48).SetDropShadow(PANEL_SHADOW);
+  Badge(panel, 76, 40);
+  return panel;
+}
+
+engine::Subscription CloseButton(RectTransform& panel, const std::string& placement) {
+  RectTransform& rt = Child(panel, "Close", {0.5f, 0}, {0.5f, 0}, {0, 130}, {360, 130});
+  Face(rt, CORAL, 52).SetSlab(CORAL_SHADOW, 10);
+  Text(Stretched(rt, "Text"), "Close", engine::FontRole::Bold, 64, Color::White()).SetOutline(CORAL_SHADOW, 4);
+  return rt.gameObject().AddComponent<engine::ui::Button>().OnClick.Subscribe(
+      [placement] { PublisherSdk::Dismiss(placement); });
+}
+
+// Covers the screen and takes every touch, as a full-screen ad does.
+RectTransform& Overlay(engine::Transform& canvas, const std::string& name) {
+  RectTransform& root = Stretched(canvas, name.c_str());
+  root.gameObject().AddComponent<engine::ui::Image>().SetColor(OVERLAY);
+  return root;
+}
+
+StandInAdView Interstitial(const ShownAd& ad, engine::Transform& canvas) {
+  std::string name(ad.name);
+  RectTransform& root = Overlay(canvas, name);
+  RectTransform& panel = Panel(root, {880, 1000});
+  Row(panel, "Title", 160, 140, "Advertisement", engine::FontRole::Bold, 96);
+  Row(panel, "Body", 0, 140, "A stand-in for the publisher's full-screen ad.", engine::FontRole::Medium, 48);
+  Row(panel, "Placement", -120, 60, name.c_str(), engine::FontRole::Medium, 36);
+  return {name, &root.gameObject(), nullptr, nullptr, -1, CloseButton(panel, name)};
+}
+
+StandInAdView Rewarded(const ShownAd& ad, engine::Transform& canvas) {
+  std::string name(ad.name);
+  RectTransform& root = Overlay(canvas, name);
+  RectTransform& panel = Panel(root, {880, 1000});
+  Row(panel, "Title", 240, 140, "Rewarded video", engine::FontRole::Bold, 96);
+  auto& countdown = Row(panel, "Countdown", 80, 100, "", engine::FontRole::Bold, 64);
+  RectTransform& track = Child(panel, "Track", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {680, 44});
+  Face(track, PEACH, 22);
+  auto& fill = Stretched(track, "Fill").gameObject().AddComponent<engine::ui::Image>();
+  fill.SetColor(GOLD);
+  fill.SetType(engine::ui::ImageType::Filled);
+  fill.SetFillMethod(engine::ui::FillMethod::Horizontal);
+  fill.SetFillOrigin(engine::ui::FillOrigin::Left);
+  fill.SetFillAmount(0);
+  Row(panel, "Warning", -140, 60, "Close now and the reward is lost", engine::FontRole::Medium, 36);
+  return {name, &root.gameObject(), &countdown, &fill, -1, CloseButton(panel, name)};
+}
+
+StandInAdView Banner(const ShownAd& ad, engine::Transform& canvas) {
+  RectTransform& root = Child(canvas, "banner", {0, 0}, {1, 0}, {}, {0, 160});
+  Face(root, PANEL, 8).SetDropShadow({Color::FromHex(0x000000, 0.2f), {0, 8}, 24});
+  Badge(root, 64, 48);
+  Text(Stretched(root, "Text"), "Banner ad", engine::FontRole::Medium, 48, INK);
+  return {std::string(ad.name), &root.gameObject(), nullptr, nullptr, -1, {}};
+}
+
+// Placed over its area every frame by the presenter.
+StandInAdView Native(const ShownAd& ad, engine::Transform& canvas) {
+  RectTransform& root = Child(canvas, std::string(ad.name).c_str(), {0, 0}, {0, 0}, {}, {});
+  Face(root, PANEL, 32).SetDropShadow(PANEL_SHADOW);
+  Badge(root, 56, 24);
+  Text(Stretched(root, "Text"), "Sponsored", engine::FontRole::Bold, 64, INK);
+  return {std::string(ad.name), &root.gameObject(), nullptr, nullptr, -1, {}};
+}
+
+}  // namespace
+
+StandInAdView StandInAdViews::Build(const ShownAd& ad, engine::Transform& canvas) {
+  switch (ad.kind) {
+    case PlacementKind::Interstitial: return Interstitial(ad, canvas);
+    case PlacementKind::Rewarded: return Rewarded(ad, canvas);
+    case PlacementKind::Banner: return Banner(ad, canvas);
+    case PlacementKind::Native: return Native(ad, canvas);
+  }
+  return Interstitial(ad, canvas);
+}
+
+}  // namespace sdk::publisher

@@ -1,0 +1,38 @@
+#pragma once
+// How the stand-in ads look: plain panels over the game, each plainly labelled "AD".
+// Interstitials and rewarded videos cover the screen and carry a close button; the banner is a
+// strip along the bottom; a native ad is a card over the area the game gave it.
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "sdk/publisher/ShownAd.h"
+
+namespace engine {
+class Transform;
+}
+namespace engine::ui {
+class Image;
+class Label;
+}  // namespace engine::ui
+
+namespace sdk::publisher {
+
+struct StandInAdView {
+  std::string name;
+  engine::Ref<engine::GameObject> root;
+  engine::ui::Label* countdown = nullptr;  // rewarded videos: the seconds left
+  engine::ui::Image* progress = nullptr;   // rewarded videos: how much has run
+  int secondsShown = -1;                   // what the countdown says now
+  engine::Subscription close;              // the close button's dismissal
+};
+
+class StandInAdViews final {
+ public:
+  static constexpr const char* BADGE_TEXT = "AD";
+
+  // Builds the view of `ad` under the stand-in's canvas; its close button dismisses the ad.
+  static StandInAdView Build(const ShownAd& ad, engine::Transform& canvas);
+};
+
+}  // namespace sdk::publisher
