@@ -16,7 +16,7 @@ Vec3 Mix(Vec3 a, Vec3 b, float t) { return Vec3::Lerp(a, b, t); }
 Color Mix(Color a, Color b, float t) { return Color::Lerp(a, b, t); }
 
 template <class T>
-T Sample(const std::vector<Keyframe<T>>& keys, float time) {
+T Sample(const std::vector<ClipKey<T>>& keys, float time) {
   if (time <= keys.front().time) return keys.front().value;
   for (std::size_t i = 1; i < keys.size(); ++i) {
     if (time > keys[i].time) continue;

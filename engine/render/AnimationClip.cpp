@@ -8,12 +8,12 @@ namespace engine {
 namespace {
 
 template <class T>
-float LastTime(const std::vector<Keyframe<T>>& keys) {
+float LastTime(const std::vector<ClipKey<T>>& keys) {
   return keys.empty() ? 0 : keys.back().time;
 }
 
 template <class T>
-bool Ordered(const std::vector<Keyframe<T>>& keys) {
+bool Ordered(const std::vector<ClipKey<T>>& keys) {
   for (std::size_t i = 0; i < keys.size(); ++i) {
     if (!std::isfinite(keys[i].time) || keys[i].time < 0) return false;
     if (i > 0 && keys[i].time < keys[i - 1].time) return false;

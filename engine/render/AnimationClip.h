@@ -15,7 +15,7 @@ enum class AnimationWrap {
 };
 
 template <class T>
-struct Keyframe {
+struct ClipKey {
   float time = 0;  // seconds from the clip's start
   T value{};
 };
@@ -23,10 +23,10 @@ struct Keyframe {
 struct AnimationClip {
   std::string name{};
   AnimationWrap wrap = AnimationWrap::Once;
-  std::vector<Keyframe<Vec3>> localPosition{};
-  std::vector<Keyframe<Vec3>> localEulerAngles{};
-  std::vector<Keyframe<Vec3>> localScale{};
-  std::vector<Keyframe<Color>> color{};
+  std::vector<ClipKey<Vec3>> localPosition{};
+  std::vector<ClipKey<Vec3>> localEulerAngles{};
+  std::vector<ClipKey<Vec3>> localScale{};
+  std::vector<ClipKey<Color>> color{};
 
   // The time of the last key of any track, in seconds.
   float Length() const;

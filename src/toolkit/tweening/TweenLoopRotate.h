@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/core/Math.h"
+#include "engine/tween/TransformTweens.h"
+#include "toolkit/tweening/ITweenLoopable.h"
+
+namespace nimbrel::tweening {
+
+// Turns the object by axis × amplitude Euler degrees, on top of any other turn it has.
+class TweenLoopRotate final : public ITweenLoopable {
+ public:
+  TweenLoopRotate(engine::Space spaceType, engine::Vec3 axis, float amplitude, float duration)
+      : m_Axis(axis), m_Amplitude(amplitude), m_Duration(duration), m_SpaceType(spaceType) {}
+
+  engine::Tween Build(engine::Transform& transform) override;
+  void Reset(engine::Transform& transform) override;
+
+ private:
+  engine::Quat m_InitialRotation;
+  engine::Vec3 m_Axis;
+  float m_Amplitude;
+  float m_Duration;
+  engine::Space m_SpaceType;
+};
+
+}  // namespace nimbrel::tweening
