@@ -13,7 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "toolkit/sound/SoundEngine.h"
-#include "toolkit/sound/WavFile.h"
+#include "support/WavFile.h"
 
 using quorvin::mox::audio::MOX_SOUND_EVENT_COUNT;
 using quorvin::mox::audio::MoxSoundEventEnumerator;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/WavFile.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -18,31 +20,11 @@ using namespace engine;
 
 namespace {
 
-// A mono 16-bit PCM WAV of `seconds` of a quiet square wave.
+// Named after the test too: ctest runs tests in parallel processes that share the folder.
 std::string WriteWav(const std::string& name, float seconds) {
-  const int rate = 22050;
-  const auto samples = static_cast<std::uint32_t>(seconds * rate);
-  std::vector<std::int16_t> pcm(samples);
-  for (std::uint32_t i = 0; i < samples; ++i) pcm[i] = (i / 50) % 2 ? 2000 : -2000;
-  // Named after the test too: ctest runs tests in parallel processes that share the folder.
   std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
   std::string path = ::testing::TempDir() + "/" + test + "-" + name + ".wav";
-  std::ofstream out(path, std::ios::binary);
-  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  out.write("RIFF", 4);
-  u32(36 + samples * 2);
-  out.write("WAVEfmt ", 8);
-  u32(16);
-  u16(1);  // PCM
-  u16(1);  // mono
-  u32(rate);
-  u32(rate * 2);
-  u16(2);
-  u16(16);
-  out.write("data", 4);
-  u32(samples * 2);
-  out.write(reinterpret_cast<const char*>(pcm.data()), static_cast<std::streamsize>(samples * 2));
+  mox_test::WriteWav(path, seconds);
   return path;
 }
 

@@ -12,7 +12,7 @@
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Log.h"
 #include "toolkit/sound/SoundEngine.h"
-#include "toolkit/sound/WavFile.h"
+#include "support/WavFile.h"
 
 using nimbrel::sound::GameSound;
 using nimbrel::sound::SoundEngine;
