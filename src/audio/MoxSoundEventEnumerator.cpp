@@ -45,7 +45,12 @@ class TableReader final {
 
  private:
   Entry ReadEntry(const json& item, MoxSoundEvents event) {
-    std::string label = "[" + std::to_string(static_cast<int>(event)) + "] \"" + ToString(event) + "\"";
+    // Built piecewise: g++ 12 at -O3 misreads "literal" + std::string&& as an overlapping copy.
+    std::string label = "[";
+    label += std::to_string(static_cast<int>(event));
+    label += "] \"";
+    label += ToString(event);
+    label += "\"";
     Entry entry;
     if (!item.is_object()) {
       Error(label, "", "expected an object");
