@@ -9,6 +9,7 @@
 #include "data/ContentError.h"
 #include "data/ContentLoader.h"
 #include "data/DataManager.h"
+#include "moxtool/AuditCommand.h"
 #include "moxtool/CatalogJson.h"
 #include "moxtool/PrefsCommand.h"
 #include "moxtool/ToolCatalog.h"
@@ -24,6 +25,8 @@ int Usage() {
                "  moxtool catalog [--content DIR]      ingredients, recipes, level counts and skins as JSON\n"
                "  moxtool level N [--content DIR]      level N (0-based) as the game plays it, as JSON\n"
                "  moxtool boss N [--content DIR]       boss level N (0-based) as JSON\n"
+               "  moxtool audit FROM TO [--content DIR]  levels FROM to TO poured as their targets ask, scored;\n"
+               "                                       exit 1 when one cannot be won\n"
                "  moxtool prefs get KEY --data-dir DIR\n"
                "  moxtool prefs set KEY VALUE --data-dir DIR\n"
                "  moxtool prefs delete KEY --data-dir DIR\n";
@@ -69,6 +72,7 @@ int Run(const Arguments& args) {
     if (!args.dataDir) return Usage();
     return moxtool::PrefsCommand::Run({args.words.begin() + 1, args.words.end()}, *args.dataDir);
   }
+  if (command == "audit") return moxtool::AuditCommand::Run({args.words.begin() + 1, args.words.end()}, args.contentDir);
   if (command == "validate") {
     if (args.words.size() != 1) return Usage();
     quorvin::mox::data::ContentLoader::Load(args.contentDir);

@@ -1,0 +1,76 @@
+#include "app/mox/Options.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace mox_app {
+
+using nimbrel::localization::LocalizationEngine;
+
+namespace {
+
+int PositiveNumber(std::string_view option, std::string_view text) {
+  int value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < 1)
+    throw OptionError(std::string(option) + " needs a whole number of at least 1, not \"" + std::string(text) + "\"");
+  return value;
+}
+
+}  // namespace
+
+Options ParseOptions(int argc, const char* const* argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= argc) throw OptionError(std::string(arg) + " needs a value");
+      std::string v = argv[++i];
+      if (v.empty()) throw OptionError(std::string(arg) + " needs a value");
+      return v;
+    };
+    if (arg == "--help" || arg == "-h") {
+      o.help = true;
+    } else if (arg == "--headless") {
+      o.headless = true;
+    } else if (arg == "--autoplay") {
+      o.autoplay = PositiveNumber(arg, value());
+    } else if (arg == "--screenshot") {
+      o.screenshot = value();
+    } else if (arg == "--frames") {
+      o.frames = PositiveNumber(arg, value());
+    } else if (arg == "--data-dir") {
+      o.dataDir = value();
+    } else if (arg == "--channel") {
+      o.channel = value();
+    } else if (arg == "--language") {
+      std::string name = value();
+      o.language = LocalizationEngine::ParseLanguage(name);
+      if (!o.language) throw OptionError("--language takes ENG, FRA, ITA, SPA, GER or CHI, not \"" + name + "\"");
+    } else if (arg == "--content") {
+      o.contentDir = value();
+    } else if (arg == "--assets") {
+      o.assetDir = value();
+    } else {
+      throw OptionError("unknown option \"" + std::string(arg) + "\"");
+    }
+  }
+  return o;
+}
+
+std::string Usage() {
+  return "usage: mox [options]\n"
+         "  --headless          run without a window (software drawing, no sound)\n"
+         "  --autoplay N        the built-in player plays N levels and prints one line per level\n"
+         "  --screenshot FILE   save the last frame as a PNG\n"
+         "  --frames K          run K frames (60 by default when only taking a screenshot);\n"
+         "                      with --autoplay, stop the player after K frames\n"
+         "  --data-dir DIR      keep the save and the logs in DIR\n"
+         "  --channel NAME      the publisher's store channel (default \"common\")\n"
+         "  --language LANG     force ENG, FRA, ITA, SPA, GER or CHI\n"
+         "  --content DIR       the game's content folder\n"
+         "  --assets DIR        the build's assets folder (fonts, sounds)\n"
+         "  --help              show this text\n";
+}
+
+}  // namespace mox_app

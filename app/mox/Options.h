@@ -1,0 +1,34 @@
+#pragma once
+// The command line of mox.
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "toolkit/localization/LocalizationEngine.h"
+
+namespace mox_app {
+
+struct Options {
+  bool help = false;
+  bool headless = false;
+  int autoplay = 0;              // levels the built-in player plays; 0: none
+  std::string screenshot;        // PNG written at the end of the run; empty: none
+  std::optional<int> frames;     // frames to run; with autoplay, a cap on the whole run
+  std::string dataDir;           // empty: the system's folder for this player
+  std::string channel;           // empty: the publisher's default channel
+  std::optional<nimbrel::localization::LocalizationEngine::Language> language;
+  std::string contentDir;        // empty: found next to the program
+  std::string assetDir;
+};
+
+// A command line that cannot be run; what() says why, for the user.
+class OptionError final : public std::invalid_argument {
+ public:
+  using std::invalid_argument::invalid_argument;
+};
+
+// Throws OptionError for an unknown option, a missing or bad value, or options that contradict.
+Options ParseOptions(int argc, const char* const* argv);
+std::string Usage();
+
+}  // namespace mox_app

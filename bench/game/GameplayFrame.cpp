@@ -1,0 +1,176 @@
+// One frame of the play scene with a full cup (251 pieces, poured by the dispenser):
+// physics with the holder's trigger bookkeeping, every behaviour, tweens and headless drawing; then
+// the physics part alone; beside them, one step of a raw Box2D world holding the same bodies: the
+// cup's two-sided wall chains and trigger, and the pieces where the scene's came to rest. A frame
+// lasts one fixed step.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "audio/MoxSoundEventEnumerator.h"
+#include "data/ContentLoader.h"
+#include "data/DataManager.h"
+#include "data/LevelGenerator.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/tween/TweenManager.h"
+#include "gameplay/Conveyor.h"
+#include "gameplay/Cup.h"
+#include "gameplay/FluidDispenser.h"
+#include "gameplay/FluidHolder.h"
+#include "gameplay/InGameIngredient.h"
+#include "scene/GameplayBuilder.h"
+#include "toolkit/sound/SoundEngine.h"
+
+namespace {
+
+namespace mox = quorvin::mox;
+using mox::data::DataManager;
+
+constexpr float FrameTime = 0.02f;  // one fixed step
+
+class Playfield {
+ public:
+  Playfield() {
+    {
+      engine::Scene::BuildScope build(m_Engine.scene());
+      engine::GameObject* camera = m_Engine.scene().CreateGameObject("Main Camera");
+      camera->SetTag("MainCamera");
+      camera->transform().SetPosition({0, 0, -10});
+      camera->AddComponent<engine::Camera>().SetOrthographicSize(6);
+      engine::GameObject* managers = m_Engine.scene().CreateGameObject("Managers");
+      auto& generator = managers->AddComponent<mox::data::LevelGenerator>();
+      managers->AddComponent<DataManager>(mox::data::ContentLoader::Load(MOX_CONTENT_DIR), &generator);
+      managers->AddComponent<nimbrel::sound::SoundEngine>(mox::audio::MoxSoundEventEnumerator::Load(
+          std::string(MOX_CONTENT_DIR) + "/sounds.json", std::string(MOX_ASSET_DIR) + "/sounds"));
+      m_Objects = mox::scene::GameplayBuilder::Build(m_Engine.scene(), m_Physics, MOX_CONTENT_DIR);
+    }
+    m_Objects.dispenser->SetupLevel(false);
+    m_Objects.cup->SetupLevel(false);
+    m_Objects.conveyor->Setup(false);
+    for (const auto& i : DataManager::AllIngredients())
+      if (i->name == "Milk") m_Objects.dispenser->StartDispensing(*i);
+    for (int i = 0; i < 60 * 30 && !m_Objects.cup->OnCheckCupFull(); ++i) Frame();
+    m_Objects.dispenser->StopDispensing();
+    for (int i = 0; i < 200; ++i) Frame();
+    // Exactly a full cup: what was still falling when the cup said "full" goes.
+    const auto& inCup = m_Objects.cup->FluidHolder().IngredientsInCup();
+    for (std::size_t i = mox::Cup::inCupMaxNum + 1; i < inCup.size(); ++i) engine::Destroy(&inCup[i]->gameObject());
+    for (int i = 0; i < 200; ++i) Frame();
+  }
+
+  void Frame() { m_Engine.Step(FrameTime); }
+  // The physics part of a frame alone: the step, the contact callbacks and the holder's bookkeeping.
+  void PhysicsStep() { m_Physics.OnPhysics(FrameTime); }
+  int InCup() const { return static_cast<int>(m_Objects.cup->FluidHolder().IngredientsInCup().size()); }
+  const mox::Cup& cup() const { return *m_Objects.cup; }
+  std::vector<mox::InGameIngredient*> Pieces() { return m_Engine.scene().FindObjectsOfType<mox::InGameIngredient>(); }
+  float Scale() const { return m_Physics.WorldToPhysics(); }
+  engine::Vec2 Gravity() const { return m_Physics.Gravity(); }
+
+ private:
+  engine::Engine m_Engine{{"/tmp/mox-bench-gameplay"}};
+  engine::Physics2D& m_Physics = m_Engine.AddSubsystem<engine::Physics2D>();
+  engine::TweenManager& m_Tweens = m_Engine.AddSubsystem<engine::TweenManager>();
+  engine::AudioSystem& m_Audio = m_Engine.AddSubsystem<engine::AudioSystem>(engine::AudioSystemDef{true});
+  engine::Renderer& m_Renderer = m_Engine.AddSubsystem<engine::Renderer>();
+  mox::scene::GameplayObjects m_Objects;
+};
+
+Playfield& Scene() {
+  static Playfield playfield;
+  return playfield;
+}
+
+void BM_GameplayFrameFullCup(benchmark::State& state) {
+  Playfield& scene = Scene();
+  for (auto _ : state) scene.Frame();
+  state.counters["pieces_in_cup"] = scene.InCup();
+}
+BENCHMARK(BM_GameplayFrameFullCup)->Unit(benchmark::kMicrosecond);
+
+void BM_GameplayPhysicsStepFullCup(benchmark::State& state) {
+  Playfield& scene = Scene();
+  for (auto _ : state) scene.PhysicsStep();
+  state.counters["pieces_in_cup"] = scene.InCup();
+}
+BENCHMARK(BM_GameplayPhysicsStepFullCup)->Unit(benchmark::kMicrosecond);
+
+// What our layer made of the scene's cup and pieces, built straight on Box2D.
+class RawWorld {
+ public:
+  explicit RawWorld(Playfield& scene)
+      : m_World(b2Vec2(scene.Gravity().x * scene.Scale(), scene.Gravity().y * scene.Scale())) {
+    const float s = scene.Scale();
+    const engine::Transform& cup = scene.cup().transform();
+    b2BodyDef cupDef;
+    cupDef.type = b2_kinematicBody;
+    cupDef.position.Set(cup.position().x * s, cup.position().y * s);
+    b2Body* body = m_World.CreateBody(&cupDef);
+    const auto* wall = cup.Find("Glass")->gameObject().GetComponent<engine::EdgeCollider2D>();
+    std::vector<b2Vec2> forward;
+    for (engine::Vec2 p : wall->points()) forward.emplace_back(p.x * s, p.y * s);
+    std::vector<b2Vec2> backward(forward.rbegin(), forward.rend());
+    for (const auto* chain : {&forward, &backward}) {
+      b2ChainShape shape;
+      shape.CreateChain(chain->data(), static_cast<int32>(chain->size()), (*chain)[1], (*chain)[chain->size() - 2]);
+      b2FixtureDef def;
+      def.shape = &shape;
+      def.friction = 0.2f;
+      body->CreateFixture(&def);
+    }
+    const auto* inside = cup.Find("FluidHolder")->gameObject().GetComponent<engine::PolygonCollider2D>();
+    std::vector<b2Vec2> corners;
+    for (engine::Vec2 p : inside->points()) corners.emplace_back(p.x * s, p.y * s);
+    b2PolygonShape trigger;
+    trigger.Set(corners.data(), static_cast<int32>(corners.size()));
+    b2FixtureDef triggerDef;
+    triggerDef.shape = &trigger;
+    triggerDef.isSensor = true;
+    body->CreateFixture(&triggerDef);
+
+    for (mox::InGameIngredient* piece : scene.Pieces()) {
+      const auto* rb = piece->GetComponent<engine::Rigidbody2D>();
+      const auto* circle = piece->GetComponent<engine::CircleCollider2D>();
+      b2BodyDef def;
+      def.type = b2_dynamicBody;
+      def.position.Set(rb->position().x * s, rb->position().y * s);
+      b2Body* b = m_World.CreateBody(&def);
+      b2CircleShape shape;
+      shape.m_radius = circle->radius() * s;
+      b2FixtureDef fixture;
+      fixture.shape = &shape;
+      fixture.density = circle->density();
+      fixture.friction = 0.02f;
+      b->CreateFixture(&fixture);
+      ++m_Pieces;
+    }
+  }
+  void Step() { m_World.Step(FrameTime, 8, 3); }
+  int Pieces() const { return m_Pieces; }
+
+ private:
+  b2World m_World;
+  int m_Pieces = 0;
+};
+
+void BM_RawBox2DStepSameBodies(benchmark::State& state) {
+  RawWorld world(Scene());
+  for (int i = 0; i < 50; ++i) world.Step();  // let its contacts form
+  for (auto _ : state) world.Step();
+  state.counters["pieces"] = world.Pieces();
+}
+BENCHMARK(BM_RawBox2DStepSameBodies)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,168 @@
+#include "core/AutoPlayer.h"
+
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "core/GameController.h"
+#include "data/DataManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiHeadlessDriver.h"
+#include "gameplay/Cup.h"
+#include "gameplay/FluidDispenser.h"
+#include "gameplay/PourPlan.h"
+#include "ui/Canvas_InGame.h"
+#include "ui/Canvas_Main.h"
+#include "ui/IngredientDispenserButton.h"
+#include "ui/UIController.h"
+#include "ui/ValidationButton.h"
+
+namespace quorvin::mox::core {
+
+using data::DataManager;
+using engine::ui::RectTransform;
+using ui::UIController;
+
+namespace {
+
+// Long enough for the slowest step of the game (a full cup pours in 12.5 s), short enough that a
+// player stuck on a screen that never answers gives up soon.
+constexpr float START_SECONDS = 2;
+constexpr float CONTROLS_SECONDS = 10;
+constexpr float SETTLE_SECONDS = 1.5f;
+constexpr float POUR_MARGIN_SECONDS = 3;
+constexpr float VALIDATION_SECONDS = 30;
+constexpr float PIECES_PER_SECOND = 20;  // the dispenser's rate before the ingredient's own factor
+
+ui::IngredientDispenserButton* ButtonFor(const data::Ingredient& ingredient) {
+  for (auto* button : engine::Scene::Current()->FindObjectsOfType<ui::IngredientDispenserButton>())
+    if (button->ActiveIngredient() == &ingredient) return button;
+  return nullptr;
+}
+
+}  // namespace
+
+AutoPlayer::AutoPlayer(engine::ui::UiHeadlessDriver& driver, long maxFrames) : m_Driver(driver), m_MaxFrames(maxFrames) {}
+
+bool AutoPlayer::Step() {
+  if (m_Frames >= m_MaxFrames) return Stop("the run's frames are used up");
+  m_Driver.Step();
+  ++m_Frames;
+  return true;
+}
+
+bool AutoPlayer::Tap(const RectTransform& element) {
+  m_Driver.PressOn(element);
+  if (!Step()) return false;
+  m_Driver.ReleaseOn(element);
+  return Step();
+}
+
+bool AutoPlayer::StepUntil(const std::function<bool()>& done, float maxSeconds) {
+  const long frames = std::lround(maxSeconds / m_Driver.FrameTime());
+  for (long i = 0; i < frames; ++i) {
+    if (done()) return true;
+    if (!Step()) return false;
+  }
+  return done();
+}
+
+bool AutoPlayer::StepSeconds(float seconds) {
+  const long frames = std::lround(seconds / m_Driver.FrameTime());
+  for (long i = 0; i < frames; ++i)
+    if (!Step()) return false;
+  return true;
+}
+
+bool AutoPlayer::Stop(std::string reason) {
+  if (m_StopReason.empty()) m_StopReason = std::move(reason);
+  return false;
+}
+
+std::optional<LevelReport> AutoPlayer::PlayLevel() {
+  if (!WaitForLevel() || !LeaveHomeScreen() || !WaitForControls()) return std::nullopt;
+  const GameController& game = *GameController::instance;
+  const data::Level& level = *game.ActiveLevel();
+  const data::PlayerData& record = DataManager::PlayerData();
+  LevelReport report;
+  report.bossLevel = game.IsBossLevel();
+  report.level = report.bossLevel ? record.BossLevel : record.Level;
+  report.recipe = level.FluidRecipe ? level.FluidRecipe->name : "";
+
+  const ScoreComputation::PieceCounts plan = PourPlan::For(level, Cup::inCupMaxNum);
+  const auto lineUp = level.GetUIIngredients();
+  for (const data::Ingredient* ingredient : *lineUp) {
+    auto it = plan.find(ingredient);
+    if (it != plan.end() && it->second > 0 && !Pour(*ingredient, it->second)) return std::nullopt;
+  }
+  if (!StepSeconds(SETTLE_SECONDS) || !Validate()) return std::nullopt;
+
+  const Validation& v = *game.LastValidation();
+  report.nearestRecipe = v.nearestFluidRecipe ? v.nearestFluidRecipe->name : "";
+  report.grade = v.grade;
+  report.win = v.rank.IsWin;
+  return report;
+}
+
+bool AutoPlayer::WaitForLevel() {
+  auto setUp = [] { return GameController::instance && GameController::instance->ActiveLevel(); };
+  return StepUntil(setUp, START_SECONDS) || Stop("no level was set up: the game went to a screen that is not built yet");
+}
+
+bool AutoPlayer::LeaveHomeScreen() {
+  ui::Canvas_Main* home = UIController::instance ? UIController::instance->m_Main : nullptr;
+  if (!home || !home->gameObject().activeInHierarchy()) return true;
+  if (!Tap(RectTransform::Ensure(home->m_Start->gameObject()))) return false;
+  return StepUntil([home] { return !home->gameObject().activeInHierarchy(); }, START_SECONDS) ||
+         Stop("the home screen's start button did not answer");
+}
+
+bool AutoPlayer::WaitForControls() {
+  const ui::Canvas_InGame* inGame = UIController::instance->m_InGame;
+  auto ready = [inGame] {
+    const bool introOver = !inGame->m_MatchThis || !inGame->m_MatchThis->gameObject().activeInHierarchy();
+    return introOver && !UIController::IsLocked() && !GameController::instance->IsValidating();
+  };
+  return StepUntil(ready, CONTROLS_SECONDS) || Stop("the in-game screen stayed locked");
+}
+
+bool AutoPlayer::Pour(const data::Ingredient& ingredient, int pieces) {
+  ui::IngredientDispenserButton* button = ButtonFor(ingredient);
+  if (!button) return Stop("no dispenser button pours " + ingredient.name);
+  RectTransform& rect = RectTransform::Ensure(button->gameObject());
+  int poured = 0;
+  engine::Subscription counting = FluidDispenser::OnIngredientDispensed.Subscribe([&poured] { ++poured; });
+  m_Driver.PressOn(rect);
+  const float rate = PIECES_PER_SECOND * ingredient.InstantiationSpeedFactor;
+  const float seconds = static_cast<float>(pieces) / rate + POUR_MARGIN_SECONDS;
+  const bool done = StepUntil([&] { return poured >= pieces; }, seconds);
+  m_Driver.ReleaseOn(rect);
+  if (!Step()) return false;
+  return done || Stop("the " + ingredient.name + " button poured " + std::to_string(poured) + " of " +
+                      std::to_string(pieces) + " pieces");
+}
+
+bool AutoPlayer::Validate() {
+  auto* button = engine::Scene::Current()->FindObjectOfType<ui::ValidationButton>();
+  if (!button) return Stop("there is no validate button");
+  const GameController& game = *GameController::instance;
+  if (!Tap(RectTransform::Ensure(button->gameObject()))) return false;
+  if (!game.IsValidating()) return Stop("the validate button did not start a validation");
+  return StepUntil([&game] { return !game.IsValidating(); }, VALIDATION_SECONDS) ||
+         Stop("the validation did not end");
+}
+
+std::string AutoPlayer::Describe(const LevelReport& r) {
+  char grade[16];
+  std::snprintf(grade, sizeof grade, "%.1f", static_cast<double>(r.grade));
+  std::string line = r.bossLevel ? "star level " : "level ";
+  line += std::to_string(r.level + 1) + "  recipe " + r.recipe;
+  if (r.nearestRecipe != r.recipe) line += " (made " + r.nearestRecipe + ")";
+  return line + "  grade " + grade + "  " + (r.win ? "win" : "lose");
+}
+
+}  // namespace quorvin::mox::core

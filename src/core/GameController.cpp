@@ -1,0 +1,206 @@
+#include "core/GameController.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "analytics/AnalyticsManager.h"
+#include "data/DataManager.h"
+#include "engine/core/Log.h"
+#include "engine/tween/TweenManager.h"
+#include "gameplay/Conveyor.h"
+#include "gameplay/Cup.h"
+#include "gameplay/FluidDispenser.h"
+#include "gameplay/FluidHolder.h"
+#include "gameplay/MainCamera.h"
+#include "gameplay/PowerupManager.h"
+#include "publisher/PimloManager.h"
+#include "ui/UIController.h"
+#include "ui/ValidationButton.h"
+
+namespace quorvin::mox::core {
+
+using analytics::AnalyticsManager;
+using data::DataManager;
+using ui::UIController;
+
+void GameController::Awake() {
+  if (auto* tweens = engine::TweenManager::Current()) tweens->SetCapacity({TWEEN_CAPACITY, SEQUENCE_CAPACITY});
+  instance = this;
+  m_Subscriptions += Cup::OnOutOfBounds.Subscribe([this] { StartValidation(); });
+  m_Subscriptions += ui::ValidationButton::OnValidationIntent.Subscribe([this] { StartValidation(); });
+}
+
+void GameController::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void GameController::Start() {
+  Initialize();
+  if (DataManager::PlayerData().PendingBossLevel) {
+    // The player left while a boss level was due.
+    ToStarLevelPresentation();
+    return;
+  }
+  SetupNormalLevel(DataManager::GetPlayerCurrentLevel());
+  m_IsBossLevel = false;
+}
+
+void GameController::Initialize() {
+  AnalyticsManager::Initialize();
+  m_UIController->Initialize();
+}
+
+void GameController::SetupNormalLevel(std::shared_ptr<const data::Level> l) {
+  AnalyticsManager::LogNormalLevelStart(DataManager::PlayerData().Level);
+  m_Conveyor->Setup(false);
+  SetupLevel(std::move(l), false);
+}
+
+void GameController::SetupBossLevel(std::shared_ptr<const BossLevel> l) {
+  data::PlayerData& record = DataManager::PlayerData();
+  AnalyticsManager::LogBossLevelStart(record.BossLevel);
+  record.UsePendingBossLevel();
+  m_ActiveBossLevel = std::move(l);
+  m_BossSubLevel = 0;
+  m_IsBossLevel = true;
+  m_Conveyor->Setup(true);
+  SetupLevel(m_ActiveBossLevel->Levels.at(0), true);
+}
+
+void GameController::SetupLevel(std::shared_ptr<const data::Level> l, bool isBossLevel) {
+  const int level = DataManager::PlayerData().Level;
+  const bool isIceCubeTutorial = !DataManager::ShouldSeeShopTutorial() && level == 2;
+  m_ActiveLevel = std::move(l);
+  m_FluidDispenser->SetupLevel(isBossLevel);
+  m_UIController->SetupLevel(*m_ActiveLevel, m_IsRetry, isBossLevel, level < 2, isIceCubeTutorial);
+  m_Cup->SetupLevel(isBossLevel);
+  m_PowerupManager->SetupLevel(isBossLevel);
+  m_MainCamera->Setup(isBossLevel);
+  m_Conveyor->SetSpeedFactor(m_ActiveLevel->SpeedFactor);
+}
+
+Validation GameController::Score() const {
+  ScoreComputation::Result score = m_Cup->FluidHolder().ComputeScore(*m_ActiveLevel);
+  Validation v;
+  v.nearestFluidRecipe = score.nearestFluidRecipe;
+  v.userProportions = std::move(score.userProportions);
+  v.grade = score.grade;
+  v.coins = DataManager::GetGold(v.grade);
+  v.rank = DataManager::GetRank(v.grade);
+  return v;
+}
+
+void GameController::StartValidation() {
+  if (!m_ActiveLevel) {
+    engine::Log::Warning("[GameController] No level is set up to validate. Skipping");
+    return;
+  }
+  // Taken before anything can fail, and released on every way out, so a failed validation never
+  // leaves the player locked out of the screens.
+  UIController::AddLock(VALIDATION_LOCK);
+  try {
+    m_PowerupManager->Clear();
+    Validation v = Score();
+    m_UIController->StartValidation(v.rank, v.userProportions, v.grade, v.coins);
+    m_LastValidation = v;
+    m_ValidationRoutine = StartRoutine(Co_StartValidation(std::move(v)));
+    // A routine that could not start (logged) never releases the lock itself.
+    if (!m_ValidationRoutine) UIController::RemoveLock(VALIDATION_LOCK);
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("[GameController] Validation failed: ") + e.what());
+    UIController::RemoveLock(VALIDATION_LOCK);
+  }
+}
+
+engine::Routine GameController::Co_StartValidation(Validation v) {
+  try {
+    co_await m_Cup->StartValidation(v.nearestFluidRecipe->ResultingColor, v.rank.IsWin);
+    co_await Co_AfterValidation(v);
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("[GameController] Validation failed: ") + e.what());
+  }
+  UIController::RemoveLock(VALIDATION_LOCK);
+}
+
+engine::Routine GameController::Co_AfterValidation(const Validation& v) {
+  data::PlayerData& record = DataManager::PlayerData();
+  // Read before the progress moves on.
+  const int levelIndex = m_IsBossLevel ? record.BossLevel : record.Level;
+  const bool win = v.rank.IsWin;
+  if (m_IsBossLevel) {
+    const auto& subLevels = m_ActiveBossLevel->Levels;
+    if (win && m_BossSubLevel + 1 < static_cast<int>(subLevels.size())) {
+      co_await m_Cup->NextBossSubLevel();
+      ++m_BossSubLevel;
+      SetupLevel(subLevels.at(static_cast<std::size_t>(m_BossSubLevel)), true);
+      co_return;
+    }
+    const data::Level& played = *subLevels.at(static_cast<std::size_t>(m_BossSubLevel));
+    if (win) {
+      AnalyticsManager::LogBossLevelCompleted(record.Level);
+      co_await m_UIController->ToEndScreen(played, true, v.grade, v.userProportions, true, levelIndex);
+      record.NextBossLevel();
+    } else {
+      AnalyticsManager::LogBossLevelFailed(record.Level);
+      co_await m_UIController->ToEndScreen(played, false, v.grade, v.userProportions, true, levelIndex);
+    }
+    co_return;
+  }
+  if (win) {
+    AnalyticsManager::LogNormalLevelCompleted(record.Level);
+    if (record.Level % LEVELS_PER_BOSS_LEVEL == LEVELS_PER_BOSS_LEVEL - 1) record.SetPendingBossLevel();
+    // Saved before the result screen, so leaving the game there keeps the progress.
+    record.NextLevel();
+  } else {
+    AnalyticsManager::LogNormalLevelFailed(record.Level);
+  }
+  co_await m_UIController->ToEndScreen(*m_ActiveLevel, win, v.grade, v.userProportions, false, levelIndex);
+}
+
+void GameController::RetryFlow() {
+  m_IsRetry = true;
+  m_UIController->EndScreenToGame([this] { SetupNormalLevel(m_ActiveLevel); });
+}
+
+void GameController::BossRetryFlow() {
+  m_IsRetry = true;
+  m_UIController->EndScreenToStarLevelPresentation(DataManager::PlayerData().BossLevel, nullptr);
+}
+
+void GameController::NextNormalLevel() {
+  m_IsRetry = false;
+  m_IsBossLevel = false;
+  m_UIController->EndScreenToGame([this] { SetupNormalLevel(DataManager::GetPlayerCurrentLevel()); });
+}
+
+void GameController::ToStarLevelPresentation() {
+  m_UIController->EndScreenToStarLevelPresentation(DataManager::PlayerData().BossLevel, nullptr);
+}
+
+void GameController::StartBossLevel() {
+  m_UIController->StarLevelPresentationToGame([this] { SetupBossLevel(DataManager::GetPlayerCurrentBossLevel()); });
+}
+
+void GameController::GameToChestRoom() {
+  // Every key is used up on the way in.
+  DataManager::PlayerData().SpendKeys();
+  m_UIController->GameToChestRoom();
+}
+
+void GameController::StarLevelWinToGame() {
+  m_IsBossLevel = false;
+  m_UIController->StarLevelWinToGame([this] { SetupNormalLevel(DataManager::GetPlayerCurrentLevel()); });
+}
+
+void GameController::PostChestRoom() {
+  if (auto* pimlo = publisher::PimloManager::instance) pimlo->OnHideMSG("load_msg");
+  m_IsRetry = false;
+  if (DataManager::PlayerData().PendingBossLevel) {
+    m_UIController->ChestRoomToStarLevelPresentation(DataManager::PlayerData().BossLevel, nullptr);
+    return;
+  }
+  m_UIController->ChestRoomToGame([this] { SetupNormalLevel(DataManager::GetPlayerCurrentLevel()); });
+}
+
+}  // namespace quorvin::mox::core

@@ -1,0 +1,122 @@
+#pragma once
+// The vessel the player fills. It wears the equipped skins, tips over while the trash button is
+// held so its contents pour out, shows more obstacles inside as the player advances, says when it
+// is full, and plays the validation sequence: the lid closes, the cup shakes, the fluid takes the
+// recipe's colour, a scanner sweeps it and the rank pops up. In boss levels it rides the conveyor
+// and reports when it leaves the playing area.
+#include <array>
+#include <functional>
+
+#include "data/BaseSkin.h"
+#include "data/SkinCup.h"
+#include "data/SkinLid.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+class GameObject;
+class Rigidbody2D;
+class SpriteRenderer;
+class Transform;
+namespace ui {
+class Image;
+class RectTransform;
+}  // namespace ui
+}  // namespace engine
+
+namespace quorvin::mox {
+
+class FluidHolder;
+
+// The sprite a skin's picture (a content path) shows as; the scene decides the size and the raster.
+using SkinSprites = std::function<engine::SpritePtr(const data::BaseSkin&)>;
+
+// What the scene wires into a cup. Angles in degrees, times in seconds, positions in world units.
+struct CupDef {
+  engine::SpriteRenderer* cup = nullptr;     // the glass; shows the cup skin
+  engine::SpriteRenderer* lid = nullptr;     // shows the lid skin
+  FluidHolder* fluidHolder = nullptr;        // the trigger inside
+  engine::SpriteRenderer* scanFX = nullptr;  // the scanner sweep
+  SkinSprites skinSprites;
+  float maxRotationAngle = 150;
+  float flipSpeed = 550;  // degrees per second
+  float shakeAngle = 15;
+  int shakeCount = 6;
+  float shakeDuration = 0.8f;                    // the whole shake; also how long the fluid takes its new colour
+  float bossLevelXOffset = 2;                    // the cup's local x at the start of a boss sub-level
+  float bossLevelXOOB = -1.2f;                   // world x below which a boss cup is out of bounds
+  std::array<engine::GameObject*, 7> zhangai{};  // zhangai1 ... zhangai7, the obstacles inside
+};
+
+class Cup final : public engine::Behaviour {
+ public:
+  // The cup is full when it holds more pieces than this.
+  static constexpr int inCupMaxNum = 250;
+
+  static inline engine::Event<> OnOutOfBounds;
+
+  explicit Cup(CupDef def);
+
+  mox::FluidHolder& FluidHolder() const { return *m_FluidHolder; }
+  // The in-game screen's thumbnail, rank display (with its canvas group) and verdict mark, which the
+  // validation animates; the screen sets them. Each may be null: that part is then not animated.
+  void SetUIReferences(engine::Transform* recipeThumbnail, engine::ui::RectTransform* rank,
+                       engine::ui::Image* thumbnailValidationMark);
+
+  // Prepares the cup for a level or a boss sub-level: skins, lid and scanner put away, empty, in
+  // place, and in normal levels the obstacles of the player's level.
+  void SetupLevel(bool isBossLevel);
+  bool OnCheckCupFull() const;
+  void SetCupSkin(const data::SkinCup& skin);
+  void SetLidSkin(const data::SkinLid& skin);
+  // Deactivates every obstacle.
+  void SetZhangAi();
+  // The trash button is pressed / released.
+  void StartFlipping() { m_Rotating = true; }
+  void StopFlipping() { m_Rotating = false; }
+
+  // The validation sequence (about 4.1 s): targetColor is the nearest recipe's colour, isWin the verdict.
+  engine::Routine StartValidation(engine::Color targetColor, bool isWin);
+  // After a won boss sub-level: the cup slides out with its contents and an empty one slides in.
+  engine::Routine NextBossSubLevel();
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  // Which obstacles the player's level shows.
+  void ShowZhangAiFor(int level);
+  void RotateTo(float degrees, float duration);
+  static bool IsLowEndDevice();
+
+  engine::SpriteRenderer* m_Cup;
+  engine::SpriteRenderer* m_Lid;
+  mox::FluidHolder* m_FluidHolder;
+  engine::SpriteRenderer* m_ScanFX;
+  SkinSprites m_SkinSprites;
+  engine::Transform* m_UIRecipeThumbnail = nullptr;
+  engine::ui::RectTransform* m_UIRank = nullptr;
+  engine::ui::Image* m_ThumbnailValidationMark = nullptr;
+  float m_MaxRotationAngle;
+  float m_FlipSpeed;
+  float m_ShakeAngle;
+  int m_ShakeCount;
+  float m_ShakeDuration;
+  float m_BossLevelXOffset;
+  float m_BossLevelXOOB;
+  std::array<engine::GameObject*, 7> zhangai;
+
+  bool m_Rotating = false;
+  float m_CurrentRotationAngle = 0;
+  engine::Rigidbody2D* m_Rigidbody = nullptr;
+  bool m_Validating = false;
+  engine::Vec3 m_LidInitialPosition;
+  engine::Vec3 m_ScanFXInitialPosition;
+  engine::SubscriptionBag m_TrashSubscriptions;
+};
+
+}  // namespace quorvin::mox

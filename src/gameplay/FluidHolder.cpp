@@ -1,0 +1,67 @@
+#include "gameplay/FluidHolder.h"
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider2D.h"
+#include "gameplay/InGameIngredient.h"
+
+namespace quorvin::mox {
+
+void FluidHolder::OnTriggerEnter2D(engine::Collider2D& other) {
+  // The scene's layers let only pieces reach the holder; anything else is no content.
+  if (auto* piece = other.GetComponent<InGameIngredient>()) m_IngredientsInCup.emplace_back(piece);
+}
+
+void FluidHolder::OnTriggerExit2D(engine::Collider2D& other) {
+  auto* piece = other.GetComponent<InGameIngredient>();
+  // A frozen piece rides with the holder: the physics stops reporting it, but it has not left.
+  if (!piece || IsFrozen(*piece)) return;
+  auto it = std::find(m_IngredientsInCup.begin(), m_IngredientsInCup.end(), piece);
+  if (it != m_IngredientsInCup.end()) m_IngredientsInCup.erase(it);
+}
+
+bool FluidHolder::IsFrozen(const InGameIngredient& piece) const {
+  return std::find(m_FrozenIngredients.begin(), m_FrozenIngredients.end(), &piece) != m_FrozenIngredients.end();
+}
+
+void FluidHolder::Clear() {
+  m_IngredientsInCup.clear();
+  for (const auto& piece : m_FrozenIngredients)
+    if (piece && !piece->gameObject().IsDestroying()) engine::Destroy(&piece->gameObject());
+  m_FrozenIngredients.clear();
+}
+
+template <class FreezePiece>
+void FluidHolder::FreezeAll(FreezePiece freeze) {
+  for (const auto& piece : m_IngredientsInCup) {
+    if (!piece) continue;
+    freeze(*piece);
+    m_FrozenIngredients.push_back(piece);
+  }
+}
+
+void FluidHolder::Freeze() {
+  FreezeAll([this](InGameIngredient& piece) { piece.Freeze(transform()); });
+}
+
+void FluidHolder::FreezeNoMass() {
+  FreezeAll([this](InGameIngredient& piece) { piece.FreezeNoMass(transform()); });
+}
+
+ScoreComputation::Result FluidHolder::ComputeScore(const data::Level& level) const {
+  ScoreComputation::PieceCounts pieces;
+  for (const auto& piece : m_IngredientsInCup)
+    if (piece && piece->Ingredient()) ++pieces[piece->Ingredient()];
+  ScoreComputation::Result result = ScoreComputation::Compute(pieces, level);
+  engine::Log::Info("[Score Computation] Nearest recipe is " + result.nearestFluidRecipe->name);
+  std::ostringstream grade;
+  grade << result.grade;
+  engine::Log::Info("[Score Computation] Grade:" + grade.str());
+  return result;
+}
+
+}  // namespace quorvin::mox

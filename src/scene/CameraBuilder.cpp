@@ -1,0 +1,54 @@
+#include "scene/CameraBuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
+#include "gameplay/GravityManager.h"
+#include "gameplay/MainCamera.h"
+#include "gameplay/UICupCamera.h"
+#include "scene/GameLayers.h"
+
+namespace quorvin::mox::scene {
+
+namespace {
+
+constexpr engine::Color CREAM = engine::Color::FromHex(0xFFF3E0);
+constexpr engine::Color NIGHT_BLUE = engine::Color::FromHex(0x2B2D5C);
+constexpr float CAMERA_Z = -10;
+constexpr unsigned CUP_LAYERS =
+    1u << GameLayers::CUP | 1u << GameLayers::INGREDIENTS | 1u << GameLayers::TOPPINGS_NO_COLLISION;
+
+}  // namespace
+
+CameraRig CameraBuilder::Build(engine::Scene& scene, engine::Transform& cup) {
+  CameraRig rig;
+
+  engine::GameObject* main = scene.CreateGameObject("Main Camera");
+  main->SetTag("MainCamera");
+  main->transform().SetPosition({0, 0, CAMERA_Z});
+  auto& mainCamera = main->AddComponent<engine::Camera>();
+  mainCamera.SetOrthographicSize(ORTHOGRAPHIC_SIZE);
+  mainCamera.SetBackgroundColor(CREAM);
+  rig.mainCamera = &main->AddComponent<MainCamera>(
+      MainCameraDef{.normalBackgroundColor = CREAM, .bossBackgroundColor = NIGHT_BLUE, .cupLayers = CUP_LAYERS});
+
+  engine::GameObject* follow = scene.CreateGameObject("UI Cup Camera");
+  engine::Vec3 c = cup.position();
+  follow->transform().SetPosition({c.x, c.y + CUP_VIEW_RAISE, CAMERA_Z});
+  auto& cupCamera = follow->AddComponent<engine::Camera>();
+  cupCamera.SetOrthographicSize(CUP_VIEW_ORTHOGRAPHIC_SIZE);
+  cupCamera.SetCullingMask(CUP_LAYERS);
+  cupCamera.SetBackgroundColor(engine::Color::Clear());  // the screen's own background shows around the cup
+  rig.cupPicture = engine::Texture::CreateRenderTarget(CUP_PICTURE_PIXELS, CUP_PICTURE_PIXELS, "UICupCamera");
+  cupCamera.SetTargetTexture(rig.cupPicture);
+  cupCamera.SetEnabled(false);
+  rig.uiCupCamera = &follow->AddComponent<UICupCamera>(&cup);
+
+  rig.gravityManager = &scene.CreateGameObject("Gravity Manager")->AddComponent<GravityManager>();
+  return rig;
+}
+
+}  // namespace quorvin::mox::scene

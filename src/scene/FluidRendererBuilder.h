@@ -1,0 +1,29 @@
+#pragma once
+// The liquid inside the cup: a fluid renderer on the cup, held in by the glass's inner wall, drawing
+// the fluid pieces of the dispenser's piece parent and of the cup's holder. Its look is tuned to the
+// fluid pieces' size (PiecePrefabs).
+#include "gameplay/FluidSurface.h"
+
+namespace engine {
+class Scene;
+class Transform;
+}  // namespace engine
+
+namespace quorvin::mox {
+class Cup;
+class FluidRenderer;
+}  // namespace quorvin::mox
+
+namespace quorvin::mox::scene {
+
+class FluidRendererBuilder final {
+ public:
+  // Over the fluid pieces' own sprites (order 0) and under the solids (order 1, made later).
+  static constexpr int SORTING_ORDER = 1;
+
+  static FluidRenderer& Build(engine::Scene& scene, Cup& cup, engine::Transform& pieceParent);
+  // The liquid's look for the game's fluid pieces.
+  static FluidSurfaceDef Surface();
+};
+
+}  // namespace quorvin::mox::scene

@@ -1,0 +1,24 @@
+#pragma once
+// The play scene's named layers and which of them never touch, and its sorting layers.
+//   Cup                  the glass, its obstacles and the holder's trigger
+//   Ingredients          pieces: fluid, fresh solids, ice cubes
+//   ToppingsNoCollision  solids that have touched fluid: they sink through it
+//   Destroyer            the zones around the play area
+namespace engine {
+class Physics2D;
+}
+
+namespace quorvin::mox::scene {
+
+class GameLayers final {
+ public:
+  static constexpr int CUP = 8;
+  static constexpr int INGREDIENTS = 9;
+  static constexpr int TOPPINGS_NO_COLLISION = 10;
+  static constexpr int DESTROYER = 11;
+
+  // Names the layers and the sorting layers, and sets the physics' collision matrix.
+  static void Apply(engine::Physics2D& physics);
+};
+
+}  // namespace quorvin::mox::scene

@@ -1,0 +1,40 @@
+#pragma once
+// The game scene's main objects, as the assembler wired them, for the program and the tests that
+// drive it. Every pointer is owned by the scene.
+namespace quorvin::mox {
+class Conveyor;
+class Cup;
+class FluidDispenser;
+class MainCamera;
+class PowerupManager;
+class UICupCamera;
+}  // namespace quorvin::mox
+namespace quorvin::mox::core {
+class GameController;
+}
+namespace quorvin::mox::publisher {
+class PimloManager;
+}
+namespace quorvin::mox::ui {
+class Canvas_InGame;
+class Canvas_Main;
+class UIController;
+}  // namespace quorvin::mox::ui
+
+namespace quorvin::mox::scene {
+
+struct GameScene {
+  core::GameController* gameController = nullptr;
+  ui::UIController* uiController = nullptr;
+  ui::Canvas_InGame* inGame = nullptr;
+  ui::Canvas_Main* home = nullptr;
+  Cup* cup = nullptr;
+  FluidDispenser* dispenser = nullptr;
+  Conveyor* conveyor = nullptr;
+  PowerupManager* powerupManager = nullptr;
+  MainCamera* mainCamera = nullptr;
+  UICupCamera* uiCupCamera = nullptr;
+  publisher::PimloManager* pimlo = nullptr;
+};
+
+}  // namespace quorvin::mox::scene

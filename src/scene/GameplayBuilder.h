@@ -1,0 +1,33 @@
+#pragma once
+// The part of the play scene where the drink is made: layers, cup, dispenser, counter with its
+// conveyor, and the destroyer zones around the play area. The managers (catalog, sound) and the
+// screens are built elsewhere; the in-game screen hands the cup its UI references.
+#include <filesystem>
+
+namespace engine {
+class Physics2D;
+class Scene;
+}  // namespace engine
+
+namespace quorvin::mox {
+class Conveyor;
+class Cup;
+class FluidDispenser;
+}  // namespace quorvin::mox
+
+namespace quorvin::mox::scene {
+
+struct GameplayObjects {
+  Cup* cup = nullptr;
+  FluidDispenser* dispenser = nullptr;
+  Conveyor* conveyor = nullptr;
+};
+
+class GameplayBuilder final {
+ public:
+  // Pictures come from contentDir; the layers' collision matrix goes into physics.
+  static GameplayObjects Build(engine::Scene& scene, engine::Physics2D& physics,
+                               const std::filesystem::path& contentDir);
+};
+
+}  // namespace quorvin::mox::scene

@@ -1,0 +1,125 @@
+#include "scene/HomeScreenBuilder.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/tween/AnimationCurve.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RoundedRect.h"
+#include "scene/Palette.h"
+#include "scene/RecipePictures.h"
+#include "scene/UiKit.h"
+#include "toolkit/localization/LocalizedText.h"
+#include "toolkit/tweening/TweenLoop.h"
+#include "ui/Canvas_Main.h"
+
+namespace quorvin::mox::scene {
+
+using engine::Color;
+using engine::FontRole;
+using engine::Vec2;
+using engine::ui::Image;
+using engine::ui::RectTransform;
+using nimbrel::localization::LocalizedText;
+using nimbrel::tweening::TweenLoop;
+
+namespace {
+
+constexpr float GLASS_HEIGHT = 500;
+constexpr Vec2 DRINK_POSITION{0, 90};
+
+Image& Layer(engine::Transform& parent, const char* name, Vec2 size, Vec2 position, engine::SpritePtr sprite,
+             Color color = Color::White()) {
+  RectTransform& rt = UiKit::Rect(parent, name, size, position);
+  auto& image = rt.gameObject().AddComponent<Image>();
+  image.SetSprite(std::move(sprite));
+  image.SetColor(color);
+  image.SetRaycastTarget(false);
+  return image;
+}
+
+TweenLoop& Loop(engine::GameObject& object, TweenLoop::AnimationType type, engine::Vec3 axis, float amplitude,
+                float duration) {
+  auto& loop = object.AddComponent<TweenLoop>();
+  loop.m_AnimationType = type;
+  loop.m_Axis = axis;
+  loop.m_Amplitude = amplitude;
+  loop.m_Duration = duration;
+  loop.m_LoopType = engine::LoopType::Yoyo;
+  loop.m_Curve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+  return loop;
+}
+
+// Soft candy dots floating on the background.
+void Confetti(engine::Transform& parent) {
+  const struct {
+    Vec2 at;
+    float size;
+    Color color;
+  } dots[] = {{{-400, 780}, 90, Palette::BannerPink}, {{380, 660}, 60, Palette::Reward},
+              {{-330, 330}, 46, Palette::BannerGreen}, {{420, 250}, 110, Palette::Special},
+              {{-440, -180}, 70, Palette::Reward},    {{360, -330}, 50, Palette::BannerPink},
+              {{-250, -820}, 120, Palette::BannerGreen}, {{430, -760}, 80, Palette::Special}};
+  int i = 0;
+  for (const auto& dot : dots) {
+    RectTransform& rt = UiKit::Rect(parent, "Dot" + std::to_string(i++), {dot.size, dot.size}, dot.at);
+    UiKit::Rounded(rt, dot.color.WithAlpha(0.28f), dot.size / 2).SetRaycastTarget(false);
+  }
+}
+
+void Drink(engine::Transform& parent, const UiKit& kit) {
+  const RecipePictures& pictures = kit.Pictures();
+  float k = GLASS_HEIGHT / RecipePictures::GLASS_FRAME.y;
+  Vec2 glass{RecipePictures::GLASS_FRAME.x * k, GLASS_HEIGHT};
+  RectTransform& drink = UiKit::Rect(parent, "Drink", {glass.x, GLASS_HEIGHT + 160 * k}, DRINK_POSITION);
+  Layer(drink, "Shadow", {glass.x * 1.1f, 60 * k}, {0, -GLASS_HEIGHT / 2 + 6}, kit.Sprite("scene/CupShadow", 60 * k));
+  Layer(drink, "Liquid", glass, {}, pictures.GlassLiquid(GLASS_HEIGHT), Color::FromHex(0xFF7FA6));
+  Layer(drink, "Pearls", glass, {}, pictures.CirclesSingle(GLASS_HEIGHT, 2), Color::FromHex(0x5A3530));
+  Layer(drink, "Ice", glass, {}, pictures.IceCubes(GLASS_HEIGHT, 1));
+  Layer(drink, "Glass", glass, {}, kit.Sprite("skins/Cup1", GLASS_HEIGHT));
+  // The lid's foot (its y 150) meets the cup's y 42, at the same scale.
+  Layer(drink, "Lid", {glass.x, 160 * k}, {0, GLASS_HEIGHT / 2 + 28 * k}, kit.Sprite("skins/Lid2", 160 * k));
+  Loop(drink.gameObject(), TweenLoop::AnimationType::Translate, {0, 1, 0}, 14, 1.6f);
+}
+
+}  // namespace
+
+HomeScreen HomeScreenBuilder::Build(engine::Transform& uiRoot, const UiKit& kit) {
+  engine::Scene::BuildScope build(uiRoot.gameObject().scene());
+  engine::ui::Canvas& canvas = UiKit::ScreenCanvas(uiRoot, "Canvas_Main", SORTING_ORDER);
+  auto& screen = canvas.gameObject().AddComponent<ui::Canvas_Main>();
+
+  // Opaque and touchable: nothing of the game below shows or takes a touch.
+  RectTransform& background = UiKit::Stretch(canvas.transform(), "Background");
+  background.gameObject().AddComponent<Image>().SetSprite(kit.Pictures().Gradient(Palette::Cream, Palette::Peach));
+  Confetti(background);
+
+  RectTransform& safe = UiKit::SafeArea(canvas);
+  engine::ui::Label& title = UiKit::Text(safe, "Title", {1000, 300}, {0, -300}, 260, FontRole::Bold, Palette::Special,
+                                         Palette::White, 14);
+  RectTransform::Of(title.gameObject())->SetAnchors({0.5f, 1}, {0.5f, 1});
+  title.gameObject().AddComponent<LocalizedText>("UI/Main/Title");
+
+  Drink(safe, kit);
+
+  engine::ui::Button& start = UiKit::TapButton(safe, "StartButton", {600, 190}, {0, 560}, {0.5f, 0}, Palette::Primary,
+                                               Palette::PrimaryShadow, 76);
+  engine::Transform& face = *start.transform().GetChild(0);
+  kit.Icon(face, "Play", "ui/Play", 110, {-150, 0});
+  engine::ui::Label& label = UiKit::Text(face, "Text", {360, 150}, {50, 0}, UiKit::TITLE_SIZE, FontRole::Bold,
+                                         Palette::White, Palette::PrimaryShadow, 6);
+  label.gameObject().AddComponent<LocalizedText>("UI/Main/Start");
+  Loop(start.gameObject(), TweenLoop::AnimationType::Scale, {1, 1, 0}, 0.05f, 0.7f);
+  screen.m_Start = &start;
+
+  HomeScreen built{&screen, &UiKit::Rect(safe, "NativeAd", {960, 240}, {0, UiKit::BANNER_HEIGHT + 20 + 120}, {0.5f, 0})};
+  built.nativeAdArea->gameObject().SetActive(false);
+  return built;
+}
+
+}  // namespace quorvin::mox::scene

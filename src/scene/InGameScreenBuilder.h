@@ -1,0 +1,36 @@
+#pragma once
+
+namespace engine {
+class Transform;
+}
+namespace engine::ui {
+class RectTransform;
+}
+namespace quorvin::mox::ui {
+class Canvas_InGame;
+}
+
+namespace quorvin::mox::scene {
+
+class UiKit;
+
+// The in-game screen and the buttons the rest of the scene needs to reach.
+struct InGameScreen {
+  ui::Canvas_InGame* screen = nullptr;
+  engine::ui::RectTransform* trashButton = nullptr;
+  engine::ui::RectTransform* validationButton = nullptr;
+};
+
+// Builds the play HUD at the 1080 x 1920 reference, inside the safe area and above the banner.
+// The target drink sits top right, where the cup's scan moves it inwards. The HUD leaves the
+// counter (UI units from the screen's centre, at the reference): x from -270 to 240 below the
+// level banner (y under 790), the full width between y = 360 and -226, and x from -340 to 180
+// down to y = -426.
+class InGameScreenBuilder final {
+ public:
+  static constexpr int SORTING_ORDER = 0;
+
+  static InGameScreen Build(engine::Transform& uiRoot, const UiKit& kit);
+};
+
+}  // namespace quorvin::mox::scene

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+namespace engine {
+class Transform;
+}
+
+namespace quorvin::mox::ui {
+class LoseRecipeGauge;
+}
+
+namespace quorvin::mox::scene {
+
+class UiKit;
+
+// One ingredient's gauge, laid out by its parent's layout group (HEIGHT units tall, as wide as
+// the group gives): the ingredient's badge, the bar with its marker, fill and difference segment,
+// and the verdict at the bar's end. The verdict starts hidden.
+class RecipeGaugeBuilder final {
+ public:
+  static constexpr float HEIGHT = 84;
+
+  static ui::LoseRecipeGauge& Build(engine::Transform& parent, std::string name, const UiKit& kit);
+};
+
+}  // namespace quorvin::mox::scene

@@ -1,0 +1,33 @@
+#include "scene/ScreensBuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "scene/BlackFadeBuilder.h"
+#include "scene/UiKit.h"
+#include "ui/UIController.h"
+
+namespace quorvin::mox::scene {
+
+Screens ScreensBuilder::Build(engine::Transform* parent, const std::string& contentFolder) {
+  engine::Scene& scene = *engine::Scene::Current();
+  engine::Scene::BuildScope build(scene);
+  engine::GameObject& root = *scene.CreateGameObject("UI", parent);
+  root.AddComponent<engine::ui::CanvasGroup>();
+  Screens screens;
+  screens.controller = &root.AddComponent<ui::UIController>();
+  screens.blackOverlay = &BlackFadeBuilder::Build(root.transform());
+  // Pictures are painted at the pixels a UI unit takes on this screen.
+  float pixelsPerUnit = screens.blackOverlay->gameObject().GetComponentInParent<engine::ui::Canvas>()->scaleFactor();
+  UiKit kit(contentFolder, pixelsPerUnit);
+  screens.inGame = InGameScreenBuilder::Build(root.transform(), kit);
+  screens.home = HomeScreenBuilder::Build(root.transform(), kit);
+  screens.controller->m_InGame = screens.inGame.screen;
+  screens.controller->m_Main = screens.home.screen;
+  screens.controller->m_BlackOverlay = screens.blackOverlay;
+  return screens;
+}
+
+}  // namespace quorvin::mox::scene

@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+#include "scene/HomeScreenBuilder.h"
+#include "scene/InGameScreenBuilder.h"
+
+namespace engine {
+class Transform;
+}
+namespace engine::ui {
+class Image;
+}
+namespace quorvin::mox::ui {
+class UIController;
+}
+
+namespace quorvin::mox::scene {
+
+// Every screen built so far, under the object that carries the screen flow.
+struct Screens {
+  ui::UIController* controller = nullptr;  // its UI cup camera is the scene's to wire
+  InGameScreen inGame;
+  HomeScreen home;
+  engine::ui::Image* blackOverlay = nullptr;
+};
+
+// Builds the screen flow's object with its input-blocking group, and the screens below it, with
+// the flow's references to them wired. Pictures come from `contentFolder`.
+class ScreensBuilder final {
+ public:
+  static Screens Build(engine::Transform* parent, const std::string& contentFolder);
+};
+
+}  // namespace quorvin::mox::scene

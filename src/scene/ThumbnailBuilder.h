@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace quorvin::mox::ui {
+class LevelThumbnailGenerator;
+}
+
+namespace quorvin::mox::scene {
+
+class UiKit;
+
+// The target drink's card: a white card and its shadow, the glass with its liquid, toppings or
+// jelly and ice, the (hidden) tips, and a gentle rocking loop.
+class ThumbnailBuilder final {
+ public:
+  static constexpr engine::Vec2 CARD_SIZE{260, 300};
+
+  static ui::LevelThumbnailGenerator& Build(engine::Transform& parent, std::string name, engine::Vec2 position,
+                                            engine::Vec2 anchor, const UiKit& kit);
+};
+
+}  // namespace quorvin::mox::scene

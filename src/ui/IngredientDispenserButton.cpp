@@ -1,0 +1,70 @@
+#include "ui/IngredientDispenserButton.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweens.h"
+#include "toolkit/localization/LocalizationTools.h"
+#include "ui/PointerUpDownButton.h"
+
+namespace quorvin::mox::ui {
+
+using data::Ingredient;
+
+void IngredientDispenserButton::Awake() {
+  auto* button = GetComponent<PointerUpDownButton>();
+  if (!button) throw std::logic_error("[IngredientDispenserButton] " + name() + " has no PointerUpDownButton");
+  m_Pointer += button->OnPointerDownEvent.Subscribe([this] { StartDispenseIngredient(); });
+  m_Pointer += button->OnPointerUpEvent.Subscribe([this] { StopDispenseIngredient(); });
+}
+
+void IngredientDispenserButton::Initialize(const Ingredient& ingredient) {
+  m_ActiveIngredient = &ingredient;
+  m_BackgroundTexture->SetColor(ingredient.UIPrimaryColor);
+  m_Shadow->SetColor(ingredient.UISecondaryColor);
+  m_TutorialText->gameObject().SetActive(false);
+  Ingredient::Type type = ingredient.IngredientType();
+  if (type == Ingredient::Type::Fluid) {
+    m_ScrollingWaterTexture->SetColor(ingredient.IngredientColor);
+    m_ScrollingWaterTexture->gameObject().SetActive(true);
+    m_IngredientTexture->SetEnabled(false);
+    return;
+  }
+  engine::SpritePtr sprite;
+  switch (type) {
+    case Ingredient::Type::Topping: sprite = m_SolidCircleSprite; break;
+    case Ingredient::Type::Jelly: sprite = m_SolidSquareSprite; break;
+    case Ingredient::Type::FloatingCube: sprite = m_IceCubeSprite; break;
+    default: throw std::out_of_range("[IngredientDispenserButton] Unexpected ingredient type " + ingredient.name);
+  }
+  m_ScrollingWaterTexture->gameObject().SetActive(false);
+  m_IngredientTexture->SetEnabled(true);
+  m_IngredientTexture->SetColor(ingredient.IngredientColor);
+  m_IngredientTexture->SetSprite(std::move(sprite));
+}
+
+void IngredientDispenserButton::StartDispenseIngredient() {
+  if (m_ActiveIngredient) OnIngredientDispenseIntent.Raise(*m_ActiveIngredient);
+}
+
+void IngredientDispenserButton::StopDispenseIngredient() { OnIngredientStopDispenseIntent.Raise(); }
+
+engine::Routine IngredientDispenserButton::ShowTutorialText(std::string textID) {
+  auto& caption = *engine::ui::RectTransform::Of(m_TutorialText->gameObject());
+  caption.SetAnchoredPosition({0, 0});
+  caption.gameObject().SetActive(true);
+  nimbrel::localization::LocalizationTools::Localize(*m_TutorialText, textID);
+  m_TutorialText->SetColor(engine::Color::White().WithAlpha(0));
+  engine::ui::UiTweens::Fade(*m_TutorialText, 1, 0.15f);
+  engine::ui::UiTweens::AnchoredPosition(caption, {0, 200}, 1);
+  co_await engine::WaitForSeconds{1.5f};
+  engine::ui::UiTweens::Fade(*m_TutorialText, 0, 0.15f);
+}
+
+}  // namespace quorvin::mox::ui

@@ -1,0 +1,58 @@
+#pragma once
+#include <string>
+
+#include "data/Ingredient.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/render/Sprite.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+class Transform;
+}
+namespace engine::ui {
+class Graphic;
+class Image;
+class Label;
+class RawImage;
+}  // namespace engine::ui
+
+namespace quorvin::mox::ui {
+
+// One dispenser button: pours its ingredient while it is held. Several can be held at once; each
+// release stops without naming an ingredient, and the dispenser decides what it stops.
+// Sits on the same object as a PointerUpDownButton.
+class IngredientDispenserButton final : public engine::Behaviour {
+ public:
+  static inline engine::Event<const data::Ingredient&> OnIngredientDispenseIntent;
+  static inline engine::Event<> OnIngredientStopDispenseIntent;
+
+  engine::ui::Graphic* m_Shadow = nullptr;
+  engine::ui::RawImage* m_ScrollingWaterTexture = nullptr;  // a fluid's moving liquid
+  engine::ui::Graphic* m_BackgroundTexture = nullptr;       // the face
+  engine::ui::Image* m_IngredientTexture = nullptr;         // a topping, jelly or ice cube
+  engine::Transform* m_TutorialArrowAnchor = nullptr;
+  engine::ui::Label* m_TutorialText = nullptr;
+  engine::SpritePtr m_SolidCircleSprite;
+  engine::SpritePtr m_SolidSquareSprite;
+  engine::SpritePtr m_IceCubeSprite;
+
+  // Dresses the button for the ingredient. Throws std::out_of_range for a kind it cannot show.
+  void Initialize(const data::Ingredient& ingredient);
+  // The caption floats up from the button, then fades (it stays active, transparent).
+  engine::Routine ShowTutorialText(std::string textID);
+
+  const data::Ingredient* ActiveIngredient() const { return m_ActiveIngredient; }
+
+ protected:
+  void Awake() override;
+
+ private:
+  void StartDispenseIngredient();
+  void StopDispenseIngredient();
+
+  const data::Ingredient* m_ActiveIngredient = nullptr;
+  engine::SubscriptionBag m_Pointer;
+};
+
+}  // namespace quorvin::mox::ui

@@ -1,0 +1,134 @@
+#include "ui/UIController.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Screen.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiTweens.h"
+#include "gameplay/UICupCamera.h"
+#include "ui/Canvas_InGame.h"
+#include "ui/Canvas_Main.h"
+#include "ui/SkinAccessButton.h"
+
+namespace quorvin::mox::ui {
+
+void UIController::Awake() {
+  m_Subscriptions += SkinAccessButton::OnAccessIntent.Subscribe([this] { ToSkinMenu(); });
+  m_Subscriptions += Canvas_InGame::OnSettingsOpenIntent.Subscribe([this] { OpenSettingsMenu(); });
+  s_MainGroup = GetComponent<engine::ui::CanvasGroup>();
+  ApplyLocks();  // a lock taken while the scene was being built
+  instance = this;
+}
+
+// The locks guard this scene's screens; held by routines that die with it, they would otherwise
+// keep the next scene's screens locked for good.
+void UIController::OnDestroy() {
+  if (instance != this) return;
+  instance = nullptr;
+  s_Locks.clear();
+}
+
+void UIController::AddLock(const std::string& lockName) {
+  s_Locks.insert(lockName);
+  if (s_Locks.size() == 1) ApplyLocks();
+}
+
+void UIController::RemoveLock(const std::string& lockName) {
+  s_Locks.erase(lockName);
+  if (s_Locks.empty()) ApplyLocks();
+}
+
+void UIController::ApplyLocks() {
+  if (engine::ui::CanvasGroup* group = s_MainGroup.Get()) group->SetInteractable(s_Locks.empty());
+}
+
+float UIController::ExpandFactor() {
+  float aspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
+  return std::max(0.5625f / aspect, 1.0f);
+}
+
+void UIController::Initialize() {
+  instance = this;
+  m_InGame->Initialize();
+  m_Main->Show();
+  m_InGame->Show();
+}
+
+void UIController::SetupLevel(const data::Level& l, bool isRetry, bool isBossLevel, bool isTutorialLevel,
+                              bool isIceCubeTutorial) {
+  m_InGame->SetupLevel(l, isRetry, isBossLevel, isTutorialLevel, isIceCubeTutorial);
+  if (m_UICupCamera) m_UICupCamera->Setup();
+}
+
+void UIController::StartValidation(const data::Rank& rank, const data::IngredientProportions&, float, int) {
+  m_InGame->StartValidation(rank);
+}
+
+engine::Routine UIController::ToEndScreen(data::Level /*level*/, bool win, float /*grade*/,
+                                          data::IngredientProportions /*userProportions*/, bool isBossLevel,
+                                          int /*levelIndex*/) {
+  OnEndSequenceStarted.Raise();
+  m_InGame->EnableInputs(false);
+  if (win) {
+    if (m_UICupCamera) m_UICupCamera->Stop();
+    NotReachable(isBossLevel ? "The star-level win screen" : "The win screen");
+    co_return;
+  }
+  NotReachable("The lose screen");
+  if (m_UICupCamera) m_UICupCamera->Stop();
+}
+
+void UIController::EndScreenToGame(Action inBetweenFadesAction) { FadeToInGame(std::move(inBetweenFadesAction)); }
+
+void UIController::EndScreenToStarLevelPresentation(int, Action) { NotReachable("The star-level presentation"); }
+
+void UIController::StarLevelWinToGame(Action inBetweenFadesAction) { FadeToInGame(std::move(inBetweenFadesAction)); }
+
+void UIController::StarLevelPresentationToGame(Action) { NotReachable("The star-level presentation"); }
+
+void UIController::GameToChestRoom() { NotReachable("The chest room"); }
+
+void UIController::ChestRoomToGame(Action inBetweenFadesAction) { FadeToInGame(std::move(inBetweenFadesAction)); }
+
+void UIController::ChestRoomToStarLevelPresentation(int, Action) { NotReachable("The star-level presentation"); }
+
+void UIController::ToSkinMenu() { NotReachable("The skin shop"); }
+
+void UIController::OpenSettingsMenu() { NotReachable("The settings menu"); }
+
+void UIController::FadeToInGame(Action inBetweenFadesAction) {
+  StartRoutine(BlackFadeInWithAction([this, action = std::move(inBetweenFadesAction)] {
+    if (action) action();
+    m_InGame->Show();
+  }));
+}
+
+engine::Routine UIController::BlackFadeInWithAction(Action inBetweenFadesAction) {
+  AddLock(BLACK_FADE_LOCK);
+  engine::Tweens::Kill(m_BlackOverlay);
+  m_BlackOverlay->SetEnabled(true);
+  engine::ui::UiTweens::Fade(*m_BlackOverlay, 1, BLACK_FADE_DURATION);
+  co_await engine::WaitForSeconds{BLACK_FADE_DURATION};
+  // A failing step must not leave the screen black and every touch locked out.
+  try {
+    inBetweenFadesAction();
+  } catch (const std::exception& e) {
+    engine::Log::Exception(e);
+  }
+  engine::ui::UiTweens::Fade(*m_BlackOverlay, 0, BLACK_FADE_DURATION);
+  co_await engine::WaitForSeconds{BLACK_FADE_DURATION};
+  m_BlackOverlay->SetEnabled(false);
+  RemoveLock(BLACK_FADE_LOCK);
+}
+
+void UIController::NotReachable(const std::string& what) {
+  engine::Log::Warning("[UIController] " + what + " is not reachable yet");
+}
+
+}  // namespace quorvin::mox::ui

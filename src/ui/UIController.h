@@ -1,0 +1,91 @@
+#pragma once
+#include <functional>
+#include <set>
+#include <string>
+
+#include "data/Level.h"
+#include "data/Rank.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
+
+namespace engine::ui {
+class CanvasGroup;
+class Image;
+}  // namespace engine::ui
+namespace quorvin::mox {
+class UICupCamera;
+}
+
+namespace quorvin::mox::ui {
+
+class Canvas_InGame;
+class Canvas_Main;
+
+// The screen flow: the only place where one screen is swapped for another, along a fixed graph of
+// transitions, most of them through a black fade. It also owns the game-wide input lock: while any
+// named lock is held, no screen below the controller's object takes touches.
+class UIController final : public engine::Behaviour {
+ public:
+  using Action = std::function<void()>;
+
+  // The end-of-level sequence begins.
+  static inline engine::Event<> OnEndSequenceStarted;
+  // The coin picture inside rich text.
+  static constexpr const char* COIN_SPRITE_TAG = "<sprite name=\"Coin\">";
+  // Seconds of each half of the black fade.
+  static constexpr float BLACK_FADE_DURATION = 0.5f;
+  static constexpr const char* BLACK_FADE_LOCK = "BlackFadeIn";
+
+  static inline UIController* instance = nullptr;
+
+  UICupCamera* m_UICupCamera = nullptr;
+  Canvas_InGame* m_InGame = nullptr;
+  Canvas_Main* m_Main = nullptr;
+  engine::ui::Image* m_BlackOverlay = nullptr;  // over every screen; enabled only during a fade
+
+  // A set of names: taking a held name again changes nothing, and one release frees it.
+  static void AddLock(const std::string& lockName);
+  static void RemoveLock(const std::string& lockName);
+  static bool IsLocked() { return !s_Locks.empty(); }
+  // 1 on a 9:16 screen or anything wider; grows with taller screens (1.25 on 1080 x 2400).
+  static float ExpandFactor();
+
+  // The home screen over a ready in-game screen, every other screen hidden.
+  void Initialize();
+  void SetupLevel(const data::Level& l, bool isRetry, bool isBossLevel, bool isTutorialLevel, bool isIceCubeTutorial);
+  void StartValidation(const data::Rank& rank, const data::IngredientProportions& userProportions, float grade,
+                       int coins);
+  // The end-of-level sequence; the caller waits for it.
+  engine::Routine ToEndScreen(data::Level level, bool win, float grade, data::IngredientProportions userProportions,
+                              bool isBossLevel, int levelIndex);
+
+  // Transitions asked for by the game controller. Each action runs once, while the screen is black.
+  void EndScreenToGame(Action inBetweenFadesAction);
+  void EndScreenToStarLevelPresentation(int bossLevelIndex, Action inBetweenFadesAction);
+  void StarLevelWinToGame(Action inBetweenFadesAction);
+  void StarLevelPresentationToGame(Action action);
+  void GameToChestRoom();
+  void ChestRoomToGame(Action inBetweenFadesAction);
+  void ChestRoomToStarLevelPresentation(int bossLevelIndex, Action inBetweenFadesAction);
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void ToSkinMenu();
+  void OpenSettingsMenu();
+  // Blocks input, fades to black, runs the step, fades back.
+  engine::Routine BlackFadeInWithAction(Action inBetweenFadesAction);
+  void FadeToInGame(Action inBetweenFadesAction);
+  static void NotReachable(const std::string& what);
+  static void ApplyLocks();
+
+  static inline std::set<std::string> s_Locks;
+  static inline engine::Ref<engine::ui::CanvasGroup> s_MainGroup;
+  engine::SubscriptionBag m_Subscriptions;
+};
+
+}  // namespace quorvin::mox::ui

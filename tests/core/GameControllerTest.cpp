@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/GameController.h"
+#include "core/support/GameSceneTest.h"
+#include "data/DataManager.h"
+#include "data/support/LogCapture.h"
+#include "gameplay/FluidDispenser.h"
+#include "ui/IngredientDispenserButton.h"
+#include "ui/UIController.h"
+
+using quorvin::mox::FluidDispenser;
+using quorvin::mox::core::GameController;
+using quorvin::mox::data::Content;
+using quorvin::mox::data::DataManager;
+using quorvin::mox::data::PlayerData;
+using quorvin::mox::ui::UIController;
+
+namespace {
+
+// One rank for every grade, so that an untouched cup decides the verdict.
+Content EveryGradeIs(bool win) {
+  Content content = mox_test::GameSceneTest::Shipped();
+  quorvin::mox::data::Rank rank = content.Ranks.front();
+  rank.MinGrade = 0;
+  rank.IsWin = win;
+  content.Ranks = {rank};
+  return content;
+}
+
+auto AtLevel(int level) {
+  return [level](PlayerData& record) {
+    record.Level = level;
+    record.PendingBossLevel = false;
+  };
+}
+
+bool Contains(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+struct GameControllerTest : mox_test::GameSceneTest {
+  // Pressing the first dispenser button pours: the screens take touches.
+  int PiecesPouredByAPress() {
+    auto* button = app->engine().scene().FindObjectOfType<quorvin::mox::ui::IngredientDispenserButton>();
+    int poured = 0;
+    auto counting = FluidDispenser::OnIngredientDispensed.Subscribe([&poured] { ++poured; });
+    auto& rect = engine::ui::RectTransform::Ensure(button->gameObject());
+    driver->PressOn(rect);
+    driver->StepSeconds(0.5f);
+    driver->ReleaseOn(rect);
+    driver->Step();
+    return poured;
+  }
+};
+
+}  // namespace
+
+TEST_F(GameControllerTest, NormalLevelsReportTheirStartAndVerdictWithTheLevelCounter) {
+  struct Case {
+    bool win;
+    const char* verdict;
+  };
+  for (Case c : {Case{true, "complete"}, Case{false, "fail"}}) {
+    SCOPED_TRACE(c.verdict);
+    sdk::analytics::AnalyticsSdk::Reset();
+    StartGame(EveryGradeIs(c.win), AtLevel(7));
+    LeaveHome();
+    Validate();
+    EXPECT_EQ(Progression(), (std::vector{ProgressionEvent("start", "normal", "level_0007"),
+                                          ProgressionEvent(c.verdict, "normal", "level_0007")}));
+    EXPECT_EQ(StoredRecord().Level, c.win ? 8 : 7);
+  }
+}
+
+TEST_F(GameControllerTest, TheWayOnFromAResultSetsTheLevelUpWhileTheScreenIsBlack) {
+  struct Case {
+    bool win;
+    void (GameController::*choice)();  // what the win or lose screen's button asks for
+    int nextLevel;
+    const char* nextLevelName;
+    bool retry;
+  };
+  for (Case c : {Case{true, &GameController::NextNormalLevel, 6, "level_0006", false},
+                 Case{false, &GameController::RetryFlow, 5, "level_0005", true}}) {
+    SCOPED_TRACE(c.retry ? "retry" : "next level");
+    StartGame(EveryGradeIs(c.win), AtLevel(5));
+    LeaveHome();
+    Validate();
+    const auto played = game.gameController->ActiveLevel();
+    (game.gameController->*c.choice)();
+    driver->StepSeconds(UIController::BLACK_FADE_DURATION / 2);
+    EXPECT_EQ(game.gameController->ActiveLevel(), played) << "nothing changes before the screen is black";
+    driver->StepSeconds(2 * UIController::BLACK_FADE_DURATION);
+    EXPECT_FALSE(UIController::IsLocked());
+    EXPECT_EQ(*game.gameController->ActiveLevel(), *DataManager::GetLevel(c.nextLevel));
+    EXPECT_EQ(game.gameController->IsRetry(), c.retry);
+    EXPECT_EQ(Progression().back(), ProgressionEvent("start", "normal", c.nextLevelName));
+  }
+}
+
+TEST_F(GameControllerTest, WinningTheFourthLevelOfACycleMakesABossLevelPending) {
+  struct Case {
+    int level;
+    bool pending;
+  };
+  for (Case c : {Case{2, false}, Case{3, true}, Case{4, false}, Case{7, true}}) {
+    SCOPED_TRACE(c.level);
+    StartGame(EveryGradeIs(true), AtLevel(c.level));
+    LeaveHome();
+    Validate();
+    // Saved before any result screen, so leaving the game there keeps it.
+    const PlayerData stored = StoredRecord();
+    EXPECT_EQ(stored.Level, c.level + 1);
+    EXPECT_EQ(stored.PendingBossLevel, c.pending);
+  }
+}
+
+TEST_F(GameControllerTest, APendingBossLevelComesFirstWhenTheGameStartsAgain) {
+  StartGame(EveryGradeIs(true), AtLevel(3));
+  LeaveHome();
+  Validate();
+  mox_test::LogCapture logs;
+  StartGame(EveryGradeIs(true));
+  // The star-level presentation is asked for; no normal level is set up behind it.
+  EXPECT_EQ(game.gameController->ActiveLevel(), nullptr);
+  EXPECT_TRUE(Contains(logs.Warnings(), "[UIController] The star-level presentation is not reachable yet"));
+  EXPECT_EQ(Progression().size(), 2u) << "no new level start";
+}
+
+TEST_F(GameControllerTest, BossLevelChainsItsSubLevelsAndReportsBothCounters) {
+  StartGame(EveryGradeIs(true), [](PlayerData& record) {
+    record.Level = 11;
+    record.BossLevel = 2;
+    record.PendingBossLevel = true;
+  });
+  // What the star-level presentation's start button does once that screen exists.
+  game.gameController->SetupBossLevel(DataManager::GetPlayerCurrentBossLevel());
+  EXPECT_FALSE(StoredRecord().PendingBossLevel) << "taken as soon as the boss level starts";
+  LeaveHome();
+  const auto subLevels = static_cast<int>(DataManager::GetPlayerCurrentBossLevel()->Levels.size());
+  ASSERT_GT(subLevels, 1);
+  for (int sub = 0; sub < subLevels; ++sub) {
+    SCOPED_TRACE(sub);
+    EXPECT_EQ(game.gameController->BossSubLevel(), sub);
+    EXPECT_EQ(*game.gameController->ActiveLevel(), *DataManager::GetPlayerCurrentBossLevel()->Levels[sub]);
+    Validate();
+  }
+  EXPECT_EQ(Progression(), (std::vector{ProgressionEvent("start", "boss", "level_0002"),
+                                        ProgressionEvent("complete", "boss", "level_0011")}));
+  const PlayerData stored = StoredRecord();
+  EXPECT_EQ(stored.BossLevel, 3);
+  EXPECT_EQ(stored.Level, 11) << "a boss level leaves the normal level where it was";
+}
+
+TEST_F(GameControllerTest, ABossCupCarriedOutOfThePlayAreaIsValidated) {
+  StartGame(EveryGradeIs(true), [](PlayerData& record) { record.PendingBossLevel = true; });
+  game.gameController->SetupBossLevel(DataManager::GetPlayerCurrentBossLevel());
+  LeaveHome();
+  ASSERT_TRUE(StepUntil([this] { return game.gameController->IsValidating(); }, 60)) << "the belt never took the cup out";
+  ASSERT_TRUE(StepUntil([this] { return !game.gameController->IsValidating(); }, 30));
+  EXPECT_EQ(game.gameController->BossSubLevel(), 1);
+}
+
+TEST_F(GameControllerTest, AFailedRankLookupStillGivesTheScreensBack) {
+  Content content = Shipped();
+  for (auto& rank : content.Ranks) rank.MinGrade += 10;  // an empty cup's grade of 0 has no rank
+  StartGame(std::move(content), AtLevel(1));
+  LeaveHome();
+  mox_test::LogCapture logs;
+  Tap(app->engine().scene().FindObjectOfType<quorvin::mox::ui::ValidationButton>()->gameObject());
+  driver->Step();
+
+  ASSERT_EQ(logs.Errors().size(), 1u);
+  EXPECT_NE(logs.Errors()[0].find("[GameController] Validation failed"), std::string::npos) << logs.Errors()[0];
+  EXPECT_FALSE(UIController::IsLocked());
+  EXPECT_FALSE(game.gameController->IsValidating());
+  EXPECT_GT(PiecesPouredByAPress(), 0) << "the player can go on pouring";
+  EXPECT_EQ(StoredRecord().Level, 1);
+}

@@ -1,0 +1,137 @@
+// Frames of the screens as a player sees them, saved for people to look at side by side.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "data/DataManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "scene/Palette.h"
+#include "scene/ScreensFixture.h"
+#include "ui/Canvas_InGame.h"
+#include "ui/Canvas_Main.h"
+
+using namespace quorvin::mox;
+using engine::ui::RectTransform;
+
+namespace {
+
+const std::string FOLDER = ::testing::TempDir() + "/mox-screens";
+
+bool Near(engine::Color a, engine::Color b) {
+  constexpr float tolerance = 12.0f / 255;
+  return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;
+}
+
+using Stage = std::function<void(mox_test::ScreensScene&)>;
+
+void TapStart(mox_test::ScreensScene& game) {
+  game.driver().TapOn(*RectTransform::Of(game.screens().home.screen->m_Start->gameObject()));
+}
+
+// The frame of `level` (the record's index) after `stage` and `seconds`, saved as FOLDER/<name>.png.
+struct Shot {
+  std::string name;
+  int level;
+  mox_test::ScreenSize size;
+  Stage stage = TapStart;
+  float seconds = 1;
+  bool home = false;
+  bool somethingToTap = true;  // false while an introduction covers the screen
+};
+
+void PrintTo(const Shot& shot, std::ostream* os) { *os << shot.name; }
+
+void ShowHint(mox_test::ScreensScene& game) {
+  TapStart(game);
+  game.driver().StepSeconds(3);  // the hint's ad loads
+  game.inGame().Show();
+  game.driver().TapOn(*RectTransform::Of(game.inGame().m_hintButton->gameObject()));
+}
+
+// What the cup's scan shows once it has run: the badge and the thumbnail's mark.
+void Serve(mox_test::ScreensScene& game) {
+  TapStart(game);
+  game.flow().StartValidation(data::DataManager::GetRank(86), {}, 86, 95);
+  game.inGame().m_Rank->gameObject().SetActive(true);
+  game.inGame().m_ThumbnailValidationMark->gameObject().SetActive(true);
+}
+
+void StartStarLevel(mox_test::ScreensScene& game) {
+  TapStart(game);
+  game.SetupLevel(*data::DataManager::GetBossLevel(0)->Levels.at(0), true);
+  game.inGame().Show(true);
+}
+
+class ScreenshotTest : public ::testing::TestWithParam<Shot> {};
+
+// Stand-ins for the counter scene that the HUD lies over, so the frame shows the screen in use.
+void DressTheCounter(engine::Scene& scene) {
+  const struct {
+    const char* file;
+    engine::Vec3 at;
+    float height;
+  } pieces[] = {{"scene/Counter", {0, -5.6f, 0}, 3},
+                {"scene/Dispenser", {0, 8.4f, 0}, 3},
+                {"skins/Cup1", {0, -2.75f, 0}, 3.6f},
+                {"skins/Lid1", {0, -0.17f, 0}, 1.6f}};
+  float pixelsPerUnit = static_cast<float>(engine::Screen::height()) / 19.2f;
+  for (const auto& piece : pieces) {
+    int pixels = static_cast<int>(std::lround(piece.height * pixelsPerUnit));
+    engine::GameObject* go = scene.CreateGameObject(piece.file);
+    go->transform().SetPosition(piece.at);
+    go->AddComponent<engine::SpriteRenderer>(engine::Sprite::FromSvg(
+        {std::string(MOX_CONTENT_DIR) + "/sprites/" + piece.file + ".svg", 0, pixels, {0.5f, 0.5f}, pixelsPerUnit}));
+  }
+}
+
+TEST_P(ScreenshotTest, SavesTheFrame) {
+  const Shot& shot = GetParam();
+  mox_test::ScreensScene game("shot-" + shot.name, shot.size);
+  DressTheCounter(game.engine().scene());
+  game.StartAt(shot.level);
+  if (shot.stage) shot.stage(game);
+  game.driver().StepSeconds(shot.seconds);
+
+  std::filesystem::create_directories(FOLDER);
+  std::string path = FOLDER + "/" + shot.name + ".png";
+  ASSERT_TRUE(game.renderer()->SaveFrame(path));
+  EXPECT_GT(std::filesystem::file_size(path), 0u);
+  // The one thing to tap next shows in the studio's green.
+  if (!shot.somethingToTap) return;
+  const RectTransform& next = shot.home ? *RectTransform::Of(game.screens().home.screen->m_Start->gameObject())
+                                        : *game.screens().inGame.validationButton;
+  engine::Vec2 at = game.driver().ScreenPointOf(next) + engine::Vec2{0, -40};
+  EXPECT_TRUE(Near(game.renderer()->ReadPixel(static_cast<int>(at.x), static_cast<int>(at.y)), scene::Palette::Primary))
+      << shot.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotTest,
+                         ::testing::Values(Shot{"home", 0, {1080, 1920, true}, nullptr, 3.5f, true},
+                                           Shot{"level1-intro", 0, {1080, 1920, true}, TapStart, 1.4f, false, false},
+                                           Shot{"level1", 0, {1080, 1920, true}, TapStart, 4.5f},
+                                           Shot{"level3", 2, {1080, 1920, true}, TapStart, 2.2f},
+                                           Shot{"level12", 11, {1080, 1920, true}},
+                                           Shot{"level12-tablet", 11, {1536, 2048, true}},
+                                           Shot{"level9-tall", 8, {1080, 2400, true}},
+                                           Shot{"level9-hint", 8, {1080, 1920, true}, ShowHint},
+                                           Shot{"level11-served", 10, {1080, 1920, true}, Serve},
+                                           Shot{"star-level", 4, {1080, 1920, true}, StartStarLevel, 0.9f}),
+                         [](const ::testing::TestParamInfo<Shot>& info) {
+                           std::string n = info.param.name;
+                           for (char& c : n)
+                             if (c == '-') c = '_';
+                           return n;
+                         });
+
+}  // namespace
