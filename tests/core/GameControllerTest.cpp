@@ -79,19 +79,19 @@ TEST_F(GameControllerTest, NormalLevelsReportTheirStartAndVerdictWithTheLevelCou
 TEST_F(GameControllerTest, TheWayOnFromAResultSetsTheLevelUpWhileTheScreenIsBlack) {
   struct Case {
     bool win;
-    void (GameController::*choice)();  // what the win or lose screen's button asks for
+    void (*choice)(GameController&);  // what the win or lose screen's button asks for
     int nextLevel;
     const char* nextLevelName;
     bool retry;
   };
-  for (Case c : {Case{true, &GameController::NextNormalLevel, 6, "level_0006", false},
-                 Case{false, &GameController::RetryFlow, 5, "level_0005", true}}) {
+  for (Case c : {Case{true, [](GameController& g) { g.NextNormalLevel(); }, 6, "level_0006", false},
+                 Case{false, [](GameController& g) { g.RetryFlow(); }, 5, "level_0005", true}}) {
     SCOPED_TRACE(c.retry ? "retry" : "next level");
     StartGame(EveryGradeIs(c.win), AtLevel(5));
     LeaveHome();
     Validate();
     const auto played = game.gameController->ActiveLevel();
-    (game.gameController->*c.choice)();
+    c.choice(*game.gameController);
     driver->StepSeconds(UIController::BLACK_FADE_DURATION / 2);
     EXPECT_EQ(game.gameController->ActiveLevel(), played) << "nothing changes before the screen is black";
     driver->StepSeconds(2 * UIController::BLACK_FADE_DURATION);
