@@ -7,8 +7,6 @@ namespace quorvin::mox::scene {
 struct Palette {
   static constexpr engine::Color Cream = engine::Color::FromHex(0xFFF3E0);
   static constexpr engine::Color Peach = engine::Color::FromHex(0xFFE0C2);
-  static constexpr engine::Color NightBlue = engine::Color::FromHex(0x2B2D5C);
-  static constexpr engine::Color Violet = engine::Color::FromHex(0x5B3F8C);
   static constexpr engine::Color Ink = engine::Color::FromHex(0x3A2E39);
   static constexpr engine::Color White = engine::Color::White();
   static constexpr engine::Color Primary = engine::Color::FromHex(0x3DCB6C);

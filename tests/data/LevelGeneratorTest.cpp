@@ -50,7 +50,7 @@ TEST_F(ShippedCatalog, TheSameNumberGivesEqualLevelsWhateverTheRandomSourceDidBe
   for (int n : {firstGenerated, firstGenerated + 1, 100, 1000, 123456, INT_MAX / 14 + 1, INT_MAX}) {
     SCOPED_TRACE(n);
     auto first = DataManager::GetLevel(n);
-    engine::Random::InitState(n + 7);
+    engine::Random::InitState(n / 2 + 7);  // any other state; n + 7 would overflow at INT_MAX
     engine::Random::Range(0, 100);
     auto second = DataManager::GetLevel(n);
     EXPECT_NE(first, second);

@@ -67,6 +67,12 @@ void Serve(mox_test::ScreensScene& game) {
   game.inGame().m_ThumbnailValidationMark->gameObject().SetActive(true);
 }
 
+// A finger holds the first dispenser button.
+void Pour(mox_test::ScreensScene& game) {
+  TapStart(game);
+  game.driver().PressOn(game.Slot(0, 0));
+}
+
 void StartStarLevel(mox_test::ScreensScene& game) {
   TapStart(game);
   game.SetupLevel(*data::DataManager::GetBossLevel(0)->Levels.at(0), true);
@@ -126,6 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotTest,
                                            Shot{"level9-tall", 8, {1080, 2400, true}},
                                            Shot{"level9-hint", 8, {1080, 1920, true}, ShowHint},
                                            Shot{"level11-served", 10, {1080, 1920, true}, Serve},
+                                           Shot{"level7-pouring", 6, {1080, 1920, true}, Pour},
                                            Shot{"star-level", 4, {1080, 1920, true}, StartStarLevel, 0.9f}),
                          [](const ::testing::TestParamInfo<Shot>& info) {
                            std::string n = info.param.name;
