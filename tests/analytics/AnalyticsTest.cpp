@@ -25,7 +25,8 @@ struct AnalyticsTest : ::testing::Test {
   RecordedCall Progression(const char* status, const char* p1, const char* p2) {
     return {"progression", {{"status", status}, {"progression01", p1}, {"progression02", p2}}};
   }
-  std::string dir = ::testing::TempDir() + "/mox-analytics";
+  // One folder per test: ctest runs the tests of this file in parallel processes.
+  std::string dir = ::testing::TempDir() + "/mox-analytics-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
   engine::Engine engine{{dir}};
 };
 }  // namespace
