@@ -1,6 +1,7 @@
 #include "gameplay/FluidDispenser.h"
 
 #include "audio/MoxSoundEvents.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -60,6 +61,11 @@ void FluidDispenser::StartDispensing(const data::Ingredient& ingredient) {
   CreatePiece();
   if (!m_Dispensing) return;  // nothing to pour
   m_AudioSource = nimbrel::sound::SoundEngine::PlayDedicatedEvent(audio::MoxSoundEvents::CupFill);
+  // The pour clip is short and made to loop: restart it looping so a long hold never goes quiet.
+  if (engine::AudioSource* source = m_AudioSource.Get()) {
+    source->SetLoop(true);
+    source->Play();
+  }
 }
 
 void FluidDispenser::StopDispensing() {

@@ -7,6 +7,7 @@
 #include "data/support/LogCapture.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/audio/AudioSource.h"
 #include "gameplay/InGameIngredient.h"
 #include "scene/support/GameplayWorld.h"
 #include "sdk/haptics/HapticsSdk.h"
@@ -40,6 +41,20 @@ TEST_F(DispensingTest, HoldingAFluidPoursOneAtThePressThenOneEveryTwentiethOfASe
   world.Settle();
   EXPECT_EQ(world.HolderCount(), 201);
   EXPECT_EQ(world.PiecesCentredInCup(), 201);
+}
+
+TEST_F(DispensingTest, ThePouringSoundLastsAsLongAsTheHoldAndStopsAtTheRelease) {
+  auto pouring = [&] {
+    for (auto* source : world.engine.scene().FindObjectsOfType<engine::AudioSource>())
+      if (source->clip() && source->clip()->name() == "CupFill" && source->isPlaying()) return true;
+    return false;
+  };
+  world.Press(GameplayWorld::Ingredient("Water"));
+  world.driver.StepSeconds(3);  // well past the clip's own length
+  EXPECT_TRUE(pouring());
+  world.Release();
+  world.driver.StepFrames(2);
+  EXPECT_FALSE(pouring());
 }
 
 TEST_F(DispensingTest, ALongFirstFrameMakesTwoPiecesAndCarriesTheRemainder) {
