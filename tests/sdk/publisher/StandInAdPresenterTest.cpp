@@ -97,12 +97,12 @@ TEST_F(StandInAdPresenterTest, EveryKindIsDrawnLabelledAsAnAdUntilItCloses) {
   engine::ui::Canvas* canvas = Presenter().gameObject().GetComponent<engine::ui::Canvas>();
   EXPECT_EQ(ui.orderedCanvases().back(), canvas) << "drawn over the game";
 
-  engine::GameObject* interstitial = View("game_win")->root.Get();
+  engine::Ref<engine::GameObject> interstitial = View("game_win")->root;
   for (const char* name : {"game_win", "double_mfzs", "banner", "load_msg"}) PublisherSdk::Close(name);
   driver.Step();
   for (const char* name : {"game_win", "double_mfzs", "banner", "load_msg"}) EXPECT_EQ(View(name), nullptr) << name;
   driver.Step();
-  EXPECT_FALSE(engine::Ref<engine::GameObject>(interstitial)) << "its objects are gone";
+  EXPECT_FALSE(interstitial) << "its objects are gone";
 }
 
 TEST_F(StandInAdPresenterTest, RewardedVideoCountsDownAndATapOnCloseFailsIt) {
