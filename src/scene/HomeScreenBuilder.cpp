@@ -111,7 +111,9 @@ HomeScreen HomeScreenBuilder::Build(engine::Transform& uiRoot, const UiKit& kit)
                                                Palette::PrimaryShadow, 76);
   engine::Transform& face = *start.transform().GetChild(0);
   kit.Icon(face, "Play", "ui/Play", 110, {-150, 0});
-  engine::ui::Label& label = UiKit::Text(face, "Text", {360, 150}, {50, 0}, UiKit::TITLE_SIZE, FontRole::Bold,
+  // Between button and title size: the widest start texts (German, Chinese) still fit on one line.
+  constexpr float START_TEXT_SIZE = 76;
+  engine::ui::Label& label = UiKit::Text(face, "Text", {360, 150}, {60, 0}, START_TEXT_SIZE, FontRole::Bold,
                                          Palette::White, Palette::PrimaryShadow, 6);
   label.gameObject().AddComponent<LocalizedText>("UI/Main/Start");
   Loop(start.gameObject(), TweenLoop::AnimationType::Scale, {1, 1, 0}, 0.05f, 0.7f);
