@@ -12,6 +12,7 @@
 #include "engine/ui/UiTweens.h"
 #include "toolkit/localization/LocalizationTools.h"
 #include "ui/PointerUpDownButton.h"
+#include "ui/SolidIngredientPicture.h"
 
 namespace quorvin::mox::ui {
 
@@ -36,17 +37,9 @@ void IngredientDispenserButton::Initialize(const Ingredient& ingredient) {
     m_IngredientTexture->SetEnabled(false);
     return;
   }
-  engine::SpritePtr sprite;
-  switch (type) {
-    case Ingredient::Type::Topping: sprite = m_SolidCircleSprite; break;
-    case Ingredient::Type::Jelly: sprite = m_SolidSquareSprite; break;
-    case Ingredient::Type::FloatingCube: sprite = m_IceCubeSprite; break;
-    default: throw std::out_of_range("[IngredientDispenserButton] Unexpected ingredient type " + ingredient.name);
-  }
   m_ScrollingWaterTexture->gameObject().SetActive(false);
-  m_IngredientTexture->SetEnabled(true);
-  m_IngredientTexture->SetColor(ingredient.IngredientColor);
-  m_IngredientTexture->SetSprite(std::move(sprite));
+  ShowSolidIngredient(*m_IngredientTexture, ingredient, {m_SolidCircleSprite, m_SolidSquareSprite, m_IceCubeSprite},
+                      "IngredientDispenserButton");
 }
 
 void IngredientDispenserButton::StartDispenseIngredient() {

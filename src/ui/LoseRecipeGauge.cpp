@@ -11,6 +11,7 @@
 #include "engine/ui/UiTweens.h"
 #include "toolkit/localization/LocalizationTools.h"
 #include "toolkit/tweening/TweenLoop.h"
+#include "ui/SolidIngredientPicture.h"
 
 namespace quorvin::mox::ui {
 
@@ -46,17 +47,9 @@ void LoseRecipeGauge::SetupIngredient(const Ingredient& ingredient, float correc
     m_PlayerFill->SetColor(ingredient.IngredientColor);
     return;
   }
-  engine::SpritePtr sprite;
-  switch (type) {
-    case Ingredient::Type::Topping: sprite = m_SolidCircleSprite; break;
-    case Ingredient::Type::Jelly: sprite = m_SolidSquareSprite; break;
-    case Ingredient::Type::FloatingCube: sprite = m_IceCubeSprite; break;
-    default: throw std::out_of_range("[LoseRecipeGauge] Unexpected ingredient type " + ingredient.name);
-  }
   m_MainTexture->gameObject().SetActive(false);
-  m_IngredientTexture->SetEnabled(true);
-  m_IngredientTexture->SetColor(ingredient.IngredientColor);
-  m_IngredientTexture->SetSprite(sprite);
+  ShowSolidIngredient(*m_IngredientTexture, ingredient, {m_SolidCircleSprite, m_SolidSquareSprite, m_IceCubeSprite},
+                      "LoseRecipeGauge");
   m_PlayerFill->SetColor(ingredient.UIPrimaryColor);
 }
 
