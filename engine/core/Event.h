@@ -70,7 +70,7 @@ class Event final {
 
   [[nodiscard]] Subscription Subscribe(Handler handler) {
     std::uint64_t id = ++m_Core->nextId;
-    m_Core->entries.push_back({id, std::move(handler)});
+    m_Core->entries.push_back({id, std::make_shared<Handler>(std::move(handler))});
     return Subscription(m_Core, id);
   }
 
@@ -80,8 +80,10 @@ class Event final {
     std::size_t count = core->entries.size();
     for (std::size_t i = 0; i < count && i < core->entries.size(); ++i) {
       if (core->entries[i].id == 0) continue;
-      Handler h = core->entries[i].handler;  // the entry may be removed while it runs
-      h(args...);
+      // Held by a second owner: a handler added meanwhile may move the entries, and this one may be
+      // removed while it runs. Copying the pointer allocates nothing.
+      std::shared_ptr<Handler> h = core->entries[i].handler;
+      (*h)(args...);
     }
     if (--core->raising == 0) core->Compact();
   }
@@ -101,7 +103,7 @@ class Event final {
  private:
   struct Entry {
     std::uint64_t id;
-    Handler handler;
+    std::shared_ptr<Handler> handler;
   };
   struct Core final : detail::EventCore {
     std::vector<Entry> entries;
