@@ -51,6 +51,8 @@ class FluidDispenser final : public engine::Behaviour {
   // After `count` more pieces of that ingredient (the one made at the press not counted), pouring stops.
   void StartTutorial(const data::Ingredient& ingredient, int count);
   void StopTutorial();
+  // The object every piece is created under (the scene owns it).
+  engine::Transform& InstantiationParent() const { return *m_InstantiationParent; }
 
  protected:
   void Awake() override;

@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/Cup.h"
+#include "gameplay/FluidDispenser.h"
 #include "publisher/ExitPanelScript.h"
 #include "publisher/PimloManager.h"
 #include "scene/CameraBuilder.h"
@@ -43,8 +44,6 @@ namespace fs = std::filesystem;
 using nimbrel::localization::LocalizationEngine;
 
 namespace {
-
-constexpr const char* PIECE_PARENT = "Ingredients";
 
 std::string ReadText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -101,8 +100,7 @@ GameScene GameSceneBuilder::Build(engine::Engine& engine, GameSceneDef def) {
     game.cup = play.cup;
     game.dispenser = play.dispenser;
     game.conveyor = play.conveyor;
-    // The dispenser's builder names the object that parents every piece.
-    FluidRendererBuilder::Build(scene, *game.cup, scene.Find(PIECE_PARENT)->transform());
+    FluidRendererBuilder::Build(scene, *game.cup, game.dispenser->InstantiationParent());
     const CameraRig cameras = CameraBuilder::Build(scene, game.cup->transform());
     game.mainCamera = cameras.mainCamera;
     game.uiCupCamera = cameras.uiCupCamera;
