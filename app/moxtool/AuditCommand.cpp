@@ -19,8 +19,6 @@ using quorvin::mox::PourPlan;
 using quorvin::mox::ScoreComputation;
 using quorvin::mox::data::DataManager;
 
-// The cup stops pouring once it holds more than inCupMaxNum pieces: the last one still goes in.
-constexpr int CUP_CAPACITY = quorvin::mox::Cup::inCupMaxNum + 1;
 
 std::optional<int> LevelIndex(const std::string& word) {
   try {
@@ -58,7 +56,7 @@ int AuditCommand::Run(const std::vector<std::string>& args, const std::filesyste
   std::cout << "level  grade  rank        verdict  recipe (recognised as)            pour plan (pieces)\n";
   for (int n = *from; n <= *to; ++n) {
     const auto level = DataManager::GetLevel(n);
-    const ScoreComputation::PieceCounts plan = PourPlan::For(*level, CUP_CAPACITY);
+    const ScoreComputation::PieceCounts plan = PourPlan::For(*level, quorvin::mox::Cup::CAPACITY);
     const ScoreComputation::Result score = ScoreComputation::Compute(plan, *level);
     const auto& rank = DataManager::GetRank(score.grade);
     lost += !rank.IsWin;

@@ -93,7 +93,7 @@ std::optional<LevelReport> AutoPlayer::PlayLevel() {
   report.level = report.bossLevel ? record.BossLevel : record.Level;
   report.recipe = level.FluidRecipe ? level.FluidRecipe->name : "";
 
-  const ScoreComputation::PieceCounts plan = PourPlan::For(level, Cup::inCupMaxNum);
+  const ScoreComputation::PieceCounts plan = PourPlan::For(level, Cup::CAPACITY);
   const auto lineUp = level.GetUIIngredients();
   for (const data::Ingredient* ingredient : *lineUp) {
     auto it = plan.find(ingredient);

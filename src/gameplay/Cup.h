@@ -55,6 +55,8 @@ class Cup final : public engine::Behaviour {
  public:
   // The cup is full when it holds more pieces than this.
   static constexpr int inCupMaxNum = 250;
+  // Pouring stops once the cup holds more than inCupMaxNum pieces, so the last one still goes in.
+  static constexpr int CAPACITY = inCupMaxNum + 1;
 
   static inline engine::Event<> OnOutOfBounds;
 
