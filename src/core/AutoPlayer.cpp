@@ -18,6 +18,8 @@
 #include "ui/Canvas_InGame.h"
 #include "ui/Canvas_Main.h"
 #include "ui/IngredientDispenserButton.h"
+#include "ui/PointerUpDownButton.h"
+#include "ui/TutorialManager.h"
 #include "ui/UIController.h"
 #include "ui/ValidationButton.h"
 
@@ -25,6 +27,7 @@ namespace quorvin::mox::core {
 
 using data::DataManager;
 using engine::ui::RectTransform;
+using ui::TutorialManager;
 using ui::UIController;
 
 namespace {
@@ -37,6 +40,9 @@ constexpr float SETTLE_SECONDS = 1.5f;
 constexpr float POUR_MARGIN_SECONDS = 3;
 constexpr float VALIDATION_SECONDS = 30;
 constexpr float PIECES_PER_SECOND = 20;  // the dispenser's rate before the ingredient's own factor
+// The longest a tutorial leaves its arrow away: its first step's delay, a roulette and its unlock.
+constexpr float TUTORIAL_ARROW_SECONDS = 10;
+constexpr float TUTORIAL_STEP_SECONDS = 20;  // a full cup at the slowest rate, and a margin
 
 ui::IngredientDispenserButton* ButtonFor(const data::Ingredient& ingredient) {
   for (auto* button : engine::Scene::Current()->FindObjectsOfType<ui::IngredientDispenserButton>())
@@ -85,6 +91,9 @@ bool AutoPlayer::Stop(std::string reason) {
 
 std::optional<LevelReport> AutoPlayer::PlayLevel() {
   if (!WaitForLevel() || !LeaveHomeScreen() || !WaitForControls()) return std::nullopt;
+  bool poured = false;
+  // The shop's tutorial sets the level up again when it closes the shop.
+  if (TutorialManager::IsTutorialActive() && (!FollowTutorial(poured) || !WaitForControls())) return std::nullopt;
   const GameController& game = *GameController::instance;
   const data::Level& level = *game.ActiveLevel();
   const data::PlayerData& record = DataManager::PlayerData();
@@ -93,12 +102,7 @@ std::optional<LevelReport> AutoPlayer::PlayLevel() {
   report.level = report.bossLevel ? record.BossLevel : record.Level;
   report.recipe = level.FluidRecipe ? level.FluidRecipe->name : "";
 
-  const ScoreComputation::PieceCounts plan = PourPlan::For(level, Cup::CAPACITY);
-  const auto lineUp = level.GetUIIngredients();
-  for (const data::Ingredient* ingredient : *lineUp) {
-    auto it = plan.find(ingredient);
-    if (it != plan.end() && it->second > 0 && !Pour(*ingredient, it->second)) return std::nullopt;
-  }
+  if (!poured && !PourThePlan(level)) return std::nullopt;
   if (!StepSeconds(SETTLE_SECONDS) || !Validate()) return std::nullopt;
 
   const Validation& v = *game.LastValidation();
@@ -106,6 +110,16 @@ std::optional<LevelReport> AutoPlayer::PlayLevel() {
   report.grade = v.grade;
   report.win = v.rank.IsWin;
   return report;
+}
+
+bool AutoPlayer::PourThePlan(const data::Level& level) {
+  const ScoreComputation::PieceCounts plan = PourPlan::For(level, Cup::CAPACITY);
+  const auto lineUp = level.GetUIIngredients();
+  for (const data::Ingredient* ingredient : *lineUp) {
+    auto it = plan.find(ingredient);
+    if (it != plan.end() && it->second > 0 && !Pour(*ingredient, it->second)) return false;
+  }
+  return true;
 }
 
 bool AutoPlayer::WaitForLevel() {
@@ -125,9 +139,40 @@ bool AutoPlayer::WaitForControls() {
   const ui::Canvas_InGame* inGame = UIController::instance->m_InGame;
   auto ready = [inGame] {
     const bool introOver = !inGame->m_MatchThis || !inGame->m_MatchThis->gameObject().activeInHierarchy();
-    return introOver && !UIController::IsLocked() && !GameController::instance->IsValidating();
+    // A tutorial's exclusive touch locks everything but what it points at.
+    return introOver && !UIController::IsLockedExcept(TutorialManager::EXCLUSIVE_LOCK) &&
+           !GameController::instance->IsValidating();
   };
   return StepUntil(ready, CONTROLS_SECONDS) || Stop("the in-game screen stayed locked");
+}
+
+bool AutoPlayer::FollowTutorial(bool& poured) {
+  auto arrowShown = [] { return !TutorialManager::IsTutorialActive() || TutorialManager::ArrowAnchor(); };
+  while (TutorialManager::IsTutorialActive()) {
+    if (!StepUntil(arrowShown, TUTORIAL_ARROW_SECONDS)) return Stop("the tutorial showed no arrow");
+    engine::Transform* anchor = TutorialManager::ArrowAnchor();
+    if (!anchor) break;
+    auto* target = anchor->gameObject().GetComponentInParent<ui::PointerUpDownButton>();
+    if (!target) return Stop("the tutorial's arrow points at nothing to touch");
+    if (target->GetComponent<ui::ValidationButton>()) {
+      poured = true;
+      return true;
+    }
+    RectTransform& rect = RectTransform::Ensure(target->gameObject());
+    if (auto* dispenser = target->GetComponent<ui::IngredientDispenserButton>()) {
+      // The press puts the arrow away; the step ends when the dispenser has poured its count.
+      m_Driver.PressOn(rect);
+      const bool done = StepUntil([dispenser] { return !dispenser->PendingTutorial(); }, TUTORIAL_STEP_SECONDS);
+      m_Driver.ReleaseOn(rect);
+      if (!Step()) return false;
+      if (!done) return Stop("holding the button the tutorial points at did not end its step");
+      continue;
+    }
+    if (!Tap(rect)) return false;
+    auto movedOn = [anchor] { return TutorialManager::ArrowAnchor() != anchor; };
+    if (!StepUntil(movedOn, TUTORIAL_STEP_SECONDS)) return Stop("the tutorial's arrow stayed where it was tapped");
+  }
+  return true;
 }
 
 bool AutoPlayer::Pour(const data::Ingredient& ingredient, int pieces) {

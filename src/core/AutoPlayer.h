@@ -1,7 +1,8 @@
 #pragma once
 // The built-in player of autoplay runs and end-to-end tests. It plays the level on screen through the
 // real screens with simulated touches, as a finger would: start on the home screen, each dispenser
-// button held for the pieces the target asks for, a tap on validate, then the verdict.
+// button held for the pieces the target asks for, a tap on validate, then the verdict. While a
+// tutorial shows its arrow, the player does what the arrow asks instead.
 #include <functional>
 #include <limits>
 #include <optional>
@@ -13,7 +14,8 @@ class UiHeadlessDriver;
 }  // namespace engine::ui
 namespace quorvin::mox::data {
 class Ingredient;
-}
+class Level;
+}  // namespace quorvin::mox::data
 
 namespace quorvin::mox::core {
 
@@ -51,6 +53,11 @@ class AutoPlayer final {
   bool WaitForLevel();
   bool LeaveHomeScreen();
   bool WaitForControls();
+  // Holds or taps what the arrow points at until the arrow reaches validate (`poured` is then set:
+  // the tutorial has filled the cup) or the tutorial ends.
+  bool FollowTutorial(bool& poured);
+  // Each dispenser held for the pieces the target asks for.
+  bool PourThePlan(const data::Level& level);
   bool Pour(const data::Ingredient& ingredient, int pieces);
   bool Validate();
 

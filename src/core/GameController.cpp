@@ -15,6 +15,7 @@
 #include "gameplay/MainCamera.h"
 #include "gameplay/PowerupManager.h"
 #include "publisher/PimloManager.h"
+#include "ui/TutorialManager.h"
 #include "ui/UIController.h"
 #include "ui/ValidationButton.h"
 
@@ -78,6 +79,13 @@ void GameController::SetupLevel(std::shared_ptr<const data::Level> l, bool isBos
   m_PowerupManager->SetupLevel(isBossLevel);
   m_MainCamera->Setup(isBossLevel);
   m_Conveyor->SetSpeedFactor(m_ActiveLevel->SpeedFactor);
+  StartTutorials(level);
+}
+
+void GameController::StartTutorials(int level) {
+  using ui::TutorialManager;
+  if (level == 0) TutorialManager::StartFirstLevelTutorial();
+  else if (level == 1) TutorialManager::StartSecondLevelTutorial();
 }
 
 Validation GameController::Score() const {

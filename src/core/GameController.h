@@ -86,6 +86,8 @@ class GameController final : public engine::Behaviour {
  private:
   void Initialize();
   void SetupLevel(std::shared_ptr<const data::Level> l, bool isBossLevel);
+  // The first two levels teach pouring; a later one the shop, once the player can pay for a roulette.
+  static void StartTutorials(int level);
   // Scores the cup; throws when the catalog has no rank for the grade.
   Validation Score() const;
   // The cup's scan, then Co_AfterValidation; the "Validation" lock is released however it ends.

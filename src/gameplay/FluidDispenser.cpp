@@ -14,6 +14,7 @@
 #include "toolkit/haptics/HapticsEngine.h"
 #include "toolkit/sound/SoundEngine.h"
 #include "ui/IngredientDispenserButton.h"
+#include "ui/TutorialManager.h"
 
 namespace quorvin::mox {
 
@@ -32,10 +33,12 @@ FluidDispenser::FluidDispenser(FluidDispenserDef def)
       m_HapticsDelay(def.hapticsDelay) {}
 
 void FluidDispenser::Awake() {
-  m_ButtonSubscriptions += ui::IngredientDispenserButton::OnIngredientDispenseIntent.Subscribe(
+  m_Subscriptions += ui::IngredientDispenserButton::OnIngredientDispenseIntent.Subscribe(
       [this](const data::Ingredient& ingredient) { StartDispensing(ingredient); });
-  m_ButtonSubscriptions +=
+  m_Subscriptions +=
       ui::IngredientDispenserButton::OnIngredientStopDispenseIntent.Subscribe([this] { StopDispensing(); });
+  m_Subscriptions += ui::TutorialManager::OnIngredientTutorialStarted.Subscribe(
+      [this](const data::Ingredient& ingredient, int count) { StartTutorial(ingredient, count); });
   m_InitialY = transform().position().y;
 }
 
@@ -81,7 +84,7 @@ void FluidDispenser::StartTutorial(const data::Ingredient& ingredient, int count
 
 void FluidDispenser::StopTutorial() {
   m_ActiveTutorialIngredient = nullptr;
-  OnTutorialIngredientPoured.Raise();
+  ui::TutorialManager::StopIngredientTutorial();
 }
 
 float FluidDispenser::InstantiationDelay() const {

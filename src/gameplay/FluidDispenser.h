@@ -38,8 +38,6 @@ class FluidDispenser final : public engine::Behaviour {
  public:
   // Raised once for every piece created, before the piece exists.
   static inline engine::Event<> OnIngredientDispensed;
-  // Raised when the pieces a tutorial asked for have been poured; the tutorial manager listens.
-  static inline engine::Event<> OnTutorialIngredientPoured;
 
   explicit FluidDispenser(FluidDispenserDef def);
 
@@ -48,7 +46,8 @@ class FluidDispenser final : public engine::Behaviour {
   // A dispenser button is pressed: pours that ingredient until released. Ignored while pouring.
   void StartDispensing(const data::Ingredient& ingredient);
   void StopDispensing();
-  // After `count` more pieces of that ingredient (the one made at the press not counted), pouring stops.
+  // After `count` more pieces of that ingredient (the one made at the press not counted), pouring
+  // stops and the tutorial manager hears of it.
   void StartTutorial(const data::Ingredient& ingredient, int count);
   void StopTutorial();
   // The object every piece is created under (the scene owns it).
@@ -81,7 +80,7 @@ class FluidDispenser final : public engine::Behaviour {
   const data::Ingredient* m_ActiveTutorialIngredient = nullptr;
   int m_RemainingTutorialIngredient = 0;
   float m_InitialY = 0;
-  engine::SubscriptionBag m_ButtonSubscriptions;
+  engine::SubscriptionBag m_Subscriptions;
 };
 
 }  // namespace quorvin::mox

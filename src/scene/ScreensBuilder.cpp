@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "scene/BlackFadeBuilder.h"
+#include "scene/TutorialBuilder.h"
 #include "scene/UiKit.h"
 #include "ui/UIController.h"
 
@@ -24,6 +25,7 @@ Screens ScreensBuilder::Build(engine::Transform* parent, const std::string& cont
   UiKit kit(contentFolder, pixelsPerUnit);
   screens.inGame = InGameScreenBuilder::Build(root.transform(), kit);
   screens.home = HomeScreenBuilder::Build(root.transform(), kit);
+  screens.tutorial = &TutorialBuilder::Build(root.transform(), kit, screens.inGame);
   screens.controller->m_InGame = screens.inGame.screen;
   screens.controller->m_Main = screens.home.screen;
   screens.controller->m_BlackOverlay = screens.blackOverlay;

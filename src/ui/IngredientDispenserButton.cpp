@@ -13,6 +13,7 @@
 #include "toolkit/localization/LocalizationTools.h"
 #include "ui/PointerUpDownButton.h"
 #include "ui/SolidIngredientPicture.h"
+#include "ui/TutorialManager.h"
 
 namespace quorvin::mox::ui {
 
@@ -23,6 +24,10 @@ void IngredientDispenserButton::Awake() {
   if (!button) throw std::logic_error("[IngredientDispenserButton] " + name() + " has no PointerUpDownButton");
   m_Pointer += button->OnPointerDownEvent.Subscribe([this] { StartDispenseIngredient(); });
   m_Pointer += button->OnPointerUpEvent.Subscribe([this] { StopDispenseIngredient(); });
+  m_Pointer += TutorialManager::OnIngredientTutorialStarted.Subscribe(
+      [this](const Ingredient& ingredient, int) { StartTutorial(ingredient); });
+  m_Pointer += TutorialManager::OnIngredientTutorialCompleted.Subscribe(
+      [this](const Ingredient& ingredient) { StopTutorial(ingredient); });
 }
 
 void IngredientDispenserButton::Initialize(const Ingredient& ingredient) {
@@ -43,10 +48,41 @@ void IngredientDispenserButton::Initialize(const Ingredient& ingredient) {
 }
 
 void IngredientDispenserButton::StartDispenseIngredient() {
+  // The finger on the button is guide enough while it pours.
+  if (m_PendingTutorial) {
+    TutorialManager::DisableTutorialArrow();
+    TutorialManager::HideMask();
+  }
   if (m_ActiveIngredient) OnIngredientDispenseIntent.Raise(*m_ActiveIngredient);
 }
 
-void IngredientDispenserButton::StopDispenseIngredient() { OnIngredientStopDispenseIntent.Raise(); }
+void IngredientDispenserButton::StopDispenseIngredient() {
+  if (m_PendingTutorial) PointTutorial();
+  OnIngredientStopDispenseIntent.Raise();
+}
+
+void IngredientDispenserButton::StartTutorial(const Ingredient& ingredient) {
+  if (&ingredient != m_ActiveIngredient) return;
+  m_TutorialKilled = TutorialManager::OnTutorialKilled.Subscribe([this] { KillTutorial(); });
+  TutorialManager::SetHolePosition(transform().position() + engine::Vec3{0, TUTORIAL_HOLE_RISE, 0},
+                                   TutorialManager::DEFAULT_HOLE_SIZE);
+  PointTutorial();
+  m_PendingTutorial = true;
+}
+
+void IngredientDispenserButton::PointTutorial() {
+  TutorialManager::EnableTutorialArrow(*m_TutorialArrowAnchor, true);
+  TutorialManager::ShowMaskAfter(SHOW_TUTORIAL_HOLE_DELAY);
+}
+
+void IngredientDispenserButton::StopTutorial(const Ingredient& ingredient) {
+  if (&ingredient != m_ActiveIngredient) return;
+  TutorialManager::HideMask();
+  TutorialManager::DisableTutorialArrow();
+  m_PendingTutorial = false;
+}
+
+void IngredientDispenserButton::KillTutorial() { m_PendingTutorial = false; }
 
 engine::Routine IngredientDispenserButton::ShowTutorialText(std::string textID) {
   auto& caption = *engine::ui::RectTransform::Of(m_TutorialText->gameObject());

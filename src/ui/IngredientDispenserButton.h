@@ -24,6 +24,11 @@ namespace quorvin::mox::ui {
 // Sits on the same object as a PointerUpDownButton.
 class IngredientDispenserButton final : public engine::Behaviour {
  public:
+  // Seconds after which the tutorial mask comes back around the button.
+  static constexpr float SHOW_TUTORIAL_HOLE_DELAY = 1.5f;
+  // The hole sits this many world units above the button.
+  static constexpr float TUTORIAL_HOLE_RISE = 0.95f;
+
   static inline engine::Event<const data::Ingredient&> OnIngredientDispenseIntent;
   static inline engine::Event<> OnIngredientStopDispenseIntent;
 
@@ -43,6 +48,8 @@ class IngredientDispenserButton final : public engine::Behaviour {
   engine::Routine ShowTutorialText(std::string textID);
 
   const data::Ingredient* ActiveIngredient() const { return m_ActiveIngredient; }
+  // An ingredient tutorial is running on this button.
+  bool PendingTutorial() const { return m_PendingTutorial; }
 
  protected:
   void Awake() override;
@@ -50,9 +57,15 @@ class IngredientDispenserButton final : public engine::Behaviour {
  private:
   void StartDispenseIngredient();
   void StopDispenseIngredient();
+  void StartTutorial(const data::Ingredient& ingredient);
+  void StopTutorial(const data::Ingredient& ingredient);
+  void KillTutorial();
+  void PointTutorial();
 
   const data::Ingredient* m_ActiveIngredient = nullptr;
+  bool m_PendingTutorial = false;
   engine::SubscriptionBag m_Pointer;
+  engine::Subscription m_TutorialKilled;
 };
 
 }  // namespace quorvin::mox::ui

@@ -44,6 +44,10 @@ void UIController::RemoveLock(const std::string& lockName) {
   if (s_Locks.empty()) ApplyLocks();
 }
 
+bool UIController::IsLockedExcept(const std::string& lockName) {
+  return s_Locks.size() > (s_Locks.contains(lockName) ? 1u : 0u);
+}
+
 void UIController::ApplyLocks() {
   if (engine::ui::CanvasGroup* group = s_MainGroup.Get()) group->SetInteractable(s_Locks.empty());
 }

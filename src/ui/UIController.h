@@ -49,6 +49,8 @@ class UIController final : public engine::Behaviour {
   static void AddLock(const std::string& lockName);
   static void RemoveLock(const std::string& lockName);
   static bool IsLocked() { return !s_Locks.empty(); }
+  // A lock other than `lockName` is held.
+  static bool IsLockedExcept(const std::string& lockName);
   // 1 on a 9:16 screen or anything wider; grows with taller screens (1.25 on 1080 x 2400).
   static float ExpandFactor();
 

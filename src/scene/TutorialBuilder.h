@@ -1,0 +1,35 @@
+#pragma once
+
+namespace engine {
+class Transform;
+}
+namespace engine::ui {
+class RectTransform;
+}
+namespace quorvin::mox::ui {
+class TutorialManager;
+}
+
+namespace quorvin::mox::scene {
+
+struct InGameScreen;
+class UiKit;
+
+// Builds the tutorial manager with its mask (a darkening layer over the HUD with a soft round hole,
+// drawn above the in-game screen and taking no touches), its arrow and hold caption, and the
+// anchors on the in-game buttons the tutorials point at.
+class TutorialBuilder final {
+ public:
+  static constexpr int SORTING_ORDER = 4;
+  // Radius of the clear part of the hole, in UI units: the button, its arrow and the caption fit.
+  static constexpr float HOLE_RADIUS = 300;
+
+  enum class Side { Above, Right };
+  // Where the arrow stands to point at `target` from that side: it points down from above, or left
+  // from the right.
+  static engine::Transform& PointerAnchor(engine::ui::RectTransform& target, Side side);
+
+  static ui::TutorialManager& Build(engine::Transform& uiRoot, const UiKit& kit, const InGameScreen& inGame);
+};
+
+}  // namespace quorvin::mox::scene
