@@ -1,4 +1,5 @@
-// Pouring through the real scene: the dispenser's clock, the cup's "full" stop, haptics, tutorials.
+// Pouring through the real scene: the dispenser's clock, the cup's "full" stop, haptics. The tutorial
+// limit is tried with the tutorial manager, in TutorialTest.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -116,17 +117,6 @@ TEST_F(DispensingTest, ASecondPressDoesNotSwitchTheIngredient) {
   for (auto* piece : world.engine.scene().FindObjectsOfType<quorvin::mox::InGameIngredient>())
     EXPECT_EQ(piece->Ingredient(), &milk);
   EXPECT_EQ(world.dispenseTimes.size(), 21u);
-}
-
-TEST_F(DispensingTest, ATutorialLimitStopsPouringAfterItsCountAndTellsTheTutorial) {
-  int told = 0;
-  engine::Subscription sub = quorvin::mox::FluidDispenser::OnTutorialIngredientPoured.Subscribe([&] { ++told; });
-  const auto& milk = GameplayWorld::Ingredient("Milk");
-  world.dispenser().StartTutorial(milk, 200);
-  world.Press(milk);
-  world.driver.StepSeconds(8);  // the button is still held
-  EXPECT_EQ(world.dispenseTimes.size(), 201u);
-  EXPECT_EQ(told, 1);
 }
 
 struct Pulses {

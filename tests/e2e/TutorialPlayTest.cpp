@@ -1,0 +1,42 @@
+// The built-in player on the tutorial levels: it does what the arrow asks and wins.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/AutoPlayer.h"
+#include "core/support/GameSceneTest.h"
+#include "data/Ingredient.h"
+#include "ui/TutorialManager.h"
+
+using quorvin::mox::core::AutoPlayer;
+using quorvin::mox::ui::TutorialManager;
+
+namespace {
+
+struct TutorialLevel {
+  int level;
+  std::vector<std::string> steps;  // the ingredient steps, in order
+};
+
+class TutorialPlayTest : public mox_test::GameSceneTest, public ::testing::WithParamInterface<TutorialLevel> {};
+
+TEST_P(TutorialPlayTest, TheBuiltInPlayerFollowsTheArrowAndWins) {
+  StartGame(Shipped(), [](PlayerData& r) { r.Level = GetParam().level; });
+  std::vector<std::string> completed;
+  engine::Subscription steps = TutorialManager::OnIngredientTutorialCompleted.Subscribe(
+      [&completed](const quorvin::mox::data::Ingredient& i) { completed.push_back(i.name); });
+  AutoPlayer player(*driver);
+  auto report = player.PlayLevel();
+  ASSERT_TRUE(report) << player.StopReason();
+  EXPECT_EQ(completed, GetParam().steps);
+  EXPECT_FALSE(TutorialManager::IsTutorialActive()) << "the validation ended it";
+  EXPECT_TRUE(report->win) << AutoPlayer::Describe(*report);
+  EXPECT_EQ(StoredRecord().Level, GetParam().level + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, TutorialPlayTest,
+                         ::testing::Values(TutorialLevel{0, {"Tapioca Pearls", "Milk"}},
+                                           TutorialLevel{1, {"Milk", "Tea"}}));
+
+}  // namespace

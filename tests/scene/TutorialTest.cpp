@@ -1,0 +1,238 @@
+// The tutorials in the whole game scene, driven through the real buttons: the scripted level
+// tutorials with the dispensers and their buttons, a validation that ends them early, and the
+// mask, arrow and exclusive touch that the scripts use.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/support/GameSceneTest.h"
+#include "data/DataManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "gameplay/FluidDispenser.h"
+#include "scene/ScreensFixture.h"
+#include "ui/IngredientDispenserButton.h"
+#include "ui/SkinAccessButton.h"
+#include "ui/TutorialManager.h"
+#include "ui/UIController.h"
+#include "ui/ValidationButton.h"
+
+using namespace quorvin::mox;
+using engine::ui::RectTransform;
+using ui::TutorialManager;
+
+namespace {
+
+constexpr float HOLE_RISE = 0.95f;  // world units between a dispenser button and its hole
+
+struct TutorialTest : mox_test::GameSceneTest {
+  ui::IngredientDispenserButton& Button(const std::string& ingredient) {
+    for (auto* b : app->engine().scene().FindObjectsOfType<ui::IngredientDispenserButton>())
+      if (b->ActiveIngredient() && b->ActiveIngredient()->name == ingredient && b->gameObject().activeInHierarchy())
+        return *b;
+    throw std::out_of_range("no button pours " + ingredient);
+  }
+  RectTransform& ValidateButton() {
+    return RectTransform::Ensure(app->engine().scene().FindObjectOfType<ui::ValidationButton>()->gameObject());
+  }
+  // The arrow stands on an anchor of that button.
+  static bool ArrowOn(const engine::Transform& button) {
+    const engine::Transform* anchor = TutorialManager::ArrowAnchor();
+    return anchor && anchor->parent() == &button;
+  }
+  static bool ArrowOn(const ui::IngredientDispenserButton& button) {
+    return TutorialManager::ArrowAnchor() == button.m_TutorialArrowAnchor;
+  }
+  static TutorialManager& Manager() { return *engine::Scene::Current()->FindObjectOfType<TutorialManager>(); }
+  static bool HoldTextShown() { return TutorialManager::ArrowAnchor() && Manager().m_HoldText->activeInHierarchy(); }
+  static engine::Vec2 Hole() { return Manager().m_Hole->position().xy(); }
+  static void ExpectNear(engine::Vec2 a, engine::Vec2 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-3f);
+    EXPECT_NEAR(a.y, b.y, 1e-3f);
+  }
+  int CountWhile(const std::function<void()>& play) {
+    int pieces = 0;
+    engine::Subscription counting = FluidDispenser::OnIngredientDispensed.Subscribe([&pieces] { ++pieces; });
+    play();
+    return pieces;
+  }
+};
+
+struct Step {
+  const char* ingredient;
+  int pieces;  // made while the button is held: the press's own piece and the step's count
+};
+struct LevelTutorial {
+  const char* name;
+  int level;
+  std::vector<Step> steps;
+};
+
+class LevelTutorialTest : public TutorialTest, public ::testing::WithParamInterface<LevelTutorial> {};
+
+TEST_P(LevelTutorialTest, PointsAtEachDispenserThenAtValidateAndEndsWithTheValidation) {
+  const LevelTutorial& tutorial = GetParam();
+  StartGame(Shipped(), [&](PlayerData& r) { r.Level = tutorial.level; });
+  const std::size_t validationHandlers = ui::ValidationButton::OnValidationIntent.HandlerCount();
+  LeaveHome();
+  ASSERT_TRUE(TutorialManager::IsTutorialActive());
+
+  for (const Step& step : tutorial.steps) {
+    SCOPED_TRACE(step.ingredient);
+    ui::IngredientDispenserButton& button = Button(step.ingredient);
+    ASSERT_TRUE(StepUntil([&] { return ArrowOn(button); }, 10));
+    EXPECT_TRUE(button.PendingTutorial());
+    EXPECT_TRUE(HoldTextShown());
+    ExpectNear(Hole(), button.transform().position().xy() + engine::Vec2{0, HOLE_RISE});
+    EXPECT_TRUE(StepUntil(TutorialManager::IsMaskShown, 2));
+
+    RectTransform& rect = RectTransform::Ensure(button.gameObject());
+    const int pieces = CountWhile([&] {
+      driver->PressOn(rect);
+      driver->Step();
+      EXPECT_EQ(TutorialManager::ArrowAnchor(), nullptr) << "the finger is guide enough";
+      EXPECT_FALSE(TutorialManager::IsMaskShown());
+      EXPECT_TRUE(StepUntil([&] { return !button.PendingTutorial(); }, 12));
+      driver->StepSeconds(1);  // still held
+    });
+    EXPECT_EQ(pieces, step.pieces) << "the dispenser stops by itself";
+    EXPECT_FALSE(button.PendingTutorial());
+    driver->ReleaseOn(rect);
+    driver->Step();
+  }
+
+  ASSERT_TRUE(StepUntil([&] { return ArrowOn(ValidateButton()); }, 1));
+  EXPECT_FALSE(HoldTextShown());
+  ExpectNear(Hole(), ValidateButton().position().xy());
+  driver->StepSeconds(0.6f);
+  EXPECT_TRUE(TutorialManager::IsMaskShown());
+  Validate();
+  EXPECT_FALSE(TutorialManager::IsTutorialActive());
+  EXPECT_FALSE(TutorialManager::IsMaskShown());
+  EXPECT_EQ(TutorialManager::ArrowAnchor(), nullptr);
+  EXPECT_TRUE(game.gameController->LastValidation()->rank.IsWin);
+  EXPECT_EQ(ui::ValidationButton::OnValidationIntent.HandlerCount(), validationHandlers)
+      << "a later validation runs nothing of the ended tutorial";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelTutorialTest,
+                         ::testing::Values(LevelTutorial{"FirstLevel", 0, {{"Tapioca Pearls", 17}, {"Milk", 201}}},
+                                           LevelTutorial{"SecondLevel", 1, {{"Milk", 101}, {"Tea", 101}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TutorialTest, AnEarlyValidationKillsTheFirstLevelTutorialOnce) {
+  StartGame();
+  const std::size_t validationHandlers = ui::ValidationButton::OnValidationIntent.HandlerCount();
+  LeaveHome();
+  ui::IngredientDispenserButton& topping = Button("Tapioca Pearls");
+  ASSERT_TRUE(StepUntil([&] { return ArrowOn(topping); }, 10));
+  int killed = 0;
+  engine::Subscription onKill = TutorialManager::OnTutorialKilled.Subscribe([&killed] { ++killed; });
+
+  Validate();
+  EXPECT_EQ(killed, 1);
+  EXPECT_FALSE(TutorialManager::IsTutorialActive());
+  EXPECT_FALSE(topping.PendingTutorial()) << "the button forgets its tutorial";
+  EXPECT_EQ(TutorialManager::ArrowAnchor(), nullptr);
+  EXPECT_FALSE(TutorialManager::IsMaskShown()) << "the mask's pending fade-in was stopped too";
+  EXPECT_EQ(TutorialManager::OnTutorialKilled.HandlerCount(), 0u);
+  EXPECT_EQ(ui::ValidationButton::OnValidationIntent.HandlerCount(), validationHandlers);
+
+  onKill = TutorialManager::OnTutorialKilled.Subscribe([&killed] { ++killed; });
+  TutorialManager::KillTutorial();
+  EXPECT_EQ(killed, 1) << "with no tutorial running nothing is raised";
+  EXPECT_EQ(TutorialManager::OnTutorialKilled.HandlerCount(), 1u);
+}
+
+TEST_F(TutorialTest, ReleasingThePointedButtonBringsTheArrowBackAtOnceAndTheMaskLater) {
+  StartGame();
+  LeaveHome();
+  ui::IngredientDispenserButton& topping = Button("Tapioca Pearls");
+  ASSERT_TRUE(StepUntil([&] { return ArrowOn(topping); }, 10));
+  RectTransform& rect = RectTransform::Ensure(topping.gameObject());
+  driver->PressOn(rect);
+  driver->StepFrames(3);
+  EXPECT_EQ(TutorialManager::ArrowAnchor(), nullptr);
+  driver->ReleaseOn(rect);
+  driver->Step();
+  EXPECT_TRUE(ArrowOn(topping));
+  EXPECT_TRUE(HoldTextShown());
+  driver->StepSeconds(1.4f);
+  EXPECT_FALSE(TutorialManager::IsMaskShown());
+  driver->StepSeconds(0.2f);
+  EXPECT_TRUE(TutorialManager::IsMaskShown());
+  EXPECT_TRUE(topping.PendingTutorial());
+}
+
+// The manager's tools on the screens alone.
+struct TutorialToolsTest : ::testing::Test {
+  mox_test::ScreensScene game{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+  TutorialManager& manager() { return *game.screens().tutorial; }
+  float HoleAlpha() { return manager().m_Hole->gameObject().GetComponent<engine::ui::CanvasGroup>()->alpha(); }
+  void Play() {
+    game.StartAt(2);
+    game.driver().TapOn(*RectTransform::Of(game.screens().home.screen->m_Start->gameObject()));
+  }
+};
+
+TEST_F(TutorialToolsTest, TheMaskFadesInAfterItsDelayUnlessHiddenFirst) {
+  Play();
+  TutorialManager::ShowMaskAfter(1.5f);
+  game.driver().StepSeconds(1.4f);
+  TutorialManager::HideMask();
+  bool everShown = false;
+  for (int i = 0; i < 180; ++i) {
+    game.driver().Step();
+    everShown |= TutorialManager::IsMaskShown();
+  }
+  EXPECT_FALSE(everShown);
+
+  TutorialManager::ShowMaskAfter(1.5f);
+  game.driver().StepSeconds(1.45f);
+  EXPECT_FALSE(TutorialManager::IsMaskShown());
+  game.driver().StepSeconds(0.1f);
+  EXPECT_TRUE(TutorialManager::IsMaskShown());
+  EXPECT_LT(HoleAlpha(), 0.2f) << "it fades in";
+  game.driver().StepSeconds(0.8f);
+  EXPECT_FLOAT_EQ(HoleAlpha(), 1);
+  TutorialManager::HideMask();
+  EXPECT_FALSE(TutorialManager::IsMaskShown());
+}
+
+TEST_F(TutorialToolsTest, OnlyTheExclusiveElementTakesTouches) {
+  Play();
+  int validations = 0, accesses = 0;
+  engine::SubscriptionBag intents;
+  intents += ui::ValidationButton::OnValidationIntent.Subscribe([&] { ++validations; });
+  intents += ui::SkinAccessButton::OnAccessIntent.Subscribe([&] { ++accesses; });
+  RectTransform& validate = *game.screens().inGame.validationButton;
+  RectTransform& shop = *manager().m_ShopButton;
+  ASSERT_EQ(validate.gameObject().GetComponent<engine::ui::CanvasGroup>(), nullptr);
+
+  TutorialManager::SetAsExclusiveRaycastable(validate);
+  auto* validateGroup = validate.gameObject().GetComponent<engine::ui::CanvasGroup>();
+  ASSERT_NE(validateGroup, nullptr) << "a group is added where there is none";
+  EXPECT_TRUE(validateGroup->ignoreParentGroups());
+  TutorialManager::SetAsExclusiveRaycastable(shop);
+  EXPECT_FALSE(validateGroup->ignoreParentGroups()) << "the first element is released";
+  EXPECT_TRUE(ui::UIController::IsLocked());
+
+  game.driver().TapOn(validate);
+  game.driver().TapOn(shop);
+  EXPECT_EQ(validations, 0);
+  EXPECT_EQ(accesses, 1);
+
+  TutorialManager::RemoveExclusiveRaycastability();
+  EXPECT_FALSE(ui::UIController::IsLocked());
+  TutorialManager::RemoveExclusiveRaycastability();  // harmless
+  EXPECT_FALSE(ui::UIController::IsLocked());
+  game.driver().TapOn(validate);
+  EXPECT_EQ(validations, 1);
+}
+
+}  // namespace
