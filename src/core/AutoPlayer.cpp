@@ -18,7 +18,6 @@
 #include "ui/Canvas_InGame.h"
 #include "ui/Canvas_Main.h"
 #include "ui/IngredientDispenserButton.h"
-#include "ui/PointerUpDownButton.h"
 #include "ui/TutorialManager.h"
 #include "ui/UIController.h"
 #include "ui/ValidationButton.h"
@@ -152,14 +151,15 @@ bool AutoPlayer::FollowTutorial(bool& poured) {
     if (!StepUntil(arrowShown, TUTORIAL_ARROW_SECONDS)) return Stop("the tutorial showed no arrow");
     engine::Transform* anchor = TutorialManager::ArrowAnchor();
     if (!anchor) break;
-    auto* target = anchor->gameObject().GetComponentInParent<ui::PointerUpDownButton>();
+    // An arrow's anchor stands on what it points at.
+    engine::Transform* target = anchor->parent();
     if (!target) return Stop("the tutorial's arrow points at nothing to touch");
-    if (target->GetComponent<ui::ValidationButton>()) {
+    if (target->gameObject().GetComponent<ui::ValidationButton>()) {
       poured = true;
       return true;
     }
     RectTransform& rect = RectTransform::Ensure(target->gameObject());
-    if (auto* dispenser = target->GetComponent<ui::IngredientDispenserButton>()) {
+    if (auto* dispenser = target->gameObject().GetComponent<ui::IngredientDispenserButton>()) {
       // The press puts the arrow away; the step ends when the dispenser has poured its count.
       m_Driver.PressOn(rect);
       const bool done = StepUntil([dispenser] { return !dispenser->PendingTutorial(); }, TUTORIAL_STEP_SECONDS);

@@ -1,10 +1,8 @@
 #include "scene/TutorialBuilder.h"
 
-#include <cmath>
 #include <utility>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Sprite.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -13,11 +11,11 @@
 #include "engine/ui/RectTransform.h"
 #include "scene/InGameScreenBuilder.h"
 #include "scene/Palette.h"
-#include "scene/PixelCanvas.h"
 #include "scene/UiKit.h"
 #include "toolkit/localization/LocalizedText.h"
 #include "ui/Canvas_InGame.h"
 #include "ui/SkinAccessButton.h"
+#include "ui/TutorialHole.h"
 #include "ui/TutorialManager.h"
 
 namespace quorvin::mox::scene {
@@ -28,53 +26,27 @@ using engine::ui::RectTransform;
 namespace {
 
 constexpr float HOLE_FEATHER = 70;   // UI units over which the hole's edge darkens
-constexpr float HOLE_PIXEL_SCALE = 0.25f;  // a soft edge needs few pixels
-constexpr float COVER = 4000;        // reach of the dark bands around the hole: past every screen edge
+constexpr float COVER = 3000;        // how far the darkness reaches past the hole: past every screen edge
 constexpr float ARROW_SIZE = 120;
 constexpr float ARROW_GAP = 20;      // between the target's edge and the arrow's tip
 constexpr float ARROW_BOB = 18;
 constexpr float ARROW_BOB_DURATION = 0.45f;
 constexpr Vec2 HOLD_TEXT_SIZE{520, 80};
 
-engine::ui::Image& Dark(RectTransform& rect) {
-  auto& image = rect.gameObject().AddComponent<engine::ui::Image>();
-  image.SetColor(Palette::Overlay);
-  image.SetRaycastTarget(false);  // the mask guides; it never takes a touch
-  return image;
-}
-
-// The hole's square: dark, with a clear disc in its middle that fades out at its edge.
-engine::SpritePtr HoleSprite(const UiKit& kit) {
-  const float pixelsPerUnit = kit.PixelsPerUnit() * HOLE_PIXEL_SCALE;
-  const int side = static_cast<int>(std::ceil(ui::TutorialManager::DEFAULT_HOLE_SIZE * pixelsPerUnit));
-  PixelCanvas canvas(side, side);
-  canvas.FillVerticalGradient(engine::Color::White(), engine::Color::White());
-  const float half = static_cast<float>(side) / 2;
-  canvas.CutCircle({half, half}, (TutorialBuilder::HOLE_RADIUS + HOLE_FEATHER / 2) * pixelsPerUnit,
-                   HOLE_FEATHER * pixelsPerUnit);
-  return engine::Sprite::Create({canvas.ToTexture("TutorialHole"), {}, {0.5f, 0.5f}, 100 * pixelsPerUnit, {}, "TutorialHole"});
-}
-
-// A dark band along one edge of the hole, reaching far past it.
-void Band(RectTransform& hole, std::string name, Vec2 anchorMin, Vec2 anchorMax, Vec2 size, Vec2 position) {
-  RectTransform& band = RectTransform::Create(std::move(name), &hole);
-  band.SetAnchors(anchorMin, anchorMax);
-  band.SetSizeDelta(size);
-  band.SetAnchoredPosition(position);
-  Dark(band);
-}
-
-RectTransform& BuildHole(engine::Transform& tutorial, const UiKit& kit, ui::TutorialManager& manager) {
-  engine::ui::Canvas& canvas = UiKit::ScreenCanvas(tutorial, "Mask", TutorialBuilder::SORTING_ORDER);
+RectTransform& BuildHole(engine::Transform& tutorial, ui::TutorialManager& manager) {
+  // Nested in the tutorial's screen canvas, which stays fitted to the camera while the mask is off.
+  RectTransform& mask = UiKit::Stretch(tutorial, "Mask");
+  auto& canvas = mask.gameObject().AddComponent<engine::ui::Canvas>();
   manager.m_Canvas = &canvas;
   const float size = ui::TutorialManager::DEFAULT_HOLE_SIZE;
   RectTransform& hole = UiKit::Rect(canvas.transform(), "Hole", {size, size});
   hole.gameObject().AddComponent<engine::ui::CanvasGroup>();
-  Dark(hole).SetSprite(HoleSprite(kit));
-  Band(hole, "Above", {0, 1}, {1, 1}, {2 * COVER, COVER}, {0, COVER / 2});
-  Band(hole, "Below", {0, 0}, {1, 0}, {2 * COVER, COVER}, {0, -COVER / 2});
-  Band(hole, "Left", {0, 0}, {0, 1}, {COVER, 0}, {-COVER / 2, 0});
-  Band(hole, "Right", {1, 0}, {1, 1}, {COVER, 0}, {COVER / 2, 0});
+  auto& disc = hole.gameObject().AddComponent<ui::TutorialHole>();
+  disc.SetColor(Palette::Overlay);
+  disc.SetRaycastTarget(false);
+  disc.m_ClearRadius = TutorialBuilder::HOLE_RADIUS / size;
+  disc.m_Feather = HOLE_FEATHER / size;
+  disc.m_Reach = COVER;
   return hole;
 }
 
@@ -106,9 +78,10 @@ engine::Transform& TutorialBuilder::PointerAnchor(RectTransform& target, Side si
 }
 
 ui::TutorialManager& TutorialBuilder::Build(engine::Transform& uiRoot, const UiKit& kit, const InGameScreen& inGame) {
-  RectTransform& tutorial = RectTransform::Create("Tutorial", &uiRoot);
+  engine::ui::Canvas& screen = UiKit::ScreenCanvas(uiRoot, "Tutorial", SORTING_ORDER);
+  engine::Transform& tutorial = screen.transform();
   auto& manager = tutorial.gameObject().AddComponent<ui::TutorialManager>();
-  manager.m_Hole = &BuildHole(tutorial, kit, manager);
+  manager.m_Hole = &BuildHole(tutorial, manager);
   manager.m_Arrow = &BuildArrow(tutorial, kit, manager);
 
   manager.m_LevelValidationButton = inGame.validationButton;

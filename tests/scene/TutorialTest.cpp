@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Label.h"
 #include "gameplay/FluidDispenser.h"
+#include "scene/Palette.h"
 #include "scene/ScreensFixture.h"
 #include "ui/IngredientDispenserButton.h"
 #include "ui/SkinAccessButton.h"
@@ -236,3 +240,66 @@ TEST_F(TutorialToolsTest, OnlyTheExclusiveElementTakesTouches) {
 }
 
 }  // namespace
+
+namespace {
+
+using Language = nimbrel::localization::LocalizationEngine::Language;
+
+bool Near(engine::Color a, engine::Color b) {
+  constexpr float tolerance = 16.0f / 255;
+  return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;
+}
+float Brightness(engine::Color c) { return c.r + c.g + c.b; }
+
+struct Picture {
+  Language language;
+  const char* name;
+};
+
+class TutorialPictureTest : public TutorialTest, public ::testing::WithParamInterface<Picture> {};
+
+// The first step as the player sees it, saved for people to look at: the counter darkened around
+// the topping's button, the arrow on it with the caption above, all in the light.
+TEST_P(TutorialPictureTest, TheToppingStepShowsTheButtonArrowAndCaptionInTheHole) {
+  screenWidth = 1080;
+  screenHeight = 1920;
+  language = GetParam().language;
+  StartGame();
+  LeaveHome();
+  ui::IngredientDispenserButton& topping = Button("Tapioca Pearls");
+  ASSERT_TRUE(StepUntil([&] { return ArrowOn(topping); }, 10));
+  const engine::Vec2 corner{60, 1500};  // the counter, far from the hole
+  const engine::Color before = app->renderer().ReadPixel(static_cast<int>(corner.x), static_cast<int>(corner.y));
+  ASSERT_TRUE(StepUntil(TutorialManager::IsMaskShown, 2));
+  driver->StepSeconds(1);  // faded in
+
+  const std::string folder = ::testing::TempDir() + "/mox-screens";
+  std::filesystem::create_directories(folder);
+  const std::string path = folder + "/tutorial-" + GetParam().name + ".png";
+  ASSERT_TRUE(app->renderer().SaveFrame(path));
+
+  const engine::Color after = app->renderer().ReadPixel(static_cast<int>(corner.x), static_cast<int>(corner.y));
+  EXPECT_LT(Brightness(after), 0.6f * Brightness(before)) << "outside the hole the screen is darkened";
+  const RectTransform& picture = *RectTransform::Of(TutorialManager::ArrowAnchor()->GetChild(0)->GetChild(0));
+  const engine::Vec2 arrow = driver->ScreenPointOf(picture) + engine::Vec2{0, -20};
+  EXPECT_TRUE(Near(app->renderer().ReadPixel(static_cast<int>(arrow.x), static_cast<int>(arrow.y)),
+                   scene::Palette::Secondary))
+      << "the arrow shows in full colour";
+
+  // The caption fits its box, and the box the screen.
+  const auto& caption = *Manager().m_HoldText->GetComponent<engine::ui::Label>();
+  const RectTransform& box = *RectTransform::Of(caption.gameObject());
+  EXPECT_LE(caption.TextSize().x, box.rect().width) << caption.text();
+  const engine::Vec2 centre = driver->ScreenPointOf(box);
+  const float halfWidth = box.rect().width / 2;  // a UI unit is a pixel at the reference size
+  EXPECT_GE(centre.x - halfWidth, 0);
+  EXPECT_LE(centre.x + halfWidth, 1080);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TutorialPictureTest,
+                         ::testing::Values(Picture{Language::ENG, "ENG"}, Picture{Language::GER, "GER"},
+                                           Picture{Language::CHI, "CHI"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "scene/GameSceneBuilder.h"
 #include "sdk/analytics/AnalyticsSdk.h"
 #include "sdk/publisher/PublisherSdk.h"
+#include "toolkit/localization/LocalizationEngine.h"
 #include "ui/Canvas_InGame.h"
 #include "ui/Canvas_Main.h"
 #include "ui/UIController.h"
@@ -51,8 +53,8 @@ struct GameSceneTest : ::testing::Test {
     app.reset();
     engine::AppDef def;
     def.headless = true;
-    def.width = 270;  // the reference's shape at a quarter of the pixels: quicker frames
-    def.height = 480;
+    def.width = screenWidth;
+    def.height = screenHeight;
     def.fontsFolder = std::string(MOX_ASSET_DIR) + "/fonts";
     def.dataDir = dataDir.string();
     app = std::make_unique<engine::App>(def);
@@ -62,7 +64,7 @@ struct GameSceneTest : ::testing::Test {
       record.Save();
     }
     game = quorvin::mox::scene::GameSceneBuilder::Build(
-        app->engine(), {std::move(content), MOX_CONTENT_DIR, MOX_ASSET_DIR, std::nullopt});
+        app->engine(), {std::move(content), MOX_CONTENT_DIR, MOX_ASSET_DIR, language});
     driver = std::make_unique<engine::ui::UiHeadlessDriver>(app->engine());
     driver->Step();  // the scene's first frame starts the game
   }
@@ -103,6 +105,10 @@ struct GameSceneTest : ::testing::Test {
   const std::filesystem::path dataDir = std::filesystem::path(::testing::TempDir()) /
                                         ("mox-game-" + std::to_string(::getpid()) + "-" +
                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  // The reference's shape at a quarter of the pixels: quicker frames. Pictures set the full size.
+  int screenWidth = 270;
+  int screenHeight = 480;
+  std::optional<nimbrel::localization::LocalizationEngine::Language> language;  // the system's when empty
   std::unique_ptr<engine::App> app;
   std::unique_ptr<engine::ui::UiHeadlessDriver> driver;
   quorvin::mox::scene::GameScene game;

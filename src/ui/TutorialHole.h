@@ -1,0 +1,19 @@
+#pragma once
+// The tutorial mask's hole: dark in the graphic's colour over its square and `m_Reach` beyond, with
+// a clear disc in the middle whose edge fades over a feather. One mesh of plain triangles, so the
+// darkness has no seams and may reach far past the screen's edges.
+#include "engine/ui/Graphic.h"
+
+namespace quorvin::mox::ui {
+
+class TutorialHole final : public engine::ui::Graphic {
+ public:
+  // Both as fractions of the square's side: what stays clear, and the width of its soft edge.
+  float m_ClearRadius = 0.2f;
+  float m_Feather = 0.05f;
+  float m_Reach = 0;  // UI units the dark part reaches past the square on every side
+
+  void PopulateMesh(engine::ui::UiMesh& mesh) const override;
+};
+
+}  // namespace quorvin::mox::ui
