@@ -134,11 +134,6 @@ void PixelCanvas::ClipToCircle(Vec2 centre, float radius) {
   Clip([&](Vec2 p) { return (p - centre).Length() - radius; });
 }
 
-void PixelCanvas::CutCircle(Vec2 centre, float radius, float feather) {
-  feather = std::max(feather, 1.0f);
-  Clip([&](Vec2 p) { return (radius - (p - centre).Length()) / feather; });
-}
-
 std::shared_ptr<engine::Texture> PixelCanvas::ToTexture(std::string name) const {
   std::vector<std::uint8_t> rgba;
   rgba.reserve(m_Pixels.size() * 4);

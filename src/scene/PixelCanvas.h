@@ -32,8 +32,6 @@ class PixelCanvas final {
   // Keep only what lies inside the shape (softly at its edge).
   void ClipToRoundedRect(engine::Rect rect, float radius);
   void ClipToCircle(engine::Vec2 centre, float radius);
-  // Clear what lies inside the circle; its edge fades over `feather` pixels.
-  void CutCircle(engine::Vec2 centre, float radius, float feather);
 
   std::shared_ptr<engine::Texture> ToTexture(std::string name) const;
 
