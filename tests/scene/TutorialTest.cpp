@@ -254,6 +254,7 @@ float Brightness(engine::Color c) { return c.r + c.g + c.b; }
 struct Picture {
   Language language;
   const char* name;
+  int width, height;
 };
 
 class TutorialPictureTest : public TutorialTest, public ::testing::WithParamInterface<Picture> {};
@@ -261,8 +262,8 @@ class TutorialPictureTest : public TutorialTest, public ::testing::WithParamInte
 // The first step as the player sees it, saved for people to look at: the counter darkened around
 // the topping's button, the arrow on it with the caption above, all in the light.
 TEST_P(TutorialPictureTest, TheToppingStepShowsTheButtonArrowAndCaptionInTheHole) {
-  screenWidth = 1080;
-  screenHeight = 1920;
+  screenWidth = GetParam().width;
+  screenHeight = GetParam().height;
   language = GetParam().language;
   StartGame();
   LeaveHome();
@@ -291,14 +292,15 @@ TEST_P(TutorialPictureTest, TheToppingStepShowsTheButtonArrowAndCaptionInTheHole
   const RectTransform& box = *RectTransform::Of(caption.gameObject());
   EXPECT_LE(caption.TextSize().x, box.rect().width) << caption.text();
   const engine::Vec2 centre = driver->ScreenPointOf(box);
-  const float halfWidth = box.rect().width / 2;  // a UI unit is a pixel at the reference size
+  const float halfWidth = box.rect().width / 2 * caption.gameObject().GetComponentInParent<engine::ui::Canvas>()->scaleFactor();
   EXPECT_GE(centre.x - halfWidth, 0);
-  EXPECT_LE(centre.x + halfWidth, 1080);
+  EXPECT_LE(centre.x + halfWidth, static_cast<float>(screenWidth));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TutorialPictureTest,
-                         ::testing::Values(Picture{Language::ENG, "ENG"}, Picture{Language::GER, "GER"},
-                                           Picture{Language::CHI, "CHI"}),
+                         ::testing::Values(Picture{Language::ENG, "ENG", 1080, 1920},
+                                           Picture{Language::GER, "GER_tall", 1080, 2340},
+                                           Picture{Language::CHI, "CHI_tablet", 1536, 2048}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
