@@ -15,6 +15,7 @@ using quorvin::mox::ui::TutorialManager;
 namespace {
 
 struct TutorialLevel {
+  const char* name;
   int level;
   std::vector<std::string> steps;  // the ingredient steps, in order
 };
@@ -36,7 +37,8 @@ TEST_P(TutorialPlayTest, TheBuiltInPlayerFollowsTheArrowAndWins) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TutorialPlayTest,
-                         ::testing::Values(TutorialLevel{0, {"Tapioca Pearls", "Milk"}},
-                                           TutorialLevel{1, {"Milk", "Tea"}}));
+                         ::testing::Values(TutorialLevel{"FirstLevel", 0, {"Tapioca Pearls", "Milk"}},
+                                           TutorialLevel{"SecondLevel", 1, {"Milk", "Tea"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
