@@ -103,7 +103,8 @@ TEST_P(GoldenLevels, AreTheLevelsPlayersAlreadyHave) {
   const Generated& g = GetParam();
   std::vector<std::string> levels;
   if (g.boss) {
-    for (const auto& sub : DataManager::GetBossLevel(g.number)->Levels) levels.push_back(Describe(*sub));
+    const auto boss = DataManager::GetBossLevel(g.number);
+    for (const auto& sub : boss->Levels) levels.push_back(Describe(*sub));
   } else {
     levels.push_back(Describe(*DataManager::GetLevel(g.number)));
   }
