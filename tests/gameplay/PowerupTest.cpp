@@ -115,7 +115,7 @@ TEST_F(PowerupTest, FixedDrawsGiveTheseBubbles) {
   // The level's plan draw (below 0.4 two bubbles, below 0.8 one), then a draw per bubble while a key
   // may still come (at most 0.6 a key).
   struct Case {
-    std::initializer_list<double> draws;
+    std::vector<double> draws;
     int keysHeld;
     std::vector<std::string> bubbles;
   };
@@ -131,7 +131,7 @@ TEST_F(PowerupTest, FixedDrawsGiveTheseBubbles) {
       {{1.0, 0.0}, 0, {}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(std::vector<double>(c.draws)) + " with " + std::to_string(c.keysHeld) + " keys");
+    SCOPED_TRACE(::testing::PrintToString(c.draws) + " with " + std::to_string(c.keysHeld) + " keys");
     Record().Keys = c.keysHeld;
     mox_test::FixedDraws::Next(c.draws);
     manager->SetupLevel(false);

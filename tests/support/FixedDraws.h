@@ -1,13 +1,13 @@
 #pragma once
-// Puts the game-wide random source in the state whose next value() draws are the given numbers (up to
-// four, each rounded to the nearest the source can draw), so a test can name a draw on either side of
-// a threshold. The four words of xorshift128 decide its next four outputs one to one, so they can be
+// Puts the game-wide random source in the state whose next draws read through value() as the given
+// numbers (up to four, each rounded to the nearest the source can draw; an integer range takes the
+// same fraction of its span), so a test can name a draw on either side of a threshold. The four words of xorshift128 decide its next four outputs one to one, so they can be
 // solved for from the outputs wanted.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
-#include <initializer_list>
+#include <vector>
 
 #include "engine/core/Random.h"
 
@@ -15,7 +15,7 @@ namespace mox_test {
 
 class FixedDraws final {
  public:
-  static void Next(std::initializer_list<double> units) {
+  static void Next(const std::vector<double>& units) {
     ASSERT_LE(units.size(), 4u);
     std::uint32_t o[4] = {0, 0, 0, 0};
     int n = 0;
