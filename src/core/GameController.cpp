@@ -84,8 +84,11 @@ void GameController::SetupLevel(std::shared_ptr<const data::Level> l, bool isBos
 
 void GameController::StartTutorials(int level) {
   using ui::TutorialManager;
-  if (level == 0) TutorialManager::StartFirstLevelTutorial();
-  else if (level == 1) TutorialManager::StartSecondLevelTutorial();
+  if (level == 0) {
+    TutorialManager::StartFirstLevelTutorial();
+  } else if (level == 1) {
+    TutorialManager::StartSecondLevelTutorial();
+  }
 }
 
 Validation GameController::Score() const {

@@ -25,10 +25,10 @@ using engine::ui::RectTransform;
 
 namespace {
 
-constexpr float HOLE_FEATHER = 70;   // UI units over which the hole's edge darkens
-constexpr float COVER = 3000;        // how far the darkness reaches past the hole: past every screen edge
+constexpr float HOLE_FEATHER = 70;  // UI units over which the hole's edge darkens
+constexpr float COVER = 3000;       // how far the darkness reaches past the hole: past every screen edge
 constexpr float ARROW_SIZE = 120;
-constexpr float ARROW_GAP = 20;      // between the target's edge and the arrow's tip
+constexpr float ARROW_GAP = 20;  // between the target's edge and the arrow's tip
 constexpr float ARROW_BOB = 18;
 constexpr float ARROW_BOB_DURATION = 0.45f;
 constexpr Vec2 HOLD_TEXT_SIZE{520, 80};

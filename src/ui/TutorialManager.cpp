@@ -38,7 +38,9 @@ void TutorialManager::StartFirstLevelTutorial() { Instance().StartTutorial(Insta
 
 void TutorialManager::StartSecondLevelTutorial() { Instance().StartTutorial(Instance().Co_SecondLevelTutorial()); }
 
-void TutorialManager::StartTutorial(engine::Routine routine) { m_ActiveTutorialRoutine = StartRoutine(std::move(routine)); }
+void TutorialManager::StartTutorial(engine::Routine routine) {
+  m_ActiveTutorialRoutine = StartRoutine(std::move(routine));
+}
 
 bool TutorialManager::IsTutorialActive() {
   TutorialManager& self = Instance();

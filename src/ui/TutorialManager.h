@@ -36,10 +36,10 @@ class TutorialManager final : public nimbrel::patterns::ProtectedSingletonBehavi
   // One-shot: every handler is dropped after each raise.
   static inline engine::Event<> OnTutorialKilled;
 
-  engine::ui::Canvas* m_Canvas = nullptr;        // the mask; enabled only while it shows
-  engine::ui::RectTransform* m_Hole = nullptr;   // its group fades the mask in
+  engine::ui::Canvas* m_Canvas = nullptr;       // the mask; enabled only while it shows
+  engine::ui::RectTransform* m_Hole = nullptr;  // its group fades the mask in
   engine::ui::RectTransform* m_Arrow = nullptr;
-  engine::GameObject* m_HoldText = nullptr;      // caption beside the arrow
+  engine::GameObject* m_HoldText = nullptr;  // caption beside the arrow
   engine::ui::RectTransform* m_LevelValidationButton = nullptr;
   engine::Transform* m_LevelValidationAnchor = nullptr;
   engine::ui::RectTransform* m_ShopButton = nullptr;

@@ -12,11 +12,11 @@
 #include "data/DataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "gameplay/FluidDispenser.h"
 #include "scene/Palette.h"
 #include "scene/ScreensFixture.h"
@@ -283,8 +283,8 @@ TEST_P(TutorialPictureTest, TheToppingStepShowsTheButtonArrowAndCaptionInTheHole
   EXPECT_LT(Brightness(after), 0.6f * Brightness(before)) << "outside the hole the screen is darkened";
   const RectTransform& picture = *RectTransform::Of(TutorialManager::ArrowAnchor()->GetChild(0)->GetChild(0));
   const engine::Vec2 arrow = driver->ScreenPointOf(picture) + engine::Vec2{0, -20};
-  EXPECT_TRUE(Near(app->renderer().ReadPixel(static_cast<int>(arrow.x), static_cast<int>(arrow.y)),
-                   scene::Palette::Secondary))
+  EXPECT_TRUE(
+      Near(app->renderer().ReadPixel(static_cast<int>(arrow.x), static_cast<int>(arrow.y)), scene::Palette::Secondary))
       << "the arrow shows in full colour";
 
   // The caption fits its box, and the box the screen.
@@ -292,7 +292,8 @@ TEST_P(TutorialPictureTest, TheToppingStepShowsTheButtonArrowAndCaptionInTheHole
   const RectTransform& box = *RectTransform::Of(caption.gameObject());
   EXPECT_LE(caption.TextSize().x, box.rect().width) << caption.text();
   const engine::Vec2 centre = driver->ScreenPointOf(box);
-  const float halfWidth = box.rect().width / 2 * caption.gameObject().GetComponentInParent<engine::ui::Canvas>()->scaleFactor();
+  const float halfWidth =
+      box.rect().width / 2 * caption.gameObject().GetComponentInParent<engine::ui::Canvas>()->scaleFactor();
   EXPECT_GE(centre.x - halfWidth, 0);
   EXPECT_LE(centre.x + halfWidth, static_cast<float>(screenWidth));
 }
@@ -304,4 +305,3 @@ INSTANTIATE_TEST_SUITE_P(Languages, TutorialPictureTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-
