@@ -20,6 +20,7 @@
 #include "gameplay/FluidDispenser.h"
 #include "scene/Palette.h"
 #include "scene/ScreensFixture.h"
+#include "support/ColorNear.h"
 #include "ui/IngredientDispenserButton.h"
 #include "ui/SkinAccessButton.h"
 #include "ui/TutorialManager.h"
@@ -245,10 +246,7 @@ namespace {
 
 using Language = nimbrel::localization::LocalizationEngine::Language;
 
-bool Near(engine::Color a, engine::Color b) {
-  constexpr float tolerance = 16.0f / 255;
-  return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;
-}
+bool Near(engine::Color a, engine::Color b) { return mox_test::ColorNear(a, b, 16.0f / 255); }
 float Brightness(engine::Color c) { return c.r + c.g + c.b; }
 
 struct Picture {
