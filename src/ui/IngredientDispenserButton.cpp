@@ -22,11 +22,11 @@ using data::Ingredient;
 void IngredientDispenserButton::Awake() {
   auto* button = GetComponent<PointerUpDownButton>();
   if (!button) throw std::logic_error("[IngredientDispenserButton] " + name() + " has no PointerUpDownButton");
-  m_Pointer += button->OnPointerDownEvent.Subscribe([this] { StartDispenseIngredient(); });
-  m_Pointer += button->OnPointerUpEvent.Subscribe([this] { StopDispenseIngredient(); });
-  m_Pointer += TutorialManager::OnIngredientTutorialStarted.Subscribe(
+  m_Subscriptions += button->OnPointerDownEvent.Subscribe([this] { StartDispenseIngredient(); });
+  m_Subscriptions += button->OnPointerUpEvent.Subscribe([this] { StopDispenseIngredient(); });
+  m_Subscriptions += TutorialManager::OnIngredientTutorialStarted.Subscribe(
       [this](const Ingredient& ingredient, int) { StartTutorial(ingredient); });
-  m_Pointer += TutorialManager::OnIngredientTutorialCompleted.Subscribe(
+  m_Subscriptions += TutorialManager::OnIngredientTutorialCompleted.Subscribe(
       [this](const Ingredient& ingredient) { StopTutorial(ingredient); });
 }
 

@@ -64,7 +64,7 @@ class IngredientDispenserButton final : public engine::Behaviour {
 
   const data::Ingredient* m_ActiveIngredient = nullptr;
   bool m_PendingTutorial = false;
-  engine::SubscriptionBag m_Pointer;
+  engine::SubscriptionBag m_Subscriptions;
   engine::Subscription m_TutorialKilled;
 };
 
