@@ -40,7 +40,7 @@ App::App(AppDef def) : m_Def(std::move(def)) {
   m_Engine->AddSubsystem<EventPump>(*m_Engine, m_Window);
   m_Engine->AddSubsystem<ui::UiSystem>();
   m_Engine->AddSubsystem<AudioSystem>(AudioSystemDef{m_Def.headless});
-  m_Renderer = &m_Engine->AddSubsystem<Renderer>(RendererDef{m_Window, m_Def.width, m_Def.height});
+  m_Renderer = &m_Engine->AddSubsystem<Renderer>(RendererDef{m_Window, m_Def.width, m_Def.height, true, m_Def.pixelsEveryFrame});
 }
 
 App::~App() {
