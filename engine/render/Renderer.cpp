@@ -125,17 +125,21 @@ void Renderer::OnDraw() {
   m_DrawCalls = 0;
   m_Triangles = 0;
 
-  // Every list is built before any pixel is drawn, so a camera's picture is drawn only when the
-  // frame shows it.
+  // The screen's lists are built first: a camera with a target texture is drawn only when they show
+  // its picture. Every list is built before any pixel is drawn.
   auto& cameras = m_Device->cameras;
   cameras.assign(Camera::AllCameras().begin(), Camera::AllCameras().end());
   // Insertion sort: stable for cameras enabled in order, and there are only a few.
   for (std::size_t i = 1; i < cameras.size(); ++i)
     for (std::size_t j = i; j > 0 && DrawsBefore(cameras[j], cameras[j - 1]); --j) std::swap(cameras[j], cameras[j - 1]);
   m_PassCount = 0;
-  for (Camera* camera : cameras) BuildCameraPass(*camera);
+  for (Camera* camera : cameras)
+    if (!camera->targetTexture()) BuildCameraPass(*camera);
   Pass& screen = NextPass(nullptr, {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)});
   m_OverlayDraw.Raise(nullptr, screen.overlay);
+  const std::size_t screenPasses = m_PassCount;
+  for (Camera* camera : cameras)
+    if (camera->targetTexture() && IsShown(*camera->targetTexture(), screenPasses)) BuildCameraPass(*camera);
 
   m_Rasterized = m_PixelsEveryFrame || !m_PendingSave.empty();
   if (m_Rasterized) {
@@ -144,10 +148,9 @@ void Renderer::OnDraw() {
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
   }
+  // Pictures first, so that the screen shows them as they are in this frame.
   for (std::size_t i = 0; i < m_PassCount; ++i) {
-    const Pass& pass = m_Passes[i];
-    const auto& target = pass.camera ? pass.camera->targetTexture() : nullptr;
-    if (target && !IsShown(*target)) continue;
+    const Pass& pass = m_Passes[(i + screenPasses) % m_PassCount];
     if (m_Rasterized && !Rasterize(pass)) continue;
     Submit(pass.drawables, pass.viewport, m_Rasterized);
     Submit(pass.overlay, pass.viewport, m_Rasterized);
@@ -199,10 +202,9 @@ void Renderer::BuildCameraPass(Camera& camera) {
   m_OverlayDraw.Raise(&camera, pass.overlay);
 }
 
-bool Renderer::IsShown(const Texture& target) const {
-  for (std::size_t i = 0; i < m_PassCount; ++i) {
+bool Renderer::IsShown(const Texture& target, std::size_t passes) const {
+  for (std::size_t i = 0; i < passes; ++i) {
     const Pass& pass = m_Passes[i];
-    if (pass.camera && pass.camera->targetTexture().get() == &target) continue;
     for (const DrawList* list : {&pass.drawables, &pass.overlay})
       for (const DrawCommand& cmd : list->commands())
         if (cmd.texture == &target) return true;

@@ -3,7 +3,7 @@
 // first, then by depth), each clearing its viewport and drawing the drawables of its culling mask sorted by
 // sorting layer, order and creation; after each camera, the overlay handlers (the UI's canvases) draw
 // for that camera; last, the overlay handlers once more with no camera, over the whole screen.
-// A camera with a target texture is drawn only in a frame whose other passes show that texture.
+// A camera with a target texture is drawn only in a frame whose screen passes show that texture.
 // In a window it uses a hardware renderer; headless it draws into an offscreen surface with the
 // software renderer, so a frame can always be read back or saved as a PNG. Headless, the pixels can
 // be left out of every frame but those to be saved: the draw lists are built and checked as always.
@@ -73,7 +73,8 @@ class Renderer final : public Subsystem {
   };
   Pass& NextPass(Camera* camera, const Rect& viewport);
   void BuildCameraPass(Camera& camera);
-  bool IsShown(const Texture& target) const;
+  // Whether the first `passes` passes draw the texture.
+  bool IsShown(const Texture& target, std::size_t passes) const;
   // Sets the pass's target and clears it; false when its target cannot be drawn into.
   bool Rasterize(const Pass& pass);
   // Counts the list's draw calls; rasterizes them when `draw`.
