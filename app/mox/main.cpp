@@ -10,8 +10,8 @@
 #include "app/mox/GameSession.h"
 #include "app/mox/Options.h"
 #include "core/AutoPlayer.h"
-#include "data/ContentError.h"
 #include "core/PlayReport.h"
+#include "data/ContentError.h"
 #include "engine/platform/FrameCapture.h"
 #include "engine/render/Renderer.h"
 #include "sdk/publisher/PublisherSdk.h"
@@ -30,10 +30,13 @@ void FinishScreenshots(GameSession& session) {
   if (session.app().renderer().SavePending()) session.driver().Step();
 }
 
+// False when the picture was not written (logged).
 bool SaveScreenshot(GameSession& session, const std::string& path) {
+  std::error_code ec;
+  std::filesystem::remove(path, ec);
   if (!engine::SaveFrame(session.app().engine(), path)) return false;
   FinishScreenshots(session);
-  return true;
+  return std::filesystem::exists(path, ec);
 }
 
 PlayReport MakeReport(const Options& options, GameSession*& current) {
