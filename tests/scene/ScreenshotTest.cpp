@@ -162,8 +162,8 @@ TEST_P(ScreenshotPixelsTest, OnlyTheSavedFrameDrawnLooksTheSame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotPixelsTest,
-                         ::testing::Values(Shot{"home", 0, {1080, 1920, true}, nullptr, 1, true},
-                                           Shot{"level11-served", 10, {1080, 1920, true}, Serve, 0.5f}),
+                         ::testing::Values(Shot{"home", 0, {540, 960, true}, nullptr, 1, true},
+                                           Shot{"level11-served", 10, {540, 960, true}, Serve, 0.5f}),
                          [](const ::testing::TestParamInfo<Shot>& info) {
                            std::string n = info.param.name;
                            for (char& c : n)
