@@ -28,7 +28,6 @@ class AutoPlayer final {
 
   // Where levels and screen visits are reported (not owned); null reports nothing.
   void SetReport(PlayReport* report) { m_Report = report; }
-  PlayReport* Report() const { return m_Report; }
 
   // Plays the level the game is on up to its verdict, and reports it. Nothing when it cannot:
   // StopReason() says why.
