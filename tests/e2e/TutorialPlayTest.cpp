@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/AutoPlayer.h"
+#include "core/PlayReport.h"
 #include "core/support/GameSceneTest.h"
 #include "data/Ingredient.h"
 #include "ui/TutorialManager.h"
@@ -32,7 +33,7 @@ TEST_P(TutorialPlayTest, TheBuiltInPlayerFollowsTheArrowAndWins) {
   ASSERT_TRUE(report) << player.StopReason();
   EXPECT_EQ(completed, GetParam().steps);
   EXPECT_FALSE(TutorialManager::IsTutorialActive()) << "the validation ended it";
-  EXPECT_TRUE(report->win) << AutoPlayer::Describe(*report);
+  EXPECT_TRUE(report->win) << quorvin::mox::core::PlayReport::Describe(*report);
   EXPECT_EQ(StoredRecord().Level, GetParam().level + 1);
 }
 
