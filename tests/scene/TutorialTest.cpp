@@ -228,9 +228,7 @@ TEST_F(TutorialToolsTest, OnlyTheExclusiveElementTakesTouches) {
   EXPECT_TRUE(ui::UIController::IsLocked());
 
   game.driver().TapOn(validate);
-  game.driver().TapOn(shop);
   EXPECT_EQ(validations, 0);
-  EXPECT_EQ(accesses, 1);
 
   TutorialManager::RemoveExclusiveRaycastability();
   EXPECT_FALSE(ui::UIController::IsLocked());
@@ -238,6 +236,10 @@ TEST_F(TutorialToolsTest, OnlyTheExclusiveElementTakesTouches) {
   EXPECT_FALSE(ui::UIController::IsLocked());
   game.driver().TapOn(validate);
   EXPECT_EQ(validations, 1);
+
+  TutorialManager::SetAsExclusiveRaycastable(shop);
+  game.driver().TapOn(shop);  // last: it leaves for the shop
+  EXPECT_EQ(accesses, 1);
 }
 
 }  // namespace
