@@ -11,8 +11,9 @@ namespace engine::ui {
 class Image;
 }
 namespace quorvin::mox::ui {
+class Canvas_SkinMenu;
 class UIController;
-}
+}  // namespace quorvin::mox::ui
 
 namespace quorvin::mox::scene {
 
@@ -21,6 +22,7 @@ struct Screens {
   ui::UIController* controller = nullptr;  // its UI cup camera is the scene's to wire
   InGameScreen inGame;
   HomeScreen home;
+  ui::Canvas_SkinMenu* skinMenu = nullptr;
   engine::ui::Image* blackOverlay = nullptr;
 };
 
