@@ -39,9 +39,10 @@ namespace {
 
 constexpr Vec2 TOP{0.5f, 1}, BOTTOM{0.5f, 0};
 constexpr float PANEL_WIDTH = 1000;
-constexpr float PANEL_TOP_MARGIN = 40;
-// The bottom native ad's strip (170) and a gap stay clear.
-constexpr float PANEL_BOTTOM = 200;
+constexpr float PANEL_HEIGHT = 1600;
+// The bottom native ad's strip (170) and a gap stay clear; the panel is centred above it.
+constexpr float ROOM_BOTTOM = 190;
+constexpr float ROOM_TOP_MARGIN = 20;
 constexpr float ROLL_TOP = 190;
 constexpr Vec2 PAGE_SIZE{PANEL_WIDTH, 1260};
 constexpr float TILE = 270;
@@ -95,7 +96,7 @@ ui::SkinButton::SpriteSource SkinSprites(const UiKit& kit) {
   };
 }
 
-void BuildTile(RectTransform& grid, int index, const ui::SkinButton::SpriteSource& sprites) {
+void BuildTile(RectTransform& grid, int index, const UiKit& kit, const ui::SkinButton::SpriteSource& sprites) {
   float column = static_cast<float>(index % 3 - 1), row = static_cast<float>(index / 3 - 1);
   RectTransform& root =
       UiKit::Rect(grid, "Tile" + std::to_string(index), {TILE, TILE}, {column * (TILE + TILE_SPACING), -row * (TILE + TILE_SPACING)});
@@ -110,6 +111,9 @@ void BuildTile(RectTransform& grid, int index, const ui::SkinButton::SpriteSourc
   auto& picture = pictureRect.gameObject().AddComponent<engine::ui::Image>();
   picture.SetPreserveAspect(true);
   picture.SetRaycastTarget(false);
+  RectTransform& lock = UiKit::Rect(face, "Lock", {76, 76}, {TILE / 2 - 46, -(TILE / 2 - 46)});
+  UiKit::Rounded(lock, Palette::Ink.WithAlpha(0.55f), 38).SetRaycastTarget(false);
+  kit.Icon(lock, "Icon", "ui/Lock", 46);
 
   auto& press = root.gameObject().AddComponent<ui::PointerUpDownButton>();
   press.m_TransformToMove = &face;
@@ -120,6 +124,7 @@ void BuildTile(RectTransform& grid, int index, const ui::SkinButton::SpriteSourc
   tile.m_Border = &border;
   tile.m_Background = &background;
   tile.m_Image = &picture;
+  tile.m_LockIcon = &lock.gameObject();
   tile.m_EquippedBorderColor = Palette::Reward;
   tile.m_SkinSprites = sprites;
 }
@@ -167,15 +172,15 @@ void BuildPage(RectTransform& content, int index, const PageDef& def, const UiKi
   page.m_UnlockMethod = def.method;
   float gridSize = 3 * TILE + 2 * TILE_SPACING;
   RectTransform& grid = UiKit::Rect(root, "SkinGrid", {gridSize, gridSize}, {0, -(GRID_TOP + gridSize / 2)}, TOP);
-  for (int i = 0; i < ui::SkinPage::SKINS_PER_PAGE; ++i) BuildTile(grid, i, sprites);
+  for (int i = 0; i < ui::SkinPage::SKINS_PER_PAGE; ++i) BuildTile(grid, i, kit, sprites);
   page.m_SkinGrid = &grid;
 
   const bool coins = def.method == SkinUnlockMethod::RouletteCheap || def.method == SkinUnlockMethod::RouletteExpensive;
   const bool roulette = coins || def.method == SkinUnlockMethod::RouletteRewarded;
   RectTransform& locked = UiKit::Rect(root, "LockedInstructions", {PAGE_SIZE.x, 330}, {0, INSTRUCTION_Y - 75}, TOP);
-  Localized(locked, "Text", {900, 130}, {0, roulette ? 95.0f : 60.0f}, UiKit::BODY_SIZE, def.instruction, Palette::Ink);
-  if (coins) page.m_UnlockButton = &BuildCoinButton(locked, kit, {0, -70});
-  else if (roulette) page.m_UnlockButton = &BuildAdButton(locked, kit, {0, -70});
+  Localized(locked, "Text", {900, 130}, {0, roulette ? 75.0f : 60.0f}, UiKit::BODY_SIZE, def.instruction, Palette::Ink);
+  if (coins) page.m_UnlockButton = &BuildCoinButton(locked, kit, {0, -85});
+  else if (roulette) page.m_UnlockButton = &BuildAdButton(locked, kit, {0, -85});
   page.m_LockedInstructions = &locked.gameObject();
 
   RectTransform& unlocked = UiKit::Rect(root, "UnlockedInstructions", {PAGE_SIZE.x, 330}, {0, INSTRUCTION_Y - 75}, TOP);
@@ -227,10 +232,10 @@ ui::Canvas_SkinMenu& SkinShopBuilder::Build(engine::Transform& uiRoot, const UiK
       kit.Pictures().Gradient(Palette::Cream, Palette::Peach));
 
   RectTransform& safe = UiKit::SafeArea(canvas);
-  RectTransform& panel = RectTransform::Create("MainPanel", &safe);
-  panel.SetAnchors({0.5f, 0}, {0.5f, 1});
-  panel.SetOffsetMin({-PANEL_WIDTH / 2, PANEL_BOTTOM});
-  panel.SetOffsetMax({PANEL_WIDTH / 2, -PANEL_TOP_MARGIN});
+  RectTransform& room = UiKit::Stretch(safe, "Room");
+  room.SetOffsetMin({0, ROOM_BOTTOM});
+  room.SetOffsetMax({0, -ROOM_TOP_MARGIN});
+  RectTransform& panel = UiKit::Rect(room, "MainPanel", {PANEL_WIDTH, PANEL_HEIGHT});
   UiKit::Panel(panel);
   screen.m_MainPanel = &panel;
 

@@ -50,6 +50,7 @@ void SkinButton::Initialize(const data::BaseSkin& skin) {
 void SkinButton::RefreshStatus() {
   if (!m_Skin) return;
   m_Image->SetColor(engine::Color::White().WithAlpha(m_Skin->Unlocked() ? 1 : LOCKED_ALPHA));
+  if (m_LockIcon) m_LockIcon->SetActive(!m_Skin->Unlocked());
   bool equipped = DataManager::PlayerData().GetEquippedSkin(m_Skin->Type()) == m_Skin->name;
   m_Border->SetColor(equipped ? m_EquippedBorderColor : m_DefaultBorderColor);
 }

@@ -8,6 +8,9 @@
 #include "engine/routine/Routine.h"
 #include "engine/tween/AnimationCurve.h"
 
+namespace engine {
+class GameObject;
+}
 namespace engine::ui {
 class Graphic;
 class Image;
@@ -32,6 +35,7 @@ class SkinButton final : public engine::Behaviour {
   engine::ui::Graphic* m_Border = nullptr;
   engine::ui::Image* m_Image = nullptr;
   engine::ui::Graphic* m_Background = nullptr;
+  engine::GameObject* m_LockIcon = nullptr;  // may be null; shown while the skin is locked
   // The equipped frame, and the roulette's highlight.
   engine::Color m_EquippedBorderColor = engine::Color::White();
   engine::AnimationCurve m_UnlockAnimationCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
