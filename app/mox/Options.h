@@ -12,6 +12,7 @@ struct Options {
   bool help = false;
   bool headless = false;
   int autoplay = 0;              // levels the built-in player plays; 0: none
+  bool shop = false;             // the built-in player buys skin roulettes when it can
   std::string screenshot;        // PNG written at the end of the run; empty: none
   std::optional<int> frames;     // frames to run; with autoplay, a cap on the whole run
   std::string dataDir;           // empty: the system's folder for this player

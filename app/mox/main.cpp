@@ -37,7 +37,7 @@ int RunAutoplay(const Options& options, const mox_app::Folders& folders) {
     session.reset();  // one game at a time: the engine is a single current instance
     session = std::make_unique<GameSession>(options, folders);
     if (!session->IsValid()) return 1;
-    AutoPlayer player(session->driver(), framesLeft);
+    AutoPlayer player(session->driver(), framesLeft, options.shop);
     auto report = player.PlayLevel();
     framesLeft -= player.FramesPlayed();
     if (!report) {

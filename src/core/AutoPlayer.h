@@ -24,6 +24,7 @@ struct LevelReport {
   std::string nearestRecipe;  // what the cup was recognised as
   float grade = 0;
   bool win = false;
+  std::string boughtSkin;  // won by a roulette bought in the shop before playing; empty: none
 };
 
 class AutoPlayer final {
@@ -31,7 +32,8 @@ class AutoPlayer final {
   static constexpr long NO_FRAME_LIMIT = std::numeric_limits<long>::max();
 
   // Plays through the driver's engine, which runs the game scene; never more than maxFrames frames.
-  explicit AutoPlayer(engine::ui::UiHeadlessDriver& driver, long maxFrames = NO_FRAME_LIMIT);
+  // A shopper visits the skin shop before a level and buys a coin roulette when it can pay for one.
+  explicit AutoPlayer(engine::ui::UiHeadlessDriver& driver, long maxFrames = NO_FRAME_LIMIT, bool shopper = false);
 
   // Plays the level the game is on up to its verdict. Nothing when it cannot: StopReason() says why.
   std::optional<LevelReport> PlayLevel();
@@ -51,11 +53,17 @@ class AutoPlayer final {
   bool WaitForLevel();
   bool LeaveHomeScreen();
   bool WaitForControls();
+  // Through the shop and back when a coin roulette is affordable and the shop is offered; `bought`
+  // is the skin won.
+  bool BuyRoulette(std::string& bought);
+  bool Swipe(const engine::ui::RectTransform& area);
+  bool CloseInterstitials();
   bool Pour(const data::Ingredient& ingredient, int pieces);
   bool Validate();
 
   engine::ui::UiHeadlessDriver& m_Driver;
   long m_MaxFrames;
+  bool m_Shopper;
   long m_Frames = 0;
   std::string m_StopReason;
 };
