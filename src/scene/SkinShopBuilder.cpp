@@ -74,8 +74,8 @@ constexpr int PAGE_COUNT = static_cast<int>(std::size(PAGES));
 
 Label& Localized(engine::Transform& parent, std::string name, Vec2 size, Vec2 position, float fontSize,
                  const char* textID, Color color, Color outline = Color::Clear(), float outlineWidth = 0) {
-  Label& label = UiKit::Text(parent, std::move(name), size, position, fontSize, FontRole::Bold, color, outline,
-                             outlineWidth);
+  Label& label =
+      UiKit::Text(parent, std::move(name), size, position, fontSize, FontRole::Bold, color, outline, outlineWidth);
   label.gameObject().AddComponent<LocalizedText>(textID);
   return label;
 }
@@ -98,8 +98,8 @@ ui::SkinButton::SpriteSource SkinSprites(const UiKit& kit) {
 
 void BuildTile(RectTransform& grid, int index, const UiKit& kit, const ui::SkinButton::SpriteSource& sprites) {
   float column = static_cast<float>(index % 3 - 1), row = static_cast<float>(index / 3 - 1);
-  RectTransform& root =
-      UiKit::Rect(grid, "Tile" + std::to_string(index), {TILE, TILE}, {column * (TILE + TILE_SPACING), -row * (TILE + TILE_SPACING)});
+  RectTransform& root = UiKit::Rect(grid, "Tile" + std::to_string(index), {TILE, TILE},
+                                    {column * (TILE + TILE_SPACING), -row * (TILE + TILE_SPACING)});
   RectTransform& face = UiKit::Stretch(root, "Face");
   auto& border = UiKit::Rounded(face, TILE_FRAME, 52);
   border.SetDropShadow({Palette::SoftShadow, {0, -6}, 12});
@@ -142,7 +142,8 @@ ui::UnlockSkinButton& BuildCoinButton(RectTransform& parent, const UiKit& kit, V
                                             Palette::RewardShadow, UNLOCK_SIZE.y * 0.4f);
   auto& unlock = parts.root->gameObject().AddComponent<ui::UnlockSkinButton>();
   RectTransform& enough = UiKit::Stretch(*parts.face, "EnoughMoney");
-  Localized(enough, "Caption", {540, 60}, {0, 40}, 44, "UI/Shop/UnlockRandom", Palette::White, Palette::RewardShadow, 4);
+  Localized(enough, "Caption", {540, 60}, {0, 40}, 44, "UI/Shop/UnlockRandom", Palette::White, Palette::RewardShadow,
+            4);
   kit.Icon(enough, "Coin", "ui/Coin", 64, {-70, -30});
   unlock.m_CostText = &UiKit::Text(enough, "Cost", {240, 80}, {50, -30}, UiKit::BUTTON_TEXT_SIZE, FontRole::Bold,
                                    Palette::White, Palette::RewardShadow, 4);
@@ -160,7 +161,8 @@ ui::UnlockSkinButton& BuildAdButton(RectTransform& parent, const UiKit& kit, Vec
   PushButtonParts parts = UiKit::PushButton(parent, "UnlockButton", UNLOCK_SIZE, at, {0.5f, 0.5f}, Palette::Reward,
                                             Palette::RewardShadow, UNLOCK_SIZE.y * 0.4f);
   kit.Icon(*parts.face, "Video", "ui/Video", 84, {-200, 0});
-  Localized(*parts.face, "Caption", {400, 130}, {50, 0}, 56, "UI/Shop/UnlockAd", Palette::White, Palette::RewardShadow, 4);
+  Localized(*parts.face, "Caption", {400, 130}, {50, 0}, 56, "UI/Shop/UnlockAd", Palette::White, Palette::RewardShadow,
+            4);
   return parts.root->gameObject().AddComponent<ui::UnlockSkinButton>();
 }
 
@@ -178,9 +180,11 @@ void BuildPage(RectTransform& content, int index, const PageDef& def, const UiKi
   const bool coins = def.method == SkinUnlockMethod::RouletteCheap || def.method == SkinUnlockMethod::RouletteExpensive;
   const bool roulette = coins || def.method == SkinUnlockMethod::RouletteRewarded;
   RectTransform& locked = UiKit::Rect(root, "LockedInstructions", {PAGE_SIZE.x, 330}, {0, INSTRUCTION_Y - 75}, TOP);
-  Localized(locked, "Text", {900, 130}, {0, roulette ? 75.0f : 60.0f}, UiKit::BODY_SIZE, def.instruction, Palette::Ink);
-  if (coins) page.m_UnlockButton = &BuildCoinButton(locked, kit, {0, -85});
-  else if (roulette) page.m_UnlockButton = &BuildAdButton(locked, kit, {0, -85});
+  Localized(locked, "Text", {900, 130}, {0, 60}, UiKit::BODY_SIZE, def.instruction, Palette::Ink);
+  if (coins)
+    page.m_UnlockButton = &BuildCoinButton(locked, kit, {0, -95});
+  else if (roulette)
+    page.m_UnlockButton = &BuildAdButton(locked, kit, {0, -95});
   page.m_LockedInstructions = &locked.gameObject();
 
   RectTransform& unlocked = UiKit::Rect(root, "UnlockedInstructions", {PAGE_SIZE.x, 330}, {0, INSTRUCTION_Y - 75}, TOP);

@@ -20,7 +20,9 @@ using publisher::PimloManager;
 
 namespace {
 
-bool AdReady(const char* placement) { return PimloManager::instance && PimloManager::instance->CheckAdReady(placement); }
+bool AdReady(const char* placement) {
+  return PimloManager::instance && PimloManager::instance->CheckAdReady(placement);
+}
 
 }  // namespace
 
@@ -74,10 +76,14 @@ void SkinPage::RefreshPageStatus() {
   const bool lockedLeft = m_HasLockedInstructions && HasSkinsLeftToUnlock();
   if (m_UnlockedInstructions) m_UnlockedInstructions->SetActive(!lockedLeft);
   if (m_LockedInstructions) {
-    if (m_UnlockMethod != SkinUnlockMethod::RouletteRewarded) m_LockedInstructions->SetActive(lockedLeft);
-    else if (!lockedLeft) m_LockedInstructions->SetActive(false);
-    else if (PimloManager::instance) PimloManager::instance->CheckAdReady(REWARDED_PAGE_PLACEMENT, m_LockedInstructions);
-    else m_LockedInstructions->SetActive(false);
+    if (m_UnlockMethod != SkinUnlockMethod::RouletteRewarded)
+      m_LockedInstructions->SetActive(lockedLeft);
+    else if (!lockedLeft)
+      m_LockedInstructions->SetActive(false);
+    else if (PimloManager::instance)
+      PimloManager::instance->CheckAdReady(REWARDED_PAGE_PLACEMENT, m_LockedInstructions);
+    else
+      m_LockedInstructions->SetActive(false);
   }
   if (!IsCoinPage() || !m_UnlockButton) return;
   const bool canPay = DataManager::PlayerData().HasEnoughCurrency(GetNextSkinPrice());
@@ -90,8 +96,10 @@ void SkinPage::RefreshPageStatus() {
 void SkinPage::Roulette() {
   std::vector<SkinButton*> locked = LockedSkins();
   if (locked.empty()) return;  // the unlock buttons are hidden then; nothing to win
-  if (locked.size() == 1) StartRoutine(locked.front()->Co_Unlock());
-  else StartRoutine(Co_Roulette());
+  if (locked.size() == 1)
+    StartRoutine(locked.front()->Co_Unlock());
+  else
+    StartRoutine(Co_Roulette());
 }
 
 engine::Routine SkinPage::Co_Roulette() {

@@ -28,8 +28,8 @@ class UnlockSkinButton final : public engine::Behaviour {
 
   engine::ui::Label* m_CostText = nullptr;
   engine::GameObject* m_NewNotification = nullptr;  // may be null
-  engine::GameObject* addMoney = nullptr;     // shown when coins are short and a coin ad is ready
-  engine::GameObject* enoughMoney = nullptr;  // shown otherwise
+  engine::GameObject* addMoney = nullptr;           // shown when coins are short and a coin ad is ready
+  engine::GameObject* enoughMoney = nullptr;        // shown otherwise
 
   void RefreshCost();
 

@@ -7,10 +7,10 @@
 
 #include "data/DataManager.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "scene/ScreensFixture.h"
 #include "toolkit/localization/LocalizationEngine.h"
-#include "engine/ui/Button.h"
 #include "ui/Canvas_InGame.h"
 #include "ui/Canvas_Main.h"
 #include "ui/Canvas_SkinMenu.h"
@@ -36,7 +36,8 @@ class SkinShopScreenshotTest : public ::testing::TestWithParam<ShopShot> {};
 TEST_P(SkinShopScreenshotTest, SavesEveryPage) {
   const ShopShot& shot = GetParam();
   mox_test::ScreensScene game(std::string("shop-") + shot.name, {shot.width, shot.height, true});
-  game.engine().scene().FindObjectOfType<nimbrel::localization::LocalizationEngine>()->SetDebugLanguage(true, shot.language);
+  game.engine().scene().FindObjectOfType<nimbrel::localization::LocalizationEngine>()->SetDebugLanguage(true,
+                                                                                                        shot.language);
   data::PlayerData& record = data::DataManager::PlayerData();
   record.GainCurrency(1200);  // the cheap roulette's badge shows
   game.StartAt(5);
@@ -46,12 +47,15 @@ TEST_P(SkinShopScreenshotTest, SavesEveryPage) {
   game.driver().TapOn(*RectTransform::Of(game.screens().home.screen->m_Start->gameObject()));
   game.driver().StepSeconds(2.1f);  // the rewarded page's ad loads
   game.driver().TapOn(*RectTransform::Of(game.inGame().m_SkinAccessButton->gameObject()));
+  game.driver().StepSeconds(ui::Canvas_SkinMenu::SLIDE_DURATION + 0.05f);
   ui::SkinScrollRect& roll = *game.screens().skinMenu->m_PageRoll;
   const engine::Vec2 centre = game.driver().ScreenPointOf(*RectTransform::Of(roll.gameObject()));
   std::filesystem::create_directories(FOLDER);
   for (int page = 0; page < roll.PageCount(); ++page) {
-    if (page > 0) game.Drag(centre, centre - engine::Vec2{200, 0}, 3);  // a fling to the next page
-    game.driver().StepSeconds(page > 0 ? 0.25f : 0.45f);
+    if (page > 0) {
+      game.Drag(centre, centre - engine::Vec2{200, 0}, 3);  // a fling to the next page
+      game.driver().StepSeconds(ui::SkinScrollRect::SNAP_DURATION + 0.05f);
+    }
     std::string path = FOLDER + "/shop-" + shot.name + "-page" + std::to_string(page) + ".png";
     ASSERT_TRUE(game.renderer()->SaveFrame(path));
     EXPECT_EQ(roll.CurrentPage(), page);

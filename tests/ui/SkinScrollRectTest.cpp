@@ -101,7 +101,7 @@ TEST(SkinScrollRectTest, TheDotsMarkThePageOfTheNormalizedPosition) {
   const struct {
     float x;
     int page;
-  } cases[] = {{-0.2f, 0}, {0, 0}, {0.16f, 0}, {0.17f, 1}, {0.49f, 1}, {0.5f, 2},
+  } cases[] = {{-0.2f, 0}, {0, 0},     {0.16f, 0}, {0.17f, 1}, {0.49f, 1}, {0.5f, 2},
                {0.6f, 2},  {0.83f, 2}, {0.84f, 3}, {1, 3},     {1.3f, 3}};
   for (const auto& c : cases) EXPECT_EQ(pages.roll->GetPageFromNormalizedPosition(c.x), c.page) << c.x;
 

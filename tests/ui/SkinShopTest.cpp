@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <stdexcept>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -105,8 +105,9 @@ struct ShopScene {
 
   static int Played(const std::string& clip) {
     const auto& history = engine::AudioSystem::Current()->History();
-    return static_cast<int>(std::count_if(history.begin(), history.end(),
-                                          [&](const engine::PlayRecord& r) { return r.clip.find(clip) != std::string::npos; }));
+    return static_cast<int>(std::count_if(history.begin(), history.end(), [&](const engine::PlayRecord& r) {
+      return r.clip.find(clip) != std::string::npos;
+    }));
   }
   // The tile that carries the roulette's highlight, if any.
   const ui::SkinButton* Highlighted() {
@@ -137,8 +138,8 @@ TEST(SkinShopTest, TheAccessButtonOpensTheShopAndItsCloseButtonLeadsBack) {
   for (const sdk::RecordedCall& c : PublisherSdk::Recorder().Calls())
     for (const auto& [key, value] : c.args)
       if (value == "load_msg" || value == "game_out") asked.push_back(c.call + " " + value);
-  EXPECT_EQ(asked, (std::vector<std::string>{"open_native load_msg", "may_open game_out", "open game_out",
-                                             "close load_msg"}));
+  EXPECT_EQ(asked,
+            (std::vector<std::string>{"open_native load_msg", "may_open game_out", "open game_out", "close load_msg"}));
 }
 
 // A paid roulette: the exact price is spent, one roulette is announced, and one locked skin of the
@@ -150,13 +151,17 @@ TEST(SkinShopTest, APaidRouletteUnlocksOneLockedSkinOfItsPage) {
     SkinUnlockMethod method;
     std::vector<std::string> locked;
     int price;
-    int moves;       // tiles the highlight went to
-    float seconds;   // from the tap to the unlock
+    int moves;      // tiles the highlight went to
+    float seconds;  // from the tap to the unlock
   };
   const Case cases[] = {
       {"one locked skin unlocks without cycling", SkinUnlockMethod::RouletteCheap, {"Cup5"}, 1000, 1, 0.9f},
       {"two locked skins alternate", SkinUnlockMethod::RouletteCheap, {"Cup4", "Cup5"}, 800, 16, 3.04f + 0.9f},
-      {"2000 coins on a 2000 price", SkinUnlockMethod::RouletteExpensive, {"Lid7", "Cup8", "Lid8", "Cup9"}, 2000, 16,
+      {"2000 coins on a 2000 price",
+       SkinUnlockMethod::RouletteExpensive,
+       {"Lid7", "Cup8", "Lid8", "Cup9"},
+       2000,
+       16,
        3.04f + 0.9f},
   };
   int n = 0;
