@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "data/DataManager.h"
@@ -30,6 +31,8 @@ struct ShopShot {
   Language language;
   int width, height;
 };
+
+void PrintTo(const ShopShot& shot, std::ostream* os) { *os << shot.name; }
 
 class SkinShopScreenshotTest : public ::testing::TestWithParam<ShopShot> {};
 
