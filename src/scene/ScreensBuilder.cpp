@@ -25,10 +25,10 @@ Screens ScreensBuilder::Build(engine::Transform* parent, const std::string& cont
   UiKit kit(contentFolder, pixelsPerUnit);
   screens.inGame = InGameScreenBuilder::Build(root.transform(), kit);
   screens.home = HomeScreenBuilder::Build(root.transform(), kit);
-  screens.skinMenu = &SkinShopBuilder::Build(root.transform(), kit);
+  screens.skinShop = SkinShopBuilder::Build(root.transform(), kit);
   screens.controller->m_InGame = screens.inGame.screen;
   screens.controller->m_Main = screens.home.screen;
-  screens.controller->m_Skins = screens.skinMenu;
+  screens.controller->m_Skins = screens.skinShop.screen;
   screens.controller->m_BlackOverlay = screens.blackOverlay;
   return screens;
 }

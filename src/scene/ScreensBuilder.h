@@ -3,6 +3,7 @@
 
 #include "scene/HomeScreenBuilder.h"
 #include "scene/InGameScreenBuilder.h"
+#include "scene/SkinShopBuilder.h"
 
 namespace engine {
 class Transform;
@@ -11,9 +12,8 @@ namespace engine::ui {
 class Image;
 }
 namespace quorvin::mox::ui {
-class Canvas_SkinMenu;
 class UIController;
-}  // namespace quorvin::mox::ui
+}
 
 namespace quorvin::mox::scene {
 
@@ -22,7 +22,7 @@ struct Screens {
   ui::UIController* controller = nullptr;  // its UI cup camera is the scene's to wire
   InGameScreen inGame;
   HomeScreen home;
-  ui::Canvas_SkinMenu* skinMenu = nullptr;
+  SkinShop skinShop;
   engine::ui::Image* blackOverlay = nullptr;
 };
 

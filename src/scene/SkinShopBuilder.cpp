@@ -129,6 +129,11 @@ void BuildTile(RectTransform& grid, int index, const UiKit& kit, const ui::SkinB
   tile.m_SkinSprites = sprites;
 }
 
+// Where a tutorial's arrow points at a button from: just above it.
+RectTransform& ArrowAnchor(RectTransform& button) {
+  return UiKit::Rect(button, "ArrowAnchor", {10, 10}, {0, button.sizeDelta().y / 2 + 20});
+}
+
 // The badge that says a roulette is affordable.
 engine::GameObject& NewBadge(RectTransform& face, Vec2 at) {
   RectTransform& badge = UiKit::Rect(face, "New", {150, 60}, at);
@@ -225,7 +230,7 @@ engine::Transform& BuildIndicator(RectTransform& panel) {
 
 }  // namespace
 
-ui::Canvas_SkinMenu& SkinShopBuilder::Build(engine::Transform& uiRoot, const UiKit& kit) {
+SkinShop SkinShopBuilder::Build(engine::Transform& uiRoot, const UiKit& kit) {
   engine::Scene::BuildScope build(uiRoot.gameObject().scene());
   engine::ui::Canvas& canvas = UiKit::ScreenCanvas(uiRoot, "Canvas_SkinMenu", SORTING_ORDER);
   auto& screen = canvas.gameObject().AddComponent<ui::Canvas_SkinMenu>();
@@ -254,7 +259,15 @@ ui::Canvas_SkinMenu& SkinShopBuilder::Build(engine::Transform& uiRoot, const UiK
   roll.m_PageIndicator = &BuildIndicator(panel);
   roll.m_Parent = &canvas;
   screen.m_PageRoll = &roll;
-  return screen;
+
+  SkinShop built{&screen};
+  for (auto* page : roll.content()->gameObject().GetComponentsInChildren<ui::SkinPage>())
+    if (page->UnlockMethod() == SkinUnlockMethod::RouletteCheap)
+      built.unlockRandom = RectTransform::Of(page->m_UnlockButton->gameObject());
+  built.unlockRandomAnchor = &ArrowAnchor(*built.unlockRandom);
+  built.closeShop = RectTransform::Of(close.root->gameObject());
+  built.closeShopAnchor = &ArrowAnchor(*built.closeShop);
+  return built;
 }
 
 }  // namespace quorvin::mox::scene

@@ -3,6 +3,9 @@
 namespace engine {
 class Transform;
 }
+namespace engine::ui {
+class RectTransform;
+}
 namespace quorvin::mox::ui {
 class Canvas_SkinMenu;
 }
@@ -10,6 +13,16 @@ class Canvas_SkinMenu;
 namespace quorvin::mox::scene {
 
 class UiKit;
+
+// The shop and what the shop tutorial points at: the cheap roulette's unlock button (whose price
+// decides whether the tutorial is due) and the close button, each with an arrow anchor above it.
+struct SkinShop {
+  ui::Canvas_SkinMenu* screen = nullptr;
+  engine::ui::RectTransform* unlockRandom = nullptr;
+  engine::ui::RectTransform* unlockRandomAnchor = nullptr;
+  engine::ui::RectTransform* closeShop = nullptr;
+  engine::ui::RectTransform* closeShopAnchor = nullptr;
+};
 
 // Builds the skin shop at the 1080 x 1920 reference: a panel over the café background with the
 // title, the close button, the page roll (one page of up to nine tiles per unlock method, each
@@ -19,7 +32,7 @@ class SkinShopBuilder final {
  public:
   static constexpr int SORTING_ORDER = 20;
 
-  static ui::Canvas_SkinMenu& Build(engine::Transform& uiRoot, const UiKit& kit);
+  static SkinShop Build(engine::Transform& uiRoot, const UiKit& kit);
 };
 
 }  // namespace quorvin::mox::scene

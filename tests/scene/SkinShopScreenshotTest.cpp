@@ -51,7 +51,7 @@ TEST_P(SkinShopScreenshotTest, SavesEveryPage) {
   game.driver().StepSeconds(2.1f);  // the rewarded page's ad loads
   game.driver().TapOn(*RectTransform::Of(game.inGame().m_SkinAccessButton->gameObject()));
   game.driver().StepSeconds(ui::Canvas_SkinMenu::SLIDE_DURATION + 0.05f);
-  ui::SkinScrollRect& roll = *game.screens().skinMenu->m_PageRoll;
+  ui::SkinScrollRect& roll = *game.screens().skinShop.screen->m_PageRoll;
   const engine::Vec2 centre = game.driver().ScreenPointOf(*RectTransform::Of(roll.gameObject()));
   std::filesystem::create_directories(FOLDER);
   for (int page = 0; page < roll.PageCount(); ++page) {

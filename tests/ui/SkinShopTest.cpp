@@ -66,7 +66,7 @@ struct ShopScene {
   }
   ~ShopScene() { PublisherSdk::SetChannel(""); }
 
-  ui::Canvas_SkinMenu& shop() { return *game.screens().skinMenu; }
+  ui::Canvas_SkinMenu& shop() { return *game.screens().skinShop.screen; }
   ui::SkinScrollRect& roll() { return *shop().m_PageRoll; }
   ui::SkinAccessButton& access() { return *game.inGame().m_SkinAccessButton; }
   static data::PlayerData& record() { return DataManager::PlayerData(); }
