@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/tween/AnimationCurve.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -126,6 +127,8 @@ void BuildTile(RectTransform& grid, int index, const UiKit& kit, const ui::SkinB
   tile.m_Image = &picture;
   tile.m_LockIcon = &lock.gameObject();
   tile.m_EquippedBorderColor = Palette::Reward;
+  // The won tile dips and swings, then settles back as it was.
+  tile.m_UnlockAnimationCurve = engine::AnimationCurve{{0, 0, 0, 5}, {0.3f, 1, 0, 0}, {1, 0, 0, 0}};
   tile.m_SkinSprites = sprites;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <stdexcept>
@@ -181,9 +182,11 @@ TEST(SkinShopTest, APaidRouletteUnlocksOneLockedSkinOfItsPage) {
     EXPECT_EQ(s.roulettes, 1);
     EXPECT_TRUE(s.record().HasSeenShopTutorial);
     std::vector<std::string> moves;
+    float smallest = 1;  // of the highlighted tile's scale
     auto follow = [&] {
       const ui::SkinButton* lit = s.Highlighted();
       if (lit && (moves.empty() || moves.back() != lit->Skin()->name)) moves.push_back(lit->Skin()->name);
+      if (lit) smallest = std::min(smallest, lit->transform().localScale().x);
     };
     for (float t = 0; t < c.seconds - 0.1f; t += s.game.driver().FrameTime()) {
       follow();
@@ -210,6 +213,10 @@ TEST(SkinShopTest, APaidRouletteUnlocksOneLockedSkinOfItsPage) {
     }
     EXPECT_EQ(s.record().GetEquippedSkin(SkinNamed(unlocked.front()).Type()), unlocked.front());
     EXPECT_EQ(s.Tile(unlocked.front()).m_Border->color(), scene::Palette::Reward) << "framed as equipped";
+    EXPECT_LT(smallest, 0.95f) << "the won tile dips";
+    engine::Transform& won = s.Tile(unlocked.front()).transform();
+    EXPECT_NEAR(won.localScale().x, 1, 1e-3f) << "and settles back";
+    EXPECT_NEAR(std::remainder(won.localEulerAngles().z, 360.0f), 0, 0.1f) << "and turns back";
   }
 }
 
