@@ -1,7 +1,6 @@
 #include "core/AutoPlayer.h"
 
 #include <cmath>
-#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "data/DataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -97,17 +97,20 @@ bool AutoPlayer::Stop(std::string reason) {
 }
 
 std::optional<LevelReport> AutoPlayer::PlayLevel() {
+  double start = engine::Time::GameTime();
   if (!WaitForLevel() || !LeaveHomeScreen() || !WaitForControls()) return std::nullopt;
-  std::string bought;
-  if (m_Shopper && !BuyRoulette(bought)) return std::nullopt;
+  if (m_Shopper) {
+    if (!BuyRoulette()) return std::nullopt;
+    start = engine::Time::GameTime();  // the level starts again once the shop closes
+  }
   const GameController& game = *GameController::instance;
   const data::Level& level = *game.ActiveLevel();
   const data::PlayerData& record = DataManager::PlayerData();
   LevelReport report;
   report.bossLevel = game.IsBossLevel();
   report.level = report.bossLevel ? record.BossLevel : record.Level;
+  report.subLevel = report.bossLevel ? game.BossSubLevel() : 0;
   report.recipe = level.FluidRecipe ? level.FluidRecipe->name : "";
-  report.boughtSkin = bought;
 
   const ScoreComputation::PieceCounts plan = PourPlan::For(level, Cup::CAPACITY);
   const auto lineUp = level.GetUIIngredients();
@@ -119,8 +122,15 @@ std::optional<LevelReport> AutoPlayer::PlayLevel() {
 
   const Validation& v = *game.LastValidation();
   report.nearestRecipe = v.nearestFluidRecipe ? v.nearestFluidRecipe->name : "";
+  for (const auto& [ingredient, pieces] : v.inCup) report.inCup[ingredient->name] = pieces;
   report.grade = v.grade;
+  report.rank = v.rank.Text;
   report.win = v.rank.IsWin;
+  report.coins = v.coins;
+  report.currency = record.Currency;
+  report.keys = record.Keys;
+  report.seconds = engine::Time::GameTime() - start;
+  if (m_Report) m_Report->Level(report);
   return report;
 }
 
@@ -146,15 +156,15 @@ bool AutoPlayer::WaitForControls() {
   return StepUntil(ready, CONTROLS_SECONDS) || Stop("the in-game screen stayed locked");
 }
 
-bool AutoPlayer::BuyRoulette(std::string& bought) {
+bool AutoPlayer::BuyRoulette() {
   UIController& flow = *UIController::instance;
   const ui::SkinAccessButton& access = *flow.m_InGame->m_SkinAccessButton;
   data::PlayerData& record = DataManager::PlayerData();
   ui::SkinPage* page = nullptr;
   for (ui::SkinPage* p : engine::Scene::Current()->FindObjectsOfType<ui::SkinPage>()) {
     const auto method = p->UnlockMethod();
-    const bool paid = method == data::SkinUnlockMethod::RouletteCheap ||
-                      method == data::SkinUnlockMethod::RouletteExpensive;
+    const bool paid =
+        method == data::SkinUnlockMethod::RouletteCheap || method == data::SkinUnlockMethod::RouletteExpensive;
     // Every skin owned, the price is out of reach.
     if (paid && record.HasEnoughCurrency(p->GetNextSkinPrice()) &&
         (!page || p->GetNextSkinPrice() < page->GetNextSkinPrice()))
@@ -174,10 +184,11 @@ bool AutoPlayer::BuyRoulette(std::string& bought) {
   }
 
   const std::size_t owned = record.UnlockedSkins.size();
+  const int price = page->GetNextSkinPrice();
   if (!Tap(RectTransform::Ensure(page->m_UnlockButton->gameObject()))) return false;
   auto won = [&] { return record.UnlockedSkins.size() > owned && !UIController::IsLocked(); };
   if (!StepUntil(won, ROULETTE_SECONDS)) return Stop("the roulette did not unlock a skin");
-  bought = record.UnlockedSkins.back();
+  if (m_Report) m_Report->Screen({"shop", -price, 0, record.UnlockedSkins.back()});
 
   if (!Tap(RectTransform::Ensure(shop.m_CloseButton->gameObject()))) return false;
   auto back = [&] { return !shop.GetCanvas().enabled() && flow.m_InGame->GetCanvas().enabled(); };
@@ -232,19 +243,7 @@ bool AutoPlayer::Validate() {
   const GameController& game = *GameController::instance;
   if (!Tap(RectTransform::Ensure(button->gameObject()))) return false;
   if (!game.IsValidating()) return Stop("the validate button did not start a validation");
-  return StepUntil([&game] { return !game.IsValidating(); }, VALIDATION_SECONDS) ||
-         Stop("the validation did not end");
-}
-
-std::string AutoPlayer::Describe(const LevelReport& r) {
-  char grade[16];
-  std::snprintf(grade, sizeof grade, "%.1f", static_cast<double>(r.grade));
-  std::string line = r.bossLevel ? "star level " : "level ";
-  line += std::to_string(r.level + 1) + "  recipe " + r.recipe;
-  if (r.nearestRecipe != r.recipe) line += " (made " + r.nearestRecipe + ")";
-  line += std::string("  grade ") + grade + "  " + (r.win ? "win" : "lose");
-  if (!r.boughtSkin.empty()) line += "  bought " + r.boughtSkin;
-  return line;
+  return StepUntil([&game] { return !game.IsValidating(); }, VALIDATION_SECONDS) || Stop("the validation did not end");
 }
 
 }  // namespace quorvin::mox::core

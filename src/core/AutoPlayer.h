@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "core/PlayReport.h"
+
 namespace engine::ui {
 class RectTransform;
 class UiHeadlessDriver;
@@ -17,16 +19,6 @@ class Ingredient;
 
 namespace quorvin::mox::core {
 
-struct LevelReport {
-  int level = 0;  // the record's level index (its boss-level index in a boss level), 0-based
-  bool bossLevel = false;
-  std::string recipe;         // the target's recipe
-  std::string nearestRecipe;  // what the cup was recognised as
-  float grade = 0;
-  bool win = false;
-  std::string boughtSkin;  // won by a roulette bought in the shop before playing; empty: none
-};
-
 class AutoPlayer final {
  public:
   static constexpr long NO_FRAME_LIMIT = std::numeric_limits<long>::max();
@@ -35,13 +27,14 @@ class AutoPlayer final {
   // A shopper visits the skin shop before a level and buys a coin roulette when it can pay for one.
   explicit AutoPlayer(engine::ui::UiHeadlessDriver& driver, long maxFrames = NO_FRAME_LIMIT, bool shopper = false);
 
-  // Plays the level the game is on up to its verdict. Nothing when it cannot: StopReason() says why.
+  // Where levels and screen visits are reported (not owned); null reports nothing.
+  void SetReport(PlayReport* report) { m_Report = report; }
+
+  // Plays the level the game is on up to its verdict, and reports it. Nothing when it cannot:
+  // StopReason() says why.
   std::optional<LevelReport> PlayLevel();
   const std::string& StopReason() const { return m_StopReason; }
   long FramesPlayed() const { return m_Frames; }
-
-  // One line: level (as the screens number it), recipe, grade and verdict.
-  static std::string Describe(const LevelReport& report);
 
  private:
   bool Step();
@@ -53,9 +46,9 @@ class AutoPlayer final {
   bool WaitForLevel();
   bool LeaveHomeScreen();
   bool WaitForControls();
-  // Through the shop and back when a coin roulette is affordable and the shop is offered; `bought`
-  // is the skin won.
-  bool BuyRoulette(std::string& bought);
+  // Through the shop and back when a coin roulette is affordable and the shop is offered; the
+  // visit is reported with the skin won.
+  bool BuyRoulette();
   bool Swipe(const engine::ui::RectTransform& area);
   bool CloseInterstitials();
   bool Pour(const data::Ingredient& ingredient, int pieces);
@@ -66,6 +59,7 @@ class AutoPlayer final {
   bool m_Shopper;
   long m_Frames = 0;
   std::string m_StopReason;
+  PlayReport* m_Report = nullptr;
 };
 
 }  // namespace quorvin::mox::core

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "core/AutoPlayer.h"
+#include "core/PlayReport.h"
 #include "core/support/GameSceneTest.h"
 #include "data/DataManager.h"
 #include "data/SkinCup.h"
@@ -48,19 +50,33 @@ TEST_F(ShopVisitTest, AShopperBuysARouletteAndTheCupWearsTheSkin) {
       record.Currency = 1000;
     });
     const int price = DataManager::GetNextBuyableSkinPrice(quorvin::mox::data::SkinUnlockMethod::RouletteCheap);
+    const std::vector<std::string> owned = StoredRecord().UnlockedSkins;
+    std::FILE* lines = std::tmpfile();
+    quorvin::mox::core::PlayReport playReport(quorvin::mox::core::PlayReport::Format::Text, lines);
     AutoPlayer player(*driver, AutoPlayer::NO_FRAME_LIMIT, shopper);
+    player.SetReport(&playReport);
     auto report = player.PlayLevel();
     ASSERT_TRUE(report) << player.StopReason();
     EXPECT_TRUE(report->win);
     const PlayerData stored = StoredRecord();
-    EXPECT_EQ(report->boughtSkin.empty(), !shopper);
     EXPECT_EQ(LevelStarts(), shopper ? 2 : 1) << "closing the shop sets the level up again";
     EXPECT_EQ(stored.Currency, 1000 - (shopper ? price : 0));
-    if (!shopper) continue;
-    EXPECT_EQ(std::count(stored.UnlockedSkins.begin(), stored.UnlockedSkins.end(), report->boughtSkin), 1);
-    EXPECT_TRUE(stored.EquippedCup == report->boughtSkin || stored.EquippedLid == report->boughtSkin);
-    EXPECT_TRUE(Drawn(app->engine().scene(), report->boughtSkin)) << report->boughtSkin << " on the cup";
-    EXPECT_NE(AutoPlayer::Describe(*report).find("bought " + report->boughtSkin), std::string::npos);
+    std::vector<std::string> bought;
+    for (const std::string& skin : stored.UnlockedSkins)
+      if (std::find(owned.begin(), owned.end(), skin) == owned.end()) bought.push_back(skin);
+    std::rewind(lines);
+    char first[256] = {};
+    ASSERT_NE(std::fgets(first, sizeof first, lines), nullptr);
+    std::fclose(lines);
+    if (!shopper) {
+      EXPECT_TRUE(bought.empty());
+      EXPECT_TRUE(std::string(first).starts_with("level 6")) << first;
+      continue;
+    }
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(std::string(first), "shop  coins " + std::to_string(-price) + "  keys 0  " + bought.front() + "\n");
+    EXPECT_TRUE(stored.EquippedCup == bought.front() || stored.EquippedLid == bought.front());
+    EXPECT_TRUE(Drawn(app->engine().scene(), bought.front())) << bought.front() << " on the cup";
   }
 }
 
