@@ -15,6 +15,7 @@
 #include "gameplay/MainCamera.h"
 #include "gameplay/PowerupManager.h"
 #include "publisher/PimloManager.h"
+#include "ui/Canvas_SkinMenu.h"
 #include "ui/TutorialManager.h"
 #include "ui/UIController.h"
 #include "ui/ValidationButton.h"
@@ -30,6 +31,8 @@ void GameController::Awake() {
   instance = this;
   m_Subscriptions += Cup::OnOutOfBounds.Subscribe([this] { StartValidation(); });
   m_Subscriptions += ui::ValidationButton::OnValidationIntent.Subscribe([this] { StartValidation(); });
+  // Back from the shop the level starts again, with the cup in its newly equipped skin.
+  m_Subscriptions += ui::Canvas_SkinMenu::OnCloseIntent.Subscribe([this] { SetupNormalLevel(m_ActiveLevel); });
 }
 
 void GameController::OnDestroy() {
@@ -88,6 +91,8 @@ void GameController::StartTutorials(int level) {
     TutorialManager::StartFirstLevelTutorial();
   } else if (level == 1) {
     TutorialManager::StartSecondLevelTutorial();
+  } else if (DataManager::ShouldSeeShopTutorial()) {
+    TutorialManager::StartShopTutorial();
   }
 }
 

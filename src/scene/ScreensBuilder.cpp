@@ -6,8 +6,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "scene/BlackFadeBuilder.h"
+#include "scene/SkinShopBuilder.h"
 #include "scene/TutorialBuilder.h"
 #include "scene/UiKit.h"
+#include "ui/Canvas_Main.h"
+#include "ui/TutorialManager.h"
 #include "ui/UIController.h"
 
 namespace quorvin::mox::scene {
@@ -25,9 +28,12 @@ Screens ScreensBuilder::Build(engine::Transform* parent, const std::string& cont
   UiKit kit(contentFolder, pixelsPerUnit);
   screens.inGame = InGameScreenBuilder::Build(root.transform(), kit);
   screens.home = HomeScreenBuilder::Build(root.transform(), kit);
-  screens.tutorial = &TutorialBuilder::Build(root.transform(), kit, screens.inGame);
+  screens.skinShop = SkinShopBuilder::Build(root.transform(), kit);
+  screens.tutorial = &TutorialBuilder::Build(root.transform(), kit, screens.inGame, screens.skinShop);
+  screens.tutorial->m_HomeScreen = &screens.home.screen->gameObject();
   screens.controller->m_InGame = screens.inGame.screen;
   screens.controller->m_Main = screens.home.screen;
+  screens.controller->m_Skins = screens.skinShop.screen;
   screens.controller->m_BlackOverlay = screens.blackOverlay;
   return screens;
 }

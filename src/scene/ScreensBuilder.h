@@ -3,6 +3,7 @@
 
 #include "scene/HomeScreenBuilder.h"
 #include "scene/InGameScreenBuilder.h"
+#include "scene/SkinShopBuilder.h"
 
 namespace engine {
 class Transform;
@@ -22,6 +23,7 @@ struct Screens {
   ui::UIController* controller = nullptr;  // its UI cup camera is the scene's to wire
   InGameScreen inGame;
   HomeScreen home;
+  SkinShop skinShop;
   ui::TutorialManager* tutorial = nullptr;
   engine::ui::Image* blackOverlay = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "scene/InGameScreenBuilder.h"
 #include "scene/Palette.h"
+#include "scene/SkinShopBuilder.h"
 #include "scene/UiKit.h"
 #include "toolkit/localization/LocalizedText.h"
 #include "ui/Canvas_InGame.h"
@@ -77,7 +78,8 @@ engine::Transform& TutorialBuilder::PointerAnchor(RectTransform& target, Side si
   return anchor;
 }
 
-ui::TutorialManager& TutorialBuilder::Build(engine::Transform& uiRoot, const UiKit& kit, const InGameScreen& inGame) {
+ui::TutorialManager& TutorialBuilder::Build(engine::Transform& uiRoot, const UiKit& kit, const InGameScreen& inGame,
+                                            const SkinShop& shop) {
   engine::ui::Canvas& screen = UiKit::ScreenCanvas(uiRoot, "Tutorial", SORTING_ORDER);
   engine::Transform& tutorial = screen.transform();
   auto& manager = tutorial.gameObject().AddComponent<ui::TutorialManager>();
@@ -86,10 +88,14 @@ ui::TutorialManager& TutorialBuilder::Build(engine::Transform& uiRoot, const UiK
 
   manager.m_LevelValidationButton = inGame.validationButton;
   manager.m_LevelValidationAnchor = &PointerAnchor(*inGame.validationButton, Side::Above);
-  RectTransform& shop = *RectTransform::Of(inGame.screen->m_SkinAccessButton->gameObject());
-  manager.m_ShopButton = &shop;
+  RectTransform& access = *RectTransform::Of(inGame.screen->m_SkinAccessButton->gameObject());
+  manager.m_ShopButton = &access;
   // From the side: the hint button stands right above the shop's.
-  manager.m_ShopButtonAnchor = &PointerAnchor(shop, Side::Right);
+  manager.m_ShopButtonAnchor = &PointerAnchor(access, Side::Right);
+  manager.m_UnlockRandom = shop.unlockRandom;
+  manager.m_UnlockRandomAnchor = shop.unlockRandomAnchor;
+  manager.m_CloseShop = shop.closeShop;
+  manager.m_CloseShopAnchor = shop.closeShopAnchor;
   return manager;
 }
 

@@ -13,11 +13,12 @@ class TutorialManager;
 namespace quorvin::mox::scene {
 
 struct InGameScreen;
+struct SkinShop;
 class UiKit;
 
 // Builds the tutorial manager with its mask (a darkening layer over the HUD with a soft round hole,
 // drawn above the in-game screen and taking no touches), its arrow and hold caption, and the
-// anchors on the in-game buttons the tutorials point at.
+// anchors on the in-game buttons the tutorials point at; the shop brings its own anchors.
 class TutorialBuilder final {
  public:
   static constexpr int SORTING_ORDER = 4;
@@ -29,7 +30,8 @@ class TutorialBuilder final {
   // from the right.
   static engine::Transform& PointerAnchor(engine::ui::RectTransform& target, Side side);
 
-  static ui::TutorialManager& Build(engine::Transform& uiRoot, const UiKit& kit, const InGameScreen& inGame);
+  static ui::TutorialManager& Build(engine::Transform& uiRoot, const UiKit& kit, const InGameScreen& inGame,
+                                    const SkinShop& shop);
 };
 
 }  // namespace quorvin::mox::scene

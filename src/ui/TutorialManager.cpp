@@ -5,13 +5,17 @@
 #include "data/DataManager.h"
 #include "data/IngredientFluid.h"
 #include "data/Level.h"
+#include "data/PlayerData.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
+#include "ui/Canvas_SkinMenu.h"
+#include "ui/SkinAccessButton.h"
 #include "ui/UIController.h"
+#include "ui/UnlockSkinButton.h"
 #include "ui/ValidationButton.h"
 
 namespace quorvin::mox::ui {
@@ -37,6 +41,8 @@ void TutorialManager::Awake() {
 void TutorialManager::StartFirstLevelTutorial() { Instance().StartTutorial(Instance().Co_FirstLevelTutorial()); }
 
 void TutorialManager::StartSecondLevelTutorial() { Instance().StartTutorial(Instance().Co_SecondLevelTutorial()); }
+
+void TutorialManager::StartShopTutorial() { Instance().StartTutorial(Instance().Co_ShopTutorial()); }
 
 void TutorialManager::StartTutorial(engine::Routine routine) {
   m_ActiveTutorialRoutine = StartRoutine(std::move(routine));
@@ -213,6 +219,35 @@ engine::Routine TutorialManager::Co_SecondLevelTutorial() {
   StartIngredientTutorial(*proportions.at(1).Fluid, half);
   co_await Co_WaitForStep();
   co_await Co_ValidationStep();
+}
+
+// No mask after the first step: the arrow and the exclusive touch guide the player through the shop.
+engine::Routine TutorialManager::Co_ShopTutorial() {
+  while (m_HomeScreen && m_HomeScreen->activeInHierarchy()) co_await engine::NextFrame{};
+  m_StepEnd = SkinAccessButton::OnAccessIntent.Subscribe([this] { EndTutorialStep(); });
+  SetAsExclusiveRaycastable(*m_ShopButton);
+  StartRectTransformMaskTutorial(*m_ShopButton, DEFAULT_HOLE_SIZE);
+  EnableTutorialArrow(*m_ShopButtonAnchor, false);
+  co_await Co_WaitForStep();
+
+  m_StepEnd = UnlockSkinButton::OnRouletteTriggered.Subscribe([this] { EndTutorialStep(); });
+  SetAsExclusiveRaycastable(*m_UnlockRandom);
+  m_TutorialStepInProgress = true;
+  co_await engine::WaitForSeconds{Canvas_SkinMenu::SLIDE_DURATION};  // the arrow shows once the panel is in
+  EnableTutorialArrow(*m_UnlockRandomAnchor, false);
+  co_await Co_WaitForStep();
+
+  m_TutorialStepInProgress = true;
+  m_StepEnd = data::PlayerData::OnSkinUnlocked.Subscribe([this](const std::string&) { EndTutorialStep(); });
+  co_await Co_WaitForStep();
+
+  m_StepEnd = Canvas_SkinMenu::OnCloseIntent.Subscribe([this] { EndTutorialStep(); });
+  SetAsExclusiveRaycastable(*m_CloseShop);
+  m_TutorialStepInProgress = true;
+  EnableTutorialArrow(*m_CloseShopAnchor, false);
+  co_await Co_WaitForStep();
+  m_StepEnd.Reset();
+  KillTutorial();
 }
 
 }  // namespace quorvin::mox::ui

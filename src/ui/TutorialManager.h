@@ -48,6 +48,9 @@ class TutorialManager final : public nimbrel::patterns::ProtectedSingletonBehavi
   engine::Transform* m_UnlockRandomAnchor = nullptr;
   engine::ui::RectTransform* m_CloseShop = nullptr;
   engine::Transform* m_CloseShopAnchor = nullptr;
+  // The home screen covers the game at start, under the same input lock: the shop tutorial waits
+  // until it has gone, or its exclusive touch would keep the start button from the player.
+  engine::GameObject* m_HomeScreen = nullptr;
 
   // Each starts its script and remembers it as the active one (a running one is not stopped).
   static void StartFirstLevelTutorial();

@@ -21,6 +21,7 @@
 #include "scene/Palette.h"
 #include "scene/ScreensFixture.h"
 #include "support/ColorNear.h"
+#include "ui/Canvas_SkinMenu.h"
 #include "ui/IngredientDispenserButton.h"
 #include "ui/SkinAccessButton.h"
 #include "ui/TutorialManager.h"
@@ -303,5 +304,70 @@ INSTANTIATE_TEST_SUITE_P(Languages, TutorialPictureTest,
                                            Picture{Language::GER, "GER_tall", 1080, 2340},
                                            Picture{Language::CHI, "CHI_tablet", 1536, 2048}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A player on level 5 whose next cheap roulette costs 1000 coins.
+struct ShopTutorialTest : TutorialTest {
+  void StartWith(int coins) {
+    std::filesystem::remove_all(dataDir);
+    StartGame(Shipped(), [coins](PlayerData& r) {
+      r.Level = 5;
+      r.Currency = coins;
+      r.UnlockedSkins = {"Cup1", "Lid1", "Cup2", "Lid2", "Cup3", "Lid3", "Cup4", "Lid4"};
+    });
+    ASSERT_EQ(data::DataManager::GetNextBuyableSkinPrice(data::SkinUnlockMethod::RouletteCheap), 1000);
+    Tap(game.home->m_Start->gameObject());
+    ASSERT_TRUE(StepUntil([this] { return !game.home->gameObject().activeInHierarchy(); }, 2))
+        << "the start button answers whatever tutorial is due";
+    driver->Step();
+  }
+  static RectTransform& Rect(engine::Transform* t) { return *RectTransform::Of(t); }
+};
+
+TEST_F(ShopTutorialTest, StartsOnlyWhenTheNextCheapRouletteIsAffordable) {
+  for (int coins : {999, 1000}) {
+    SCOPED_TRACE(coins);
+    StartWith(coins);
+    EXPECT_EQ(TutorialManager::IsTutorialActive(), coins >= 1000);
+    EXPECT_EQ(ui::UIController::IsLocked(), coins >= 1000) << "only the shop button takes touches";
+    EXPECT_EQ(ArrowOn(*Manager().m_ShopButton), coins >= 1000);
+  }
+}
+
+TEST_F(ShopTutorialTest, WalksThroughOpeningBuyingTheUnlockAndClosing) {
+  StartWith(1000);
+  TutorialManager& manager = Manager();
+  ASSERT_TRUE(ArrowOn(*manager.m_ShopButton));
+  EXPECT_TRUE(StepUntil(TutorialManager::IsMaskShown, 1));
+  ExpectNear(Hole(), manager.m_ShopButton->position().xy());
+  driver->TapOn(ValidateButton());
+  EXPECT_FALSE(game.gameController->IsValidating()) << "nothing else takes touches";
+
+  driver->TapOn(*manager.m_ShopButton);
+  EXPECT_TRUE(game.skinMenu->GetCanvas().enabled());
+  EXPECT_FALSE(TutorialManager::IsMaskShown()) << "no mask in the shop";
+  EXPECT_EQ(TutorialManager::ArrowAnchor(), nullptr);
+  ASSERT_TRUE(StepUntil([&] { return ArrowOn(*manager.m_UnlockRandom); }, 1)) << "once the panel has slid in";
+
+  driver->TapOn(*manager.m_UnlockRandom);
+  EXPECT_EQ(StoredRecord().Currency, 0);
+  EXPECT_TRUE(StoredRecord().HasSeenShopTutorial);
+  EXPECT_EQ(TutorialManager::ArrowAnchor(), nullptr) << "the roulette runs";
+  ASSERT_TRUE(StepUntil([&] { return ArrowOn(*manager.m_CloseShop); }, 6));
+  EXPECT_EQ(StoredRecord().UnlockedSkins.size(), 9u);
+
+  driver->TapOn(*manager.m_CloseShop);
+  driver->Step();
+  EXPECT_FALSE(game.skinMenu->GetCanvas().enabled());
+  EXPECT_TRUE(game.inGame->GetCanvas().enabled());
+  EXPECT_FALSE(TutorialManager::IsTutorialActive());
+  EXPECT_FALSE(ui::UIController::IsLocked());
+  EXPECT_EQ(TutorialManager::ArrowAnchor(), nullptr);
+  driver->StepSeconds(1);
+  EXPECT_FALSE(TutorialManager::IsTutorialActive()) << "the level set up again offers it no more";
+}
 
 }  // namespace
