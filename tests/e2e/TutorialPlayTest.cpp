@@ -43,3 +43,26 @@ INSTANTIATE_TEST_SUITE_P(Levels, TutorialPlayTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+using ShopTutorialPlayTest = mox_test::GameSceneTest;
+
+TEST_F(ShopTutorialPlayTest, TheBuiltInPlayerGoesThroughTheShopTutorialThenPlaysTheLevel) {
+  StartGame(Shipped(), [](PlayerData& r) {
+    r.Level = 5;
+    r.Currency = 200;  // the next cheap roulette's price: Cup1 and Lid1 are owned from the start
+  });
+  const std::size_t owned = StoredRecord().UnlockedSkins.size();
+  AutoPlayer player(*driver);
+  auto report = player.PlayLevel();
+  ASSERT_TRUE(report) << player.StopReason();
+  EXPECT_FALSE(TutorialManager::IsTutorialActive());
+  const PlayerData stored = StoredRecord();
+  EXPECT_TRUE(stored.HasSeenShopTutorial);
+  EXPECT_EQ(stored.UnlockedSkins.size(), owned + 1) << "the tutorial's roulette";
+  EXPECT_EQ(report->level, 5);
+  EXPECT_TRUE(report->win) << quorvin::mox::core::PlayReport::Describe(*report);
+}
+
+}  // namespace
