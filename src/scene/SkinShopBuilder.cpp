@@ -132,11 +132,6 @@ void BuildTile(RectTransform& grid, int index, const UiKit& kit, const ui::SkinB
   tile.m_SkinSprites = sprites;
 }
 
-// Where a tutorial's arrow points at a button from: just above it.
-RectTransform& ArrowAnchor(RectTransform& button) {
-  return UiKit::Rect(button, "ArrowAnchor", {10, 10}, {0, button.sizeDelta().y / 2 + 20});
-}
-
 // The badge that says a roulette is affordable.
 engine::GameObject& NewBadge(RectTransform& face, Vec2 at) {
   RectTransform& badge = UiKit::Rect(face, "New", {150, 60}, at);
@@ -267,9 +262,7 @@ SkinShop SkinShopBuilder::Build(engine::Transform& uiRoot, const UiKit& kit) {
   for (auto* page : roll.content()->gameObject().GetComponentsInChildren<ui::SkinPage>())
     if (page->UnlockMethod() == SkinUnlockMethod::RouletteCheap)
       built.unlockRandom = RectTransform::Of(page->m_UnlockButton->gameObject());
-  built.unlockRandomAnchor = &ArrowAnchor(*built.unlockRandom);
   built.closeShop = RectTransform::Of(close.root->gameObject());
-  built.closeShopAnchor = &ArrowAnchor(*built.closeShop);
   return built;
 }
 

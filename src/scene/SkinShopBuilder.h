@@ -15,13 +15,11 @@ namespace quorvin::mox::scene {
 class UiKit;
 
 // The shop and what the shop tutorial points at: the cheap roulette's unlock button (whose price
-// decides whether the tutorial is due) and the close button, each with an arrow anchor above it.
+// decides whether the tutorial is due) and the close button.
 struct SkinShop {
   ui::Canvas_SkinMenu* screen = nullptr;
   engine::ui::RectTransform* unlockRandom = nullptr;
-  engine::ui::RectTransform* unlockRandomAnchor = nullptr;
   engine::ui::RectTransform* closeShop = nullptr;
-  engine::ui::RectTransform* closeShopAnchor = nullptr;
 };
 
 // Builds the skin shop at the 1080 x 1920 reference: a panel over the café background with the

@@ -29,10 +29,10 @@ namespace {
 constexpr float HOLE_FEATHER = 70;  // UI units over which the hole's edge darkens
 constexpr float COVER = 3000;       // how far the darkness reaches past the hole: past every screen edge
 constexpr float ARROW_SIZE = 120;
-constexpr float ARROW_GAP = 20;  // between the target's edge and the arrow's tip
 constexpr float ARROW_BOB = 18;
 constexpr float ARROW_BOB_DURATION = 0.45f;
 constexpr Vec2 HOLD_TEXT_SIZE{520, 80};
+constexpr float CLOSE_ARROW_GAP = -30;
 
 RectTransform& BuildHole(engine::Transform& tutorial, ui::TutorialManager& manager) {
   // Nested in the tutorial's screen canvas, which stays fitted to the camera while the mask is off.
@@ -70,11 +70,12 @@ RectTransform& BuildArrow(engine::Transform& tutorial, const UiKit& kit, ui::Tut
 
 }  // namespace
 
-engine::Transform& TutorialBuilder::PointerAnchor(RectTransform& target, Side side) {
+engine::Transform& TutorialBuilder::PointerAnchor(RectTransform& target, Side side, float gap) {
   const Vec2 size = target.sizeDelta();
-  if (side == Side::Above) return UiKit::Rect(target, "ArrowAnchor", {10, 10}, {0, size.y / 2 + ARROW_GAP});
-  RectTransform& anchor = UiKit::Rect(target, "ArrowAnchor", {10, 10}, {size.x / 2 + ARROW_GAP, 0});
-  anchor.SetLocalEulerAngles({0, 0, -90});  // the arrow's downward point turned to the left
+  if (side == Side::Above) return UiKit::Rect(target, "ArrowAnchor", {10, 10}, {0, size.y / 2 + gap});
+  const float toRight = side == Side::Right ? 1.0f : -1.0f;
+  RectTransform& anchor = UiKit::Rect(target, "ArrowAnchor", {10, 10}, {toRight * (size.x / 2 + gap), 0});
+  anchor.SetLocalEulerAngles({0, 0, -90 * toRight});  // the arrow's downward point turned towards the target
   return anchor;
 }
 
@@ -92,10 +93,13 @@ ui::TutorialManager& TutorialBuilder::Build(engine::Transform& uiRoot, const UiK
   manager.m_ShopButton = &access;
   // From the side: the hint button stands right above the shop's.
   manager.m_ShopButtonAnchor = &PointerAnchor(access, Side::Right);
+  // From the left: the unlock button's instructions lie right above it.
   manager.m_UnlockRandom = shop.unlockRandom;
-  manager.m_UnlockRandomAnchor = shop.unlockRandomAnchor;
+  manager.m_UnlockRandomAnchor = &PointerAnchor(*shop.unlockRandom, Side::Left);
+  // The close button sits at the top beside the title: the arrow's tip rests on its edge, so the
+  // arrow stays on screen and clear of a long title.
   manager.m_CloseShop = shop.closeShop;
-  manager.m_CloseShopAnchor = shop.closeShopAnchor;
+  manager.m_CloseShopAnchor = &PointerAnchor(*shop.closeShop, Side::Above, CLOSE_ARROW_GAP);
   return manager;
 }
 
