@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "scene/BlackFadeBuilder.h"
+#include "scene/FlyOutBuilder.h"
 #include "scene/UiKit.h"
 #include "ui/UIController.h"
 
@@ -24,8 +25,11 @@ Screens ScreensBuilder::Build(engine::Transform* parent, const std::string& cont
   UiKit kit(contentFolder, pixelsPerUnit);
   screens.inGame = InGameScreenBuilder::Build(root.transform(), kit);
   screens.home = HomeScreenBuilder::Build(root.transform(), kit);
+  screens.win = WinScreenBuilder::Build(root.transform(), kit);
+  screens.flyOuts = &FlyOutBuilder::Build(root.transform(), kit);
   screens.controller->m_InGame = screens.inGame.screen;
   screens.controller->m_Main = screens.home.screen;
+  screens.controller->m_Win = screens.win.screen;
   screens.controller->m_BlackOverlay = screens.blackOverlay;
   return screens;
 }

@@ -3,6 +3,7 @@
 
 #include "scene/HomeScreenBuilder.h"
 #include "scene/InGameScreenBuilder.h"
+#include "scene/WinScreenBuilder.h"
 
 namespace engine {
 class Transform;
@@ -11,8 +12,9 @@ namespace engine::ui {
 class Image;
 }
 namespace quorvin::mox::ui {
+class ImageSpawner;
 class UIController;
-}
+}  // namespace quorvin::mox::ui
 
 namespace quorvin::mox::scene {
 
@@ -21,6 +23,8 @@ struct Screens {
   ui::UIController* controller = nullptr;  // its UI cup camera is the scene's to wire
   InGameScreen inGame;
   HomeScreen home;
+  WinScreen win;
+  ui::ImageSpawner* flyOuts = nullptr;
   engine::ui::Image* blackOverlay = nullptr;
 };
 

@@ -14,12 +14,15 @@
 #include "gameplay/UICupCamera.h"
 #include "ui/Canvas_InGame.h"
 #include "ui/Canvas_Main.h"
+#include "ui/Canvas_Win.h"
 #include "ui/SkinAccessButton.h"
 
 namespace quorvin::mox::ui {
 
 void UIController::Awake() {
   m_Subscriptions += SkinAccessButton::OnAccessIntent.Subscribe([this] { ToSkinMenu(); });
+  m_Subscriptions += Canvas_Win::OnFadeCompleted.Subscribe([this] { EndScreenFadeCompleted(); });
+  m_Subscriptions += Canvas_Win::OnSecretCup100Percent.Subscribe([this] { ShowSecretCup(); });
   m_Subscriptions += Canvas_InGame::OnSettingsOpenIntent.Subscribe([this] { OpenSettingsMenu(); });
   s_MainGroup = GetComponent<engine::ui::CanvasGroup>();
   ApplyLocks();  // a lock taken while the scene was being built
@@ -58,6 +61,7 @@ void UIController::Initialize() {
   m_InGame->Initialize();
   m_Main->Show();
   m_InGame->Show();
+  m_Win->Hide();
 }
 
 void UIController::SetupLevel(const data::Level& l, bool isRetry, bool isBossLevel, bool isTutorialLevel,
@@ -66,25 +70,35 @@ void UIController::SetupLevel(const data::Level& l, bool isRetry, bool isBossLev
   if (m_UICupCamera) m_UICupCamera->Setup();
 }
 
-void UIController::StartValidation(const data::Rank& rank, const data::IngredientProportions&, float, int) {
+void UIController::StartValidation(const data::Rank& rank, const data::IngredientProportions&, float, int coins) {
   m_InGame->StartValidation(rank);
+  m_Win->Setup(rank, coins);
 }
 
 engine::Routine UIController::ToEndScreen(data::Level /*level*/, bool win, float /*grade*/,
                                           data::IngredientProportions /*userProportions*/, bool isBossLevel,
-                                          int /*levelIndex*/) {
+                                          int levelIndex) {
   OnEndSequenceStarted.Raise();
   m_InGame->EnableInputs(false);
   if (win) {
     if (m_UICupCamera) m_UICupCamera->Stop();
-    NotReachable(isBossLevel ? "The star-level win screen" : "The win screen");
+    if (isBossLevel)
+      NotReachable("The star-level win screen");
+    else
+      co_await m_Win->Win(levelIndex);
     co_return;
   }
   NotReachable("The lose screen");
   if (m_UICupCamera) m_UICupCamera->Stop();
 }
 
-void UIController::EndScreenToGame(Action inBetweenFadesAction) { FadeToInGame(std::move(inBetweenFadesAction)); }
+void UIController::EndScreenToGame(Action inBetweenFadesAction) {
+  StartRoutine(BlackFadeInWithAction([this, action = std::move(inBetweenFadesAction)] {
+    if (action) action();
+    m_Win->Hide();
+    m_InGame->Show();
+  }));
+}
 
 void UIController::EndScreenToStarLevelPresentation(int, Action) { NotReachable("The star-level presentation"); }
 
@@ -101,6 +115,10 @@ void UIController::ChestRoomToStarLevelPresentation(int, Action) { NotReachable(
 void UIController::ToSkinMenu() { NotReachable("The skin shop"); }
 
 void UIController::OpenSettingsMenu() { NotReachable("The settings menu"); }
+
+void UIController::EndScreenFadeCompleted() { m_InGame->Hide(); }
+
+void UIController::ShowSecretCup() { NotReachable("The mystery cup"); }
 
 void UIController::FadeToInGame(Action inBetweenFadesAction) {
   StartRoutine(BlackFadeInWithAction([this, action = std::move(inBetweenFadesAction)] {
