@@ -66,7 +66,7 @@ std::string Usage() {
          "  --frames K          run K frames (60 by default when only taking a screenshot);\n"
          "                      with --autoplay, stop the player after K frames\n"
          "  --data-dir DIR      keep the save and the logs in DIR\n"
-         "  --channel NAME      the publisher's store channel (default \"common\")\n"
+         "  --channel NAME      the publisher's store channel (default \"store\"; \"sucai\" and \"common\" grant rewards without ads)\n"
          "  --language LANG     force ENG, FRA, ITA, SPA, GER or CHI\n"
          "  --content DIR       the game's content folder\n"
          "  --assets DIR        the build's assets folder (fonts, sounds)\n"

@@ -170,8 +170,8 @@ engine::Routine Canvas_Win::Win(int levelIndex) {
   m_StarLevelRays->SetActive(false);
   m_NoNeedButton->gameObject().SetActive(false);
   for (PointerUpDownButton* button : {m_StarLevelButton, m_NextLevelButton, m_ChestRoomButton}) {
+    StopLoop(*button);  // first: a stopped loop puts back the scale it started from
     button->transform().SetLocalScale({0, 0, 0});
-    StopLoop(*button);
   }
   ResetContainers();
   const std::string displayedLevel = record.DisplayedLevel();
