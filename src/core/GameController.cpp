@@ -15,6 +15,7 @@
 #include "gameplay/MainCamera.h"
 #include "gameplay/PowerupManager.h"
 #include "publisher/PimloManager.h"
+#include "ui/Canvas_Lose.h"
 #include "ui/Canvas_Win.h"
 #include "ui/UIController.h"
 #include "ui/ValidationButton.h"
@@ -30,6 +31,10 @@ void GameController::Awake() {
   instance = this;
   m_Subscriptions += Cup::OnOutOfBounds.Subscribe([this] { StartValidation(); });
   m_Subscriptions += ui::ValidationButton::OnValidationIntent.Subscribe([this] { StartValidation(); });
+  m_Subscriptions += ui::Canvas_Lose::OnRetryIntent.Subscribe([this] { RetryFlow(); });
+  m_Subscriptions += ui::Canvas_Lose::OnBossLevelGiveUpIntent.Subscribe([this] { NextNormalLevel(); });
+  m_Subscriptions += ui::Canvas_Lose::OnLevelSkipped.Subscribe([this] { NextNormalLevel(); });
+  m_Subscriptions += ui::Canvas_Lose::OnBossLevelRetried.Subscribe([this] { BossRetryFlow(); });
   m_Subscriptions += ui::Canvas_Win::OnNextLevelIntent.Subscribe([this] { NextNormalLevel(); });
   m_Subscriptions += ui::Canvas_Win::OnStarLevelIntent.Subscribe([this] { ToStarLevelPresentation(); });
   m_Subscriptions += ui::Canvas_Win::OnChestRoomIntent.Subscribe([this] { GameToChestRoom(); });

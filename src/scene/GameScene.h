@@ -17,6 +17,7 @@ class PimloManager;
 }
 namespace quorvin::mox::ui {
 class Canvas_InGame;
+class Canvas_Lose;
 class Canvas_Main;
 class Canvas_Win;
 class UIController;
@@ -30,6 +31,7 @@ struct GameScene {
   ui::Canvas_InGame* inGame = nullptr;
   ui::Canvas_Main* home = nullptr;
   ui::Canvas_Win* win = nullptr;
+  ui::Canvas_Lose* lose = nullptr;
   Cup* cup = nullptr;
   FluidDispenser* dispenser = nullptr;
   Conveyor* conveyor = nullptr;

@@ -36,6 +36,7 @@
 #include "toolkit/localization/LocalizationEngine.h"
 #include "toolkit/sound/SoundEngine.h"
 #include "ui/Canvas_InGame.h"
+#include "ui/Canvas_Lose.h"
 #include "ui/Canvas_Main.h"
 #include "ui/Canvas_Win.h"
 #include "ui/LevelThumbnailGenerator.h"
@@ -116,9 +117,13 @@ GameScene GameSceneBuilder::Build(engine::Engine& engine, GameSceneDef def) {
     game.win = screens.win.screen;
     game.uiController->m_UICupCamera = game.uiCupCamera;
     // The result screens' cup picture is what the UI cup camera films, and starts where it films.
-    screens.win.cupPicture->SetTexture(cameras.cupPicture);
+    game.lose = screens.lose.screen;
+    for (engine::ui::RawImage* picture : {screens.win.cupPicture, screens.lose.cupPicture})
+      picture->SetTexture(cameras.cupPicture);
     game.win->m_InGameCup = &game.uiCupCamera->transform();
+    game.lose->m_InGameCup = &game.uiCupCamera->transform();
     game.win->CheckReferences();
+    game.lose->CheckReferences();
     WireCupToScreen(*game.cup, *game.inGame);
     publisher.manager->m_mainHT = screens.home.nativeAdArea;
     publisher.exitPanel->m_HomeScreen = &game.home->gameObject();

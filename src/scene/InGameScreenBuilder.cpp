@@ -212,20 +212,7 @@ void BuildHintPanel(RectTransform& safe, const UiKit& kit, ui::Canvas_InGame& sc
   RectTransform& panel = UiKit::Rect(safe, "HintPanel", HINT_PANEL_SIZE, {0, -(196 + HINT_PANEL_SIZE.y / 2)}, TOP);
   // Opaque: the thumbnail and the hint button lie right under it.
   UiKit::Panel(panel).SetColor(Palette::White);
-  auto& columns = panel.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
-  columns.SetPadding({100, 140, 90, 24});
-  columns.SetSpacing(14);
-  columns.SetControlChildSize(Axis::Horizontal, true);
-  columns.SetControlChildSize(Axis::Vertical, true);
-  for (int c = 0; c < 2; ++c) {
-    RectTransform& column = RectTransform::Create("Column" + std::to_string(c), &panel);
-    auto& gauges = column.gameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
-    gauges.SetSpacing(8);
-    gauges.SetControlChildSize(Axis::Horizontal, true);
-    gauges.SetControlChildSize(Axis::Vertical, true);
-    gauges.SetChildForceExpand(Axis::Vertical, false);
-    for (int g = 0; g < GAUGES_PER_COLUMN; ++g) RecipeGaugeBuilder::Build(column, "Gauge" + std::to_string(g), kit);
-  }
+  auto& columns = RecipeGaugeBuilder::Columns(panel, GAUGES_PER_COLUMN, {100, 140, 90, 24}, kit);
   Label& title = UiKit::Text(panel, "Title", {HINT_PANEL_SIZE.x, 80}, {0, HINT_PANEL_SIZE.y / 2 - 50}, 60,
                              FontRole::Bold, Palette::Ink);
   title.gameObject().AddComponent<engine::ui::LayoutElement>().SetIgnoreLayout(true);

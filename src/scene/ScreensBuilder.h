@@ -3,6 +3,7 @@
 
 #include "scene/HomeScreenBuilder.h"
 #include "scene/InGameScreenBuilder.h"
+#include "scene/LoseScreenBuilder.h"
 #include "scene/WinScreenBuilder.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ struct Screens {
   InGameScreen inGame;
   HomeScreen home;
   WinScreen win;
+  LoseScreen lose;
   ui::ImageSpawner* flyOuts = nullptr;
   engine::ui::Image* blackOverlay = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "engine/ui/UiTweens.h"
 #include "gameplay/UICupCamera.h"
 #include "ui/Canvas_InGame.h"
+#include "ui/Canvas_Lose.h"
 #include "ui/Canvas_Main.h"
 #include "ui/Canvas_Win.h"
 #include "ui/SkinAccessButton.h"
@@ -21,6 +22,7 @@ namespace quorvin::mox::ui {
 
 void UIController::Awake() {
   m_Subscriptions += SkinAccessButton::OnAccessIntent.Subscribe([this] { ToSkinMenu(); });
+  m_Subscriptions += Canvas_Lose::OnFadeCompleted.Subscribe([this] { EndScreenFadeCompleted(); });
   m_Subscriptions += Canvas_Win::OnFadeCompleted.Subscribe([this] { EndScreenFadeCompleted(); });
   m_Subscriptions += Canvas_Win::OnSecretCup100Percent.Subscribe([this] { ShowSecretCup(); });
   m_Subscriptions += Canvas_InGame::OnSettingsOpenIntent.Subscribe([this] { OpenSettingsMenu(); });
@@ -62,11 +64,13 @@ void UIController::Initialize() {
   m_Main->Show();
   m_InGame->Show();
   m_Win->Hide();
+  m_Lose->Hide();
 }
 
 void UIController::SetupLevel(const data::Level& l, bool isRetry, bool isBossLevel, bool isTutorialLevel,
                               bool isIceCubeTutorial) {
   m_InGame->SetupLevel(l, isRetry, isBossLevel, isTutorialLevel, isIceCubeTutorial);
+  m_Lose->SetupLevel(l, isRetry);
   if (m_UICupCamera) m_UICupCamera->Setup();
 }
 
@@ -75,8 +79,8 @@ void UIController::StartValidation(const data::Rank& rank, const data::Ingredien
   m_Win->Setup(rank, coins);
 }
 
-engine::Routine UIController::ToEndScreen(data::Level /*level*/, bool win, float /*grade*/,
-                                          data::IngredientProportions /*userProportions*/, bool isBossLevel,
+engine::Routine UIController::ToEndScreen(data::Level level, bool win, float grade,
+                                          data::IngredientProportions userProportions, bool isBossLevel,
                                           int levelIndex) {
   OnEndSequenceStarted.Raise();
   m_InGame->EnableInputs(false);
@@ -88,7 +92,8 @@ engine::Routine UIController::ToEndScreen(data::Level /*level*/, bool win, float
       co_await m_Win->Win(levelIndex);
     co_return;
   }
-  NotReachable("The lose screen");
+  // The cup keeps being filmed until the lose sequence is over.
+  co_await m_Lose->Lose(std::move(level), grade, std::move(userProportions), isBossLevel);
   if (m_UICupCamera) m_UICupCamera->Stop();
 }
 
@@ -96,6 +101,7 @@ void UIController::EndScreenToGame(Action inBetweenFadesAction) {
   StartRoutine(BlackFadeInWithAction([this, action = std::move(inBetweenFadesAction)] {
     if (action) action();
     m_Win->Hide();
+    m_Lose->Hide();
     m_InGame->Show();
   }));
 }

@@ -22,6 +22,7 @@ namespace quorvin::mox::ui {
 
 class Canvas_InGame;
 class Canvas_Main;
+class Canvas_Lose;
 class Canvas_Win;
 
 // The screen flow: the only place where one screen is swapped for another, along a fixed graph of
@@ -44,6 +45,7 @@ class UIController final : public engine::Behaviour {
   UICupCamera* m_UICupCamera = nullptr;
   Canvas_InGame* m_InGame = nullptr;
   Canvas_Win* m_Win = nullptr;
+  Canvas_Lose* m_Lose = nullptr;
   Canvas_Main* m_Main = nullptr;
   engine::ui::Image* m_BlackOverlay = nullptr;  // over every screen; enabled only during a fade
 

@@ -33,6 +33,7 @@
 #include "toolkit/localization/LocalizationEngine.h"
 #include "toolkit/sound/SoundEngine.h"
 #include "ui/Canvas_InGame.h"
+#include "ui/Canvas_Lose.h"
 #include "ui/Canvas_Win.h"
 #include "ui/IngredientsUI.h"
 #include "ui/UIController.h"
@@ -139,6 +140,7 @@ class ScreensScene {
     engine::GameObject* cupPlace = scene.CreateGameObject("CupPlace");
     cupPlace->transform().SetPosition({0, -2.4f, 0});
     m_Screens.win.screen->m_InGameCup = &cupPlace->transform();
+    m_Screens.lose.screen->m_InGameCup = &cupPlace->transform();
   }
 
   std::string m_Dir;
