@@ -2,7 +2,6 @@
 // Options.cpp lists the command line. Exit codes: 0 done, 1 the game could not run (bad content, no
 // window, a player that got stuck, a screenshot not written), 2 a bad command line.
 #include <cstdio>
-#include <memory>
 
 #include "app/mox/Folders.h"
 #include "app/mox/GameSession.h"
@@ -27,29 +26,28 @@ bool SaveScreenshot(GameSession& session, const Options& options) {
   return true;
 }
 
-// The built-in player plays level after level. There is no way on from the result screens yet, so
-// the game is started again for each level: the save carries the progress over.
+// The built-in player plays level after level in one run of the game, going on from each result
+// screen as a player would.
 int RunAutoplay(const Options& options, const mox_app::Folders& folders) {
-  long framesLeft = options.frames ? *options.frames : AutoPlayer::NO_FRAME_LIMIT;
-  std::unique_ptr<GameSession> session;
-  bool stuck = false;
-  for (int played = 0; played < options.autoplay && framesLeft > 0; ++played) {
-    session.reset();  // one game at a time: the engine is a single current instance
-    session = std::make_unique<GameSession>(options, folders);
-    if (!session->IsValid()) return 1;
-    AutoPlayer player(session->driver(), framesLeft);
+  GameSession session(options, folders);
+  if (!session.IsValid()) return 1;
+  AutoPlayer player(session.driver(), options.frames ? *options.frames : AutoPlayer::NO_FRAME_LIMIT);
+  bool stopped = false;
+  for (int played = 0; played < options.autoplay; ++played) {
     auto report = player.PlayLevel();
-    framesLeft -= player.FramesPlayed();
-    if (!report) {
+    if (report) {
+      std::printf("%s\n", AutoPlayer::Describe(*report).c_str());
+      std::fflush(stdout);
+    }
+    if (!report || (played + 1 < options.autoplay && !player.MoveOn(*report))) {
       std::printf("stopped: %s\n", player.StopReason().c_str());
-      stuck = framesLeft > 0;
+      stopped = true;
       break;
     }
-    std::printf("%s\n", AutoPlayer::Describe(*report).c_str());
-    std::fflush(stdout);
   }
-  if (session && !SaveScreenshot(*session, options)) return 1;
-  return stuck ? 1 : 0;
+  if (!SaveScreenshot(session, options)) return 1;
+  // A player stopped by --frames did what it was asked.
+  return stopped && player.FramesPlayed() < (options.frames ? *options.frames : AutoPlayer::NO_FRAME_LIMIT) ? 1 : 0;
 }
 
 int RunGame(const Options& options, const mox_app::Folders& folders) {

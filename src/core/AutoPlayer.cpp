@@ -15,9 +15,14 @@
 #include "gameplay/Cup.h"
 #include "gameplay/FluidDispenser.h"
 #include "gameplay/PourPlan.h"
+#include "sdk/publisher/PublisherSdk.h"
+#include "sdk/publisher/StandInAdPresenter.h"
 #include "ui/Canvas_InGame.h"
+#include "ui/Canvas_Lose.h"
 #include "ui/Canvas_Main.h"
+#include "ui/Canvas_Win.h"
 #include "ui/IngredientDispenserButton.h"
+#include "ui/PointerUpDownButton.h"
 #include "ui/UIController.h"
 #include "ui/ValidationButton.h"
 
@@ -37,6 +42,13 @@ constexpr float SETTLE_SECONDS = 1.5f;
 constexpr float POUR_MARGIN_SECONDS = 3;
 constexpr float VALIDATION_SECONDS = 30;
 constexpr float PIECES_PER_SECOND = 20;  // the dispenser's rate before the ingredient's own factor
+
+// On a shown screen at full size: a button the sequence has brought in.
+bool Shown(const engine::Component& button) {
+  return ui::BaseCanvas::IsObjectActive(button.gameObject()) && button.transform().localScale().x > 0.99f;
+}
+
+RectTransform& RectOf(const engine::Component& c) { return RectTransform::Ensure(c.gameObject()); }
 
 ui::IngredientDispenserButton* ButtonFor(const data::Ingredient& ingredient) {
   for (auto* button : engine::Scene::Current()->FindObjectsOfType<ui::IngredientDispenserButton>())
@@ -154,6 +166,56 @@ bool AutoPlayer::Validate() {
   if (!game.IsValidating()) return Stop("the validate button did not start a validation");
   return StepUntil([&game] { return !game.IsValidating(); }, VALIDATION_SECONDS) ||
          Stop("the validation did not end");
+}
+
+bool AutoPlayer::TapShown(const RectTransform& button, const char* what) {
+  return Tap(button) || Stop(std::string("the ") + what + " did not answer");
+}
+
+void AutoPlayer::CloseInterstitials() {
+  auto* presenter = engine::Scene::Current()->FindObjectOfType<sdk::publisher::StandInAdPresenter>();
+  if (!presenter) return;
+  std::vector<std::string> open;
+  for (const sdk::publisher::ShownAd& ad : sdk::publisher::PublisherSdk::Shown())
+    if (ad.kind == sdk::publisher::PlacementKind::Interstitial) open.emplace_back(ad.name);
+  for (const std::string& name : open) {
+    const sdk::publisher::StandInAdView* view = presenter->ViewOf(name);
+    engine::Transform* close = view && view->root ? view->root->transform().Find("Panel/Close") : nullptr;
+    if (close) Tap(*RectTransform::Of(close));
+  }
+}
+
+bool AutoPlayer::MoveOn(const LevelReport& played) {
+  UIController& flow = *UIController::instance;
+  if (played.bossLevel && played.win) return Stop("a star level was won: the star-level win screen is not built yet");
+  if (played.win) {
+    const ui::Canvas_Win& win = *flow.m_Win;
+    if (Shown(*win.m_ChestRoomButton)) return Stop("three keys lead to the chest room, which is not built yet");
+    if (Shown(*win.m_StarLevelButton)) return Stop("a star level is due: the star-level screens are not built yet");
+    if (Shown(*win.m_NextLevelButton)) {
+      if (!TapShown(RectOf(*win.m_NextLevelButton), "next-level button")) return false;
+    } else if (Shown(*win.m_NoNeedButton)) {
+      if (!TapShown(RectOf(*win.m_NoNeedButton), "no-need button")) return false;
+    } else {
+      return Stop("the win screen shows no way forward");
+    }
+  } else {
+    const ui::Canvas_Lose& lose = *flow.m_Lose;
+    if (played.bossLevel) {
+      if (!TapShown(RectOf(*lose.m_BossLevelGiveUpButton), "give-up button")) return false;
+    } else if (Shown(*lose.m_SkipButton)) {
+      // The skip plays a rewarded video to its end first.
+      if (!TapShown(RectOf(*lose.m_SkipButton), "skip button") ||
+          !StepSeconds(static_cast<float>(sdk::publisher::PublisherSdk::RewardedSeconds()) + SETTLE_SECONDS))
+        return false;
+    } else if (!TapShown(RectOf(*lose.m_TryAgainButton), "try-again button")) {
+      return false;
+    }
+  }
+  // The black fade sets the next level up; an interstitial may have opened over it.
+  if (!StepUntil([] { return !UIController::IsLocked(); }, CONTROLS_SECONDS)) return Stop("the black fade did not end");
+  CloseInterstitials();
+  return true;
 }
 
 std::string AutoPlayer::Describe(const LevelReport& r) {
