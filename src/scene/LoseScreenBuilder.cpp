@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +18,7 @@
 #include "toolkit/tweening/TweenLoop.h"
 #include "ui/Canvas_Lose.h"
 #include "ui/LevelThumbnailGenerator.h"
+#include "ui/LoseRecipeGauge.h"
 #include "ui/PointerUpDownButton.h"
 
 namespace quorvin::mox::scene {
@@ -103,6 +105,12 @@ LoseScreen LoseScreenBuilder::Build(engine::Transform& uiRoot, const UiKit& kit)
   RectTransform& panel = UiKit::Rect(safe, "Gauges", PANEL_SIZE, {0, PANEL_Y});
   UiKit::Panel(panel).SetRaycastTarget(false);
   screen.m_RecipeGaugeColumns = &RecipeGaugeBuilder::Columns(panel, GAUGES_PER_COLUMN, {100, 140, 40, 24}, kit);
+  // Here every gauge gives its verdict, in colours that read on the white panel.
+  for (ui::LoseRecipeGauge* gauge : panel.gameObject().GetComponentsInChildren<ui::LoseRecipeGauge>()) {
+    gauge->m_CheckMark->SetEnabled(true);
+    gauge->m_TooMuchTextColor = Palette::SecondaryShadow;
+    gauge->m_MissingTextColor = Palette::SpecialShadow;
+  }
   screen.m_AccuracyText = &UiKit::Text(safe, "Match", {900, 110}, {0, MATCH_Y}, UiKit::TITLE_SIZE - 16,
                                        FontRole::Bold, Palette::White, Palette::Ink, 6);
   BuildButtons(safe, kit, screen);
