@@ -2,6 +2,7 @@
 // Options.cpp lists the command line. Exit codes: 0 done, 1 the game could not run (bad content, no
 // window, a player that got stuck, a screenshot not written), 2 a bad command line.
 #include <cstdio>
+#include <stdexcept>
 
 #include "app/mox/Folders.h"
 #include "app/mox/GameSession.h"
@@ -31,7 +32,8 @@ bool SaveScreenshot(GameSession& session, const Options& options) {
 int RunAutoplay(const Options& options, const mox_app::Folders& folders) {
   GameSession session(options, folders);
   if (!session.IsValid()) return 1;
-  AutoPlayer player(session.driver(), options.frames ? *options.frames : AutoPlayer::NO_FRAME_LIMIT);
+  const long frames = options.frames ? *options.frames : AutoPlayer::NO_FRAME_LIMIT;
+  AutoPlayer player(session.driver(), frames);
   bool stopped = false;
   for (int played = 0; played < options.autoplay; ++played) {
     auto report = player.PlayLevel();
@@ -47,7 +49,7 @@ int RunAutoplay(const Options& options, const mox_app::Folders& folders) {
   }
   if (!SaveScreenshot(session, options)) return 1;
   // A player stopped by --frames did what it was asked.
-  return stopped && player.FramesPlayed() < (options.frames ? *options.frames : AutoPlayer::NO_FRAME_LIMIT) ? 1 : 0;
+  return stopped && player.FramesPlayed() < frames ? 1 : 0;
 }
 
 int RunGame(const Options& options, const mox_app::Folders& folders) {
@@ -78,6 +80,9 @@ int main(int argc, char** argv) {
     return options.autoplay > 0 ? RunAutoplay(options, folders) : RunGame(options, folders);
   } catch (const quorvin::mox::data::ContentError& e) {
     std::fprintf(stderr, "mox: the content in %s cannot be used:\n%s\n", folders.content.string().c_str(), e.what());
+    return 1;
+  } catch (const std::logic_error& e) {  // a screen's reference missing when the scene was assembled
+    std::fprintf(stderr, "mox: the game scene cannot be assembled: %s\n", e.what());
     return 1;
   }
 }

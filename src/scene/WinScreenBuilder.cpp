@@ -144,11 +144,11 @@ void BuildStarLevelWidget(RectTransform& safe, const UiKit& kit, ui::Canvas_Win&
 // Soft gold beams turning slowly behind the star-level button.
 engine::GameObject& Rays(RectTransform& safe, Vec2 at) {
   RectTransform& rays = UiKit::Rect(safe, "StarLevelRays", {10, 10}, at);
-  constexpr int count = 8;
+  constexpr int count = 12;
   for (int i = 0; i < count; ++i) {
-    RectTransform& beam = UiKit::Rect(rays, "Beam" + std::to_string(i), {70, 640});
+    RectTransform& beam = UiKit::Rect(rays, "Beam" + std::to_string(i), {40, 720});
     beam.SetLocalEulerAngles({0, 0, 180.0f / count * static_cast<float>(i)});
-    UiKit::Rounded(beam, Palette::Reward.WithAlpha(0.3f), 35).SetRaycastTarget(false);
+    UiKit::Rounded(beam, Palette::Reward.WithAlpha(0.22f), 20).SetRaycastTarget(false);
   }
   auto& spin = rays.gameObject().AddComponent<TweenLoop>();
   spin.m_AnimationType = TweenLoop::AnimationType::Rotate;

@@ -24,7 +24,6 @@ void UIController::Awake() {
   m_Subscriptions += SkinAccessButton::OnAccessIntent.Subscribe([this] { ToSkinMenu(); });
   m_Subscriptions += Canvas_Lose::OnFadeCompleted.Subscribe([this] { EndScreenFadeCompleted(); });
   m_Subscriptions += Canvas_Win::OnFadeCompleted.Subscribe([this] { EndScreenFadeCompleted(); });
-  m_Subscriptions += Canvas_Win::OnSecretCup100Percent.Subscribe([this] { ShowSecretCup(); });
   m_Subscriptions += Canvas_InGame::OnSettingsOpenIntent.Subscribe([this] { OpenSettingsMenu(); });
   s_MainGroup = GetComponent<engine::ui::CanvasGroup>();
   ApplyLocks();  // a lock taken while the scene was being built
@@ -123,8 +122,6 @@ void UIController::ToSkinMenu() { NotReachable("The skin shop"); }
 void UIController::OpenSettingsMenu() { NotReachable("The settings menu"); }
 
 void UIController::EndScreenFadeCompleted() { m_InGame->Hide(); }
-
-void UIController::ShowSecretCup() { NotReachable("The mystery cup"); }
 
 void UIController::FadeToInGame(Action inBetweenFadesAction) {
   StartRoutine(BlackFadeInWithAction([this, action = std::move(inBetweenFadesAction)] {

@@ -83,7 +83,6 @@ class UIController final : public engine::Behaviour {
   void OpenSettingsMenu();
   // A result screen's background is opaque: the in-game screen below can go.
   void EndScreenFadeCompleted();
-  void ShowSecretCup();
   // Blocks input, fades to black, runs the step, fades back.
   engine::Routine BlackFadeInWithAction(Action inBetweenFadesAction);
   void FadeToInGame(Action inBetweenFadesAction);
