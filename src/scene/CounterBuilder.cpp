@@ -24,8 +24,9 @@ ui::MoneyWidget& CounterBuilder::Coins(engine::Transform& parent, Vec2 position,
   engine::ui::Image& coin = kit.Icon(pill, "Coin", "ui/Coin", icon, {-COINS_SIZE.x / 2 + 8 + icon / 2, 0});
   // The number keeps its place beside the coin however many digits it has.
   const float textWidth = COINS_SIZE.x - icon - 24;
-  engine::ui::Label& text = UiKit::Text(pill, "Text", {textWidth, COINS_SIZE.y}, {COINS_SIZE.x / 2 - 8 - textWidth / 2, 0},
-                                        UiKit::BODY_SIZE + 4, engine::FontRole::Bold, Palette::Ink);
+  engine::ui::Label& text =
+      UiKit::Text(pill, "Text", {textWidth, COINS_SIZE.y}, {COINS_SIZE.x / 2 - 8 - textWidth / 2, 0},
+                  UiKit::BODY_SIZE + 4, engine::FontRole::Bold, Palette::Ink);
   text.SetText(ui::MoneyWidget::PLACEHOLDER);
   auto& widget = text.gameObject().AddComponent<ui::MoneyWidget>();
   widget.m_CoinTransform = RectTransform::Of(coin.gameObject());
@@ -37,7 +38,8 @@ ui::ChestKeysWidget& CounterBuilder::Keys(engine::Transform& parent, Vec2 positi
   UiKit::Panel(pill, KEYS_SIZE.y / 2).SetRaycastTarget(false);
   constexpr float key = 62;
   for (int i = 0; i < 3; ++i) {
-    RectTransform& slot = UiKit::Rect(pill, "Slot" + std::to_string(i), {key, key}, {-64 + 64 * static_cast<float>(i), 0});
+    RectTransform& slot =
+        UiKit::Rect(pill, "Slot" + std::to_string(i), {key, key}, {-64 + 64 * static_cast<float>(i), 0});
     kit.Icon(slot, "Key", "ui/Key", key);
   }
   auto& widget = pill.gameObject().AddComponent<ui::ChestKeysWidget>();

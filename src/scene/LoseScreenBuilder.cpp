@@ -35,7 +35,7 @@ constexpr Vec2 CUP_TARGET{-230, 400};
 constexpr float CUP_TARGET_SCALE = 0.85f;
 constexpr Vec2 THUMBNAIL_TARGET{250, 400};
 constexpr float THUMBNAIL_TARGET_SCALE = 1.35f;
-constexpr Vec2 PANEL_SIZE{1000, 90 + LoseScreenBuilder::GAUGES_PER_COLUMN * RecipeGaugeBuilder::HEIGHT + 2 * 8 + 24};
+constexpr Vec2 PANEL_SIZE{1000, 90 + LoseScreenBuilder::GAUGES_PER_COLUMN* RecipeGaugeBuilder::HEIGHT + 2 * 8 + 24};
 constexpr float PANEL_Y = -120, MATCH_Y = -420, BUTTONS_Y = -590;
 constexpr Vec2 BUTTON_SIZE{440, 160};
 constexpr float FIRST_X = -240, SECOND_X = 240;
@@ -68,17 +68,16 @@ void BuildButtons(RectTransform& safe, const UiKit& kit, ui::Canvas_Lose& screen
   ResultScreenParts::VideoBadge(*skip.face, kit, BUTTON_SIZE);
   Pulse(skip.root->gameObject());
   screen.m_SkipButton = skip.button;
-  PushButtonParts retry = ResultScreenParts::Button(safe, kit, "BossLevelRetryButton", BUTTON_SIZE,
-                                                    {FIRST_X, BUTTONS_Y}, Palette::Special, Palette::SpecialShadow,
-                                                    "ui/Retry", "UI/Lose/BossRetry");
+  PushButtonParts retry =
+      ResultScreenParts::Button(safe, kit, "BossLevelRetryButton", BUTTON_SIZE, {FIRST_X, BUTTONS_Y}, Palette::Special,
+                                Palette::SpecialShadow, "ui/Retry", "UI/Lose/BossRetry");
   ResultScreenParts::VideoBadge(*retry.face, kit, BUTTON_SIZE);
   Pulse(retry.root->gameObject());
   screen.m_BossLevelRetryButton = retry.button;
   screen.m_TryAgainButton =
       &ResultScreenParts::QuietButton(safe, "TryAgainButton", BUTTON_SIZE, {SECOND_X, BUTTONS_Y}, "UI/Lose/TryAgain");
-  screen.m_BossLevelGiveUpButton =
-      &ResultScreenParts::QuietButton(safe, "BossLevelGiveUpButton", BUTTON_SIZE, {SECOND_X, BUTTONS_Y},
-                                      "UI/Lose/GiveUp");
+  screen.m_BossLevelGiveUpButton = &ResultScreenParts::QuietButton(safe, "BossLevelGiveUpButton", BUTTON_SIZE,
+                                                                   {SECOND_X, BUTTONS_Y}, "UI/Lose/GiveUp");
 }
 
 }  // namespace
@@ -111,8 +110,8 @@ LoseScreen LoseScreenBuilder::Build(engine::Transform& uiRoot, const UiKit& kit)
     gauge->m_TooMuchTextColor = Palette::SecondaryShadow;
     gauge->m_MissingTextColor = Palette::SpecialShadow;
   }
-  screen.m_AccuracyText = &UiKit::Text(safe, "Match", {900, 110}, {0, MATCH_Y}, UiKit::TITLE_SIZE - 16,
-                                       FontRole::Bold, Palette::White, Palette::Ink, 6);
+  screen.m_AccuracyText = &UiKit::Text(safe, "Match", {900, 110}, {0, MATCH_Y}, UiKit::TITLE_SIZE - 16, FontRole::Bold,
+                                       Palette::White, Palette::Ink, 6);
   BuildButtons(safe, kit, screen);
   return built;
 }

@@ -58,9 +58,9 @@ engine::ui::Button& ResultScreenParts::QuietButton(engine::Transform& parent, st
                                                    Vec2 position, const char* textID) {
   engine::ui::Button& button = UiKit::TapButton(parent, std::move(name), size, position, {0.5f, 0.5f},
                                                 Palette::Secondary, Palette::SecondaryShadow, size.y * BUTTON_RADIUS);
-  engine::ui::Label& text = UiKit::Text(*button.transform().GetChild(0), "Text", size - Vec2{40, 16}, {},
-                                        UiKit::BODY_SIZE + 4, engine::FontRole::Bold, Palette::White,
-                                        Palette::SecondaryShadow, 4);
+  engine::ui::Label& text =
+      UiKit::Text(*button.transform().GetChild(0), "Text", size - Vec2{40, 16}, {}, UiKit::BODY_SIZE + 4,
+                  engine::FontRole::Bold, Palette::White, Palette::SecondaryShadow, 4);
   text.gameObject().AddComponent<nimbrel::localization::LocalizedText>(textID);
   return button;
 }

@@ -19,7 +19,7 @@ namespace quorvin::mox::scene {
 
 // The cup picture of a result screen and the rectangles that pose it.
 struct CupPictureParts {
-  engine::ui::RawImage* picture = nullptr;  // shows the UI cup camera's texture, wired by the scene
+  engine::ui::RawImage* picture = nullptr;      // shows the UI cup camera's texture, wired by the scene
   engine::ui::RectTransform* origin = nullptr;  // its scale is the picture's starting scale
   engine::ui::RectTransform* target = nullptr;  // where the picture ends, at what scale
 };

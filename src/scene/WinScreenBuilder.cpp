@@ -44,10 +44,10 @@ constexpr Vec2 REWARDED_SIZE{400, 150};
 constexpr float FORWARD_X = 225, REWARDED_X = -255;
 constexpr float BAR_WIDTH = 640;
 
-Label& Localized(engine::Transform& parent, std::string name, Vec2 size, Vec2 position, float fontSize,
-                 Color color, Color outline, float outlineWidth, const char* textID) {
-  Label& label = UiKit::Text(parent, std::move(name), size, position, fontSize, FontRole::Bold, color, outline,
-                             outlineWidth);
+Label& Localized(engine::Transform& parent, std::string name, Vec2 size, Vec2 position, float fontSize, Color color,
+                 Color outline, float outlineWidth, const char* textID) {
+  Label& label =
+      UiKit::Text(parent, std::move(name), size, position, fontSize, FontRole::Bold, color, outline, outlineWidth);
   if (textID) label.gameObject().AddComponent<LocalizedText>(textID);
   return label;
 }
@@ -134,8 +134,8 @@ void BuildStarLevelWidget(RectTransform& safe, const UiKit& kit, ui::Canvas_Win&
     circle.m_Checkmark = &kit.Icon(circle.transform(), "Check", "ui/Check", 46).gameObject();
     screen.m_StarLevelCircles.push_back(&circle);
   }
-  ui::StarWidgetCircle& star = Circle(widget, 4, BAR_WIDTH / 2, 116, Color::FromHex(0xD9CFFF),
-                                      Color::FromHex(0xB49CFF), Palette::Special);
+  ui::StarWidgetCircle& star =
+      Circle(widget, 4, BAR_WIDTH / 2, 116, Color::FromHex(0xD9CFFF), Color::FromHex(0xB49CFF), Palette::Special);
   kit.Icon(star.transform(), "Star", "ui/Star", 76, {0, 2});
   screen.m_StarLevelCircles.push_back(&star);
   screen.m_StarLevelWidget = &widget;
@@ -183,24 +183,24 @@ void BuildButtons(RectTransform& safe, const UiKit& kit, ui::Canvas_Win& screen)
   screen.m_RewardedTransform = &rewarded;
   screen.m_RewardedVideo = video.button;
 
-  screen.m_NextLevelButton = ResultScreenParts::Button(safe, kit, "NextLevelButton", FORWARD_SIZE, forward,
-                                                       Palette::Primary, Palette::PrimaryShadow, "ui/Play",
-                                                       "UI/Win/NextLevel")
-                                 .button;
-  PushButtonParts star = ResultScreenParts::Button(safe, kit, "StarLevelButton", FORWARD_SIZE, forward,
-                                                   Palette::Special, Palette::SpecialShadow, "ui/Star",
-                                                   "UI/Win/StarLevel");
+  screen.m_NextLevelButton =
+      ResultScreenParts::Button(safe, kit, "NextLevelButton", FORWARD_SIZE, forward, Palette::Primary,
+                                Palette::PrimaryShadow, "ui/Play", "UI/Win/NextLevel")
+          .button;
+  PushButtonParts star =
+      ResultScreenParts::Button(safe, kit, "StarLevelButton", FORWARD_SIZE, forward, Palette::Special,
+                                Palette::SpecialShadow, "ui/Star", "UI/Win/StarLevel");
   ResultScreenParts::VideoBadge(*star.face, kit, FORWARD_SIZE);
   Pulse(star.root->gameObject());
   screen.m_StarLevelButton = star.button;
-  PushButtonParts chest = ResultScreenParts::Button(safe, kit, "ChestRoomButton", FORWARD_SIZE, forward,
-                                                    Palette::Primary, Palette::PrimaryShadow, "ui/ChestClosed",
-                                                    "UI/Win/ChestRoom");
+  PushButtonParts chest =
+      ResultScreenParts::Button(safe, kit, "ChestRoomButton", FORWARD_SIZE, forward, Palette::Primary,
+                                Palette::PrimaryShadow, "ui/ChestClosed", "UI/Win/ChestRoom");
   Pulse(chest.root->gameObject());
   screen.m_ChestRoomButton = chest.button;
 
-  screen.m_NoNeedButton = &ResultScreenParts::QuietButton(safe, "NoNeedButton", {380, 110}, {FORWARD_X, NO_NEED_Y},
-                                                          "UI/Win/NoThanks");
+  screen.m_NoNeedButton =
+      &ResultScreenParts::QuietButton(safe, "NoNeedButton", {380, 110}, {FORWARD_X, NO_NEED_Y}, "UI/Win/NoThanks");
   screen.m_NoNeedButton->gameObject().SetActive(false);
 }
 

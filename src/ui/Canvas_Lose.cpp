@@ -49,12 +49,19 @@ void Canvas_Lose::CheckReferences() const {
   const struct {
     const void* reference;
     const char* name;
-  } references[] = {{m_Background, "m_Background"}, {m_InGameCup, "m_InGameCup"}, {m_Cup, "m_Cup"},
-                    {m_OriginCup, "m_OriginCup"}, {m_TargetCup, "m_TargetCup"},
-                    {m_OriginalThumbnail, "m_OriginalThumbnail"}, {m_CopyThumbnail, "m_CopyThumbnail"},
-                    {m_TargetThumbnail, "m_TargetThumbnail"}, {m_AccuracyText, "m_AccuracyText"},
-                    {m_RecipeGaugeColumns, "m_RecipeGaugeColumns"}, {m_SkipButton, "m_SkipButton"},
-                    {m_TryAgainButton, "m_TryAgainButton"}, {m_BossLevelRetryButton, "m_BossLevelRetryButton"},
+  } references[] = {{m_Background, "m_Background"},
+                    {m_InGameCup, "m_InGameCup"},
+                    {m_Cup, "m_Cup"},
+                    {m_OriginCup, "m_OriginCup"},
+                    {m_TargetCup, "m_TargetCup"},
+                    {m_OriginalThumbnail, "m_OriginalThumbnail"},
+                    {m_CopyThumbnail, "m_CopyThumbnail"},
+                    {m_TargetThumbnail, "m_TargetThumbnail"},
+                    {m_AccuracyText, "m_AccuracyText"},
+                    {m_RecipeGaugeColumns, "m_RecipeGaugeColumns"},
+                    {m_SkipButton, "m_SkipButton"},
+                    {m_TryAgainButton, "m_TryAgainButton"},
+                    {m_BossLevelRetryButton, "m_BossLevelRetryButton"},
                     {m_BossLevelGiveUpButton, "m_BossLevelGiveUpButton"}};
   for (const auto& r : references)
     if (!r.reference) throw std::logic_error(std::string("[Canvas_Lose] ") + r.name + " is not set");
@@ -104,7 +111,7 @@ void Canvas_Lose::WatchAd(bool isBossAd) {
 
 engine::Routine Canvas_Lose::Lose(data::Level level, float grade, data::IngredientProportions userProportions,
                                   bool isBossLevel) {
-  // 0. Everything at its start.
+  // Everything at its start.
   const data::IngredientProportions targets = level.GetTargetProportions();
   const int n = static_cast<int>(targets.size());
   const bool twoColumns = n > 3;
@@ -140,14 +147,14 @@ engine::Routine Canvas_Lose::Lose(data::Level level, float grade, data::Ingredie
   engine::ui::UiTweens::Fade(*m_Background, 1, 0.5f).SetEase(engine::Ease::Linear);
   co_await WaitForSeconds{0.5f};
 
-  // 1. The cup and the target drink take their places.
+  // The cup and the target drink take their places.
   OnFadeCompleted.Raise();
   engine::TransformTweens::Move(*m_Cup, m_TargetCup->position(), 1).SetEase(engine::Ease::Linear);
   engine::TransformTweens::Scale(*m_Cup, m_TargetCup->localScale(), 1).SetEase(engine::Ease::Linear);
   m_CopyThumbnail->ToLoseMode(*m_TargetThumbnail, 1);
   co_await WaitForSeconds{1};
 
-  // 2. One gauge after the other; a level never has more target ingredients than gauges.
+  // One gauge after the other; a level never has more target ingredients than gauges.
   std::size_t i = 0;
   for (const auto& [ingredient, share] : targets) {
     if (i == gauges.size()) break;
@@ -155,20 +162,19 @@ engine::Routine Canvas_Lose::Lose(data::Level level, float grade, data::Ingredie
     co_await gauges[i++]->Animate(*ingredient, share, poured ? *poured : 0.0f, twoColumns);
   }
 
-  // 3.
   for (std::size_t g = 0; g < i; ++g) gauges[g]->Blink();
   engine::TransformTweens::Scale(m_AccuracyText->transform(), Vec3::One(), 0.4f).SetEase(engine::Ease::OutBack);
   UpdateAccuracyText(0);
   co_await WaitForSeconds{0.4f};
 
-  // 4. The match counts up.
+  // The match counts up.
   for (float accuracy = 0; accuracy < grade; accuracy += engine::Time::DeltaTime() * COUNT_SPEED) {
     UpdateAccuracyText(accuracy);
     co_await engine::NextFrame{};
   }
   UpdateAccuracyText(grade);
 
-  // 5-7. The ways on.
+  // The ways on.
   PointerUpDownButton& first = isBossLevel ? *m_BossLevelRetryButton : *m_SkipButton;
   engine::Component& second = isBossLevel ? static_cast<engine::Component&>(*m_BossLevelGiveUpButton)
                                           : static_cast<engine::Component&>(*m_TryAgainButton);

@@ -57,17 +57,29 @@ void Canvas_Win::CheckReferences() const {
   const struct {
     const void* reference;
     const char* name;
-  } references[] = {{m_Background, "m_Background"}, {m_HeaderBanner, "m_HeaderBanner"},
-                    {m_LevelClearContainer, "m_LevelClearContainer"}, {m_LevelClear, "m_LevelClear"},
-                    {m_LevelText, "m_LevelText"}, {m_SecretCupContainer, "m_SecretCupContainer"},
-                    {m_SecretCupFill, "m_SecretCupFill"}, {m_SecretCupFillText, "m_SecretCupFillText"},
-                    {m_RankText, "m_RankText"}, {m_MoneyGainText, "m_MoneyGainText"},
-                    {m_InGameCup, "m_InGameCup"}, {m_Cup, "m_Cup"}, {m_OriginCup, "m_OriginCup"},
-                    {m_TargetCup, "m_TargetCup"}, {m_StarLevelWidget, "m_StarLevelWidget"},
-                    {m_StarLevelBarFill, "m_StarLevelBarFill"}, {m_StarLevelRays, "m_StarLevelRays"},
-                    {m_RewardedTransform, "m_RewardedTransform"}, {m_RewardedVideo, "m_RewardedVideo"},
-                    {m_NextLevelButton, "m_NextLevelButton"}, {m_StarLevelButton, "m_StarLevelButton"},
-                    {m_ChestRoomButton, "m_ChestRoomButton"}, {m_NoNeedButton, "m_NoNeedButton"}};
+  } references[] = {{m_Background, "m_Background"},
+                    {m_HeaderBanner, "m_HeaderBanner"},
+                    {m_LevelClearContainer, "m_LevelClearContainer"},
+                    {m_LevelClear, "m_LevelClear"},
+                    {m_LevelText, "m_LevelText"},
+                    {m_SecretCupContainer, "m_SecretCupContainer"},
+                    {m_SecretCupFill, "m_SecretCupFill"},
+                    {m_SecretCupFillText, "m_SecretCupFillText"},
+                    {m_RankText, "m_RankText"},
+                    {m_MoneyGainText, "m_MoneyGainText"},
+                    {m_InGameCup, "m_InGameCup"},
+                    {m_Cup, "m_Cup"},
+                    {m_OriginCup, "m_OriginCup"},
+                    {m_TargetCup, "m_TargetCup"},
+                    {m_StarLevelWidget, "m_StarLevelWidget"},
+                    {m_StarLevelBarFill, "m_StarLevelBarFill"},
+                    {m_StarLevelRays, "m_StarLevelRays"},
+                    {m_RewardedTransform, "m_RewardedTransform"},
+                    {m_RewardedVideo, "m_RewardedVideo"},
+                    {m_NextLevelButton, "m_NextLevelButton"},
+                    {m_StarLevelButton, "m_StarLevelButton"},
+                    {m_ChestRoomButton, "m_ChestRoomButton"},
+                    {m_NoNeedButton, "m_NoNeedButton"}};
   for (const auto& r : references)
     if (!r.reference) throw std::logic_error(std::string("[Canvas_Win] ") + r.name + " is not set");
   if (m_StarLevelCircles.size() != CYCLE_STEPS + 1)
@@ -150,7 +162,7 @@ engine::Routine Canvas_Win::Win(int levelIndex) {
   const int t = levelIndex % CYCLE_STEPS + 1;
   data::PlayerData& record = DataManager::PlayerData();
 
-  // 0. Everything at its start.
+  // Everything at its start.
   Show();
   m_Background->SetAlpha(0);
   m_Cup->SetPosition({m_InGameCup->position().x, m_InGameCup->position().y, m_Cup->position().z});
@@ -187,29 +199,28 @@ engine::Routine Canvas_Win::Win(int levelIndex) {
   engine::ui::UiTweens::Fade(*m_Background, 1, 0.5f).SetEase(engine::Ease::Linear);
   co_await WaitForSeconds{0.5f};
 
-  // 1. The cup glides to its place under the header.
+  // The cup glides to its place under the header.
   OnFadeCompleted.Raise();
   engine::TransformTweens::Move(*m_Cup, m_TargetCup->position(), 1).SetEase(engine::Ease::Linear);
   engine::TransformTweens::Scale(*m_Cup, m_TargetCup->localScale(), 1).SetEase(engine::Ease::Linear);
   engine::TransformTweens::Scale(*m_HeaderBanner, Vec3::One(), 0.5f).SetEase(engine::Ease::OutBack);
-  ScreenSlide::SlideIn(*engine::ui::RectTransform::Of(levelLabel), SlideSide::Left, 0.5f).SetEase(engine::Ease::OutBack);
+  ScreenSlide::SlideIn(*engine::ui::RectTransform::Of(levelLabel), SlideSide::Left, 0.5f)
+      .SetEase(engine::Ease::OutBack);
   co_await WaitForSeconds{0.25f};
 
-  // 2.
   ScreenSlide::SlideIn(*m_LevelClear, SlideSide::Left, 0.5f).SetEase(engine::Ease::OutBack);
   co_await WaitForSeconds{0.75f};
 
-  // 3.
   engine::TransformTweens::Scale(rankLabel, Vec3::One(), 0.3f).SetEase(engine::Ease::Linear);
   engine::TransformTweens::Scale(coinLabel, Vec3::One(), 0.3f).SetEase(engine::Ease::Linear);
   co_await WaitForSeconds{0.3f};
 
-  // 4. The coins fly from their label to the counter.
+  // The coins fly from their label to the counter.
   record.GainCurrency(m_CurrencyToGain, coinLabel.position());
   engine::TransformTweens::Scale(*m_StarLevelWidget, Vec3::One(), 0.7f).SetEase(engine::Ease::InOutCubic);
   co_await WaitForSeconds{0.9f};
 
-  // 5-7. One step along the star-level gauge.
+  // One step along the star-level gauge.
   StarWidgetCircle& reached = *m_StarLevelCircles.at(static_cast<std::size_t>(t - 1));
   Punch(reached);
   reached.SetMode(StarWidgetCircle::Mode::Full);
@@ -219,10 +230,10 @@ engine::Routine Canvas_Win::Win(int levelIndex) {
   Punch(*m_StarLevelCircles.at(static_cast<std::size_t>(t)));
   co_await WaitForSeconds{0.3f};
 
-  // 8. The way forward.
+  // The way forward.
   PointerUpDownButton* chosen = record.Keys == DataManager::CHEST_KEY_COUNT ? m_ChestRoomButton
-                                : t == CYCLE_STEPS                        ? m_StarLevelButton
-                                                                          : m_NextLevelButton;
+                                : t == CYCLE_STEPS                          ? m_StarLevelButton
+                                                                            : m_NextLevelButton;
   const bool fourth = t == CYCLE_STEPS;
   if (fourth) m_StarLevelRays->SetActive(true);
   // A star level costs a rewarded ad: without one ready, only the no-need button comes, later.
@@ -231,7 +242,6 @@ engine::Routine Canvas_Win::Win(int levelIndex) {
   engine::TransformTweens::Scale(*m_RewardedTransform, Vec3::One(), 0.3f);
   co_await WaitForSeconds{0.5f};
 
-  // 9.
   if (auto* loop = chosen->gameObject().GetComponent<TweenLoop>()) loop->StartLoop();
   if (DataManager::HasRemainingMysterySkinToUnlock()) {
     m_SecretCupFill->SetFillAmount(record.SecretCupProgression);
@@ -240,7 +250,7 @@ engine::Routine Canvas_Win::Win(int levelIndex) {
     ScreenSlide::SlideIn(*m_SecretCupContainer, SlideSide::Right, 0.3f);
     co_await WaitForSeconds{0.3f};
 
-    // 10-12. The mystery cup fills by a tenth.
+    // The mystery cup fills by a tenth.
     m_LevelClearContainer->gameObject().SetActive(false);
     co_await WaitForSeconds{0.2f};
     record.IncreaseSecretCupProgression();
@@ -260,7 +270,7 @@ engine::Routine Canvas_Win::Win(int levelIndex) {
   }
   if (!fourth) co_return;
 
-  // 13. Declining the star level.
+  // Declining the star level.
   co_await WaitForSeconds{2};
   m_NoNeedButton->gameObject().SetActive(true);
 }

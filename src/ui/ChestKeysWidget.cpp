@@ -37,8 +37,8 @@ void ChestKeysWidget::OnKeysChanged(int keyCount, std::optional<engine::Vec3> wo
     return;
   }
   if (!BaseCanvas::IsObjectActive(gameObject()) || transform().childCount() == 0) return;
-  const int slot = std::clamp(std::min(keyCount, data::DataManager::CHEST_KEY_COUNT) - 1, 0,
-                              transform().childCount() - 1);
+  const int slot =
+      std::clamp(std::min(keyCount, data::DataManager::CHEST_KEY_COUNT) - 1, 0, transform().childCount() - 1);
   if (auto* destination = engine::ui::RectTransform::Of(transform().GetChild(slot)))
     ImageSpawner::SpawnKey(*worldPosition, *destination);
 }

@@ -50,8 +50,7 @@ class ImageSpawner final : public nimbrel::patterns::ProtectedSingletonBehaviour
   static engine::GameObject& Spawn(const engine::Prefab& original, engine::Vec3 worldPosition);
   // The destination is held weakly: a counter that goes away mid-flight ends the flight.
   engine::Routine Co_Key(engine::Vec3 worldPosition, engine::Ref<engine::GameObject> destinationObject);
-  engine::Routine Co_Coin(engine::Vec3 worldPosition, engine::Ref<engine::GameObject> destinationObject,
-                          int coinIndex);
+  engine::Routine Co_Coin(engine::Vec3 worldPosition, engine::Ref<engine::GameObject> destinationObject, int coinIndex);
 };
 
 }  // namespace quorvin::mox::ui

@@ -140,7 +140,8 @@ TEST_F(LoseScreenTest, TheWaysOnDependOnTheLevelAndTheReadyVideos) {
     EXPECT_EQ(Shown(*lose.m_BossLevelRetryButton), c.boss && c.adReady);
     EXPECT_EQ(Shown(*lose.m_TryAgainButton), !c.boss);
     EXPECT_EQ(Shown(*lose.m_BossLevelGiveUpButton), c.boss);
-    game.driver().TapOn(*RectTransform::Of((c.boss ? lose.m_BossLevelGiveUpButton : lose.m_TryAgainButton)->gameObject()));
+    game.driver().TapOn(
+        *RectTransform::Of((c.boss ? lose.m_BossLevelGiveUpButton : lose.m_TryAgainButton)->gameObject()));
     EXPECT_EQ(retry, c.boss ? 0 : 1);
     EXPECT_EQ(giveUp, c.boss ? 1 : 0);
     for (const char* ad : {"game_fail", "activity_fail"})

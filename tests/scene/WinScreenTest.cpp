@@ -51,8 +51,8 @@ struct WinScreenTest : ::testing::Test {
     const int levelIndex = Record().Level;
     game.flow().StartValidation(DataManager::GetRank(90), {}, 90, coins);
     Record().NextLevel();
-    auto id = game.flow().StartRoutine(game.flow().ToEndScreen(*DataManager::GetLevel(levelIndex), true, 90, {},
-                                                              false, levelIndex));
+    auto id = game.flow().StartRoutine(
+        game.flow().ToEndScreen(*DataManager::GetLevel(levelIndex), true, 90, {}, false, levelIndex));
     ASSERT_TRUE(game.driver().StepUntil([&] { return !game.flow().IsRoutineRunning(id); }, 60 * 20));
   }
   // Shown at full size, on a shown screen.
@@ -198,8 +198,8 @@ TEST_F(WinScreenTest, TheRewardedOfferPaysFourTimesOnceAndHides) {
 }
 
 TEST_F(WinScreenTest, TheReportedPlayTimeStopsAtFiveMinutes) {
-  Record().dateTime = std::chrono::floor<std::chrono::microseconds>(std::chrono::system_clock::now()) -
-                      std::chrono::minutes(10);
+  Record().dateTime =
+      std::chrono::floor<std::chrono::microseconds>(std::chrono::system_clock::now()) - std::chrono::minutes(10);
   Win();
   std::vector<std::string> times;
   for (const auto& call : PublisherSdk::Recorder().Calls())
