@@ -111,3 +111,22 @@ TEST_F(ResultScreensTest, ATapDuringTheWinSequenceDoesNothing) {
   Tap(button.gameObject());
   EXPECT_EQ(next, 1) << "once the sequence is over";
 }
+
+TEST_F(ResultScreensTest, SkippingTheFourthLevelOfACycleGoesOnToTheNextNormalLevel) {
+  Content content = Shipped();
+  content.Ranks.front().MinGrade = 0;  // an empty cup loses
+  content.Ranks.front().IsWin = false;
+  content.Ranks.resize(1);
+  StartGame(std::move(content), [](PlayerData& record) { record.Level = 3; });
+  LeaveHome();
+  Validate();
+  ASSERT_TRUE(game.lose->GetCanvas().enabled());
+  Tap(game.lose->m_SkipButton->gameObject());
+  driver->StepSeconds(static_cast<float>(sdk::publisher::PublisherSdk::RewardedSeconds()) + 0.2f);
+  ASSERT_TRUE(StepUntil([] { return !UIController::IsLocked(); }, 3));
+  EXPECT_EQ(*game.gameController->ActiveLevel(), *DataManager::GetLevel(4));
+  EXPECT_FALSE(game.gameController->IsBossLevel());
+  const auto stored = StoredRecord();
+  EXPECT_EQ(stored.Level, 4);
+  EXPECT_FALSE(stored.PendingBossLevel) << "a skip makes no star level due";
+}
