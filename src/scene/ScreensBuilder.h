@@ -4,6 +4,8 @@
 #include "scene/HomeScreenBuilder.h"
 #include "scene/InGameScreenBuilder.h"
 #include "scene/SkinShopBuilder.h"
+#include "scene/LoseScreenBuilder.h"
+#include "scene/WinScreenBuilder.h"
 
 namespace engine {
 class Transform;
@@ -12,6 +14,7 @@ namespace engine::ui {
 class Image;
 }
 namespace quorvin::mox::ui {
+class ImageSpawner;
 class TutorialManager;
 class UIController;
 }  // namespace quorvin::mox::ui
@@ -24,6 +27,9 @@ struct Screens {
   InGameScreen inGame;
   HomeScreen home;
   SkinShop skinShop;
+  WinScreen win;
+  LoseScreen lose;
+  ui::ImageSpawner* flyOuts = nullptr;
   ui::TutorialManager* tutorial = nullptr;
   engine::ui::Image* blackOverlay = nullptr;
 };
