@@ -48,7 +48,8 @@ struct ResultScreensTest : mox_test::GameSceneTest {
 }  // namespace
 
 TEST_F(ResultScreensTest, ThePlayerGoesFromLevelToLevelThroughTheResultScreensInOneRun) {
-  StartGame();
+  // The shop's tutorial would spend the third level's coins on a roulette (TutorialPlayTest).
+  StartGame(Shipped(), [](PlayerData& r) { r.HasSeenShopTutorial = true; });
   const GameController* controller = GameController::instance;
   int coins = StoredRecord().Currency;
   AutoPlayer player(*driver);
