@@ -62,7 +62,7 @@ int RunAutoplay(const Options& options, const mox_app::Folders& folders) {
   if (!session.IsValid()) return 1;
   GameSession* current = &session;
   PlayReport report = MakeReport(options, current);
-  AutoPlayer player(session.driver(), frames);
+  AutoPlayer player(session.driver(), frames, options.shop);
   player.SetReport(&report);
   bool stuck = false;
   for (int played = 0; played < options.autoplay; ++played) {

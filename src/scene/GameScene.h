@@ -19,6 +19,7 @@ namespace quorvin::mox::ui {
 class Canvas_InGame;
 class Canvas_Lose;
 class Canvas_Main;
+class Canvas_SkinMenu;
 class Canvas_Win;
 class UIController;
 }  // namespace quorvin::mox::ui
@@ -30,6 +31,7 @@ struct GameScene {
   ui::UIController* uiController = nullptr;
   ui::Canvas_InGame* inGame = nullptr;
   ui::Canvas_Main* home = nullptr;
+  ui::Canvas_SkinMenu* skinMenu = nullptr;
   ui::Canvas_Win* win = nullptr;
   ui::Canvas_Lose* lose = nullptr;
   Cup* cup = nullptr;

@@ -114,6 +114,7 @@ GameScene GameSceneBuilder::Build(engine::Engine& engine, GameSceneDef def) {
     game.uiController = screens.controller;
     game.inGame = screens.inGame.screen;
     game.home = screens.home.screen;
+    game.skinMenu = screens.skinShop.screen;
     game.win = screens.win.screen;
     game.uiController->m_UICupCamera = game.uiCupCamera;
     // The result screens' cup picture is what the UI cup camera films, and starts where it films.

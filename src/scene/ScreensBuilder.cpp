@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "scene/BlackFadeBuilder.h"
+#include "scene/SkinShopBuilder.h"
 #include "scene/FlyOutBuilder.h"
 #include "scene/UiKit.h"
 #include "ui/Canvas_InGame.h"
@@ -27,12 +28,14 @@ Screens ScreensBuilder::Build(engine::Transform* parent, const std::string& cont
   UiKit kit(contentFolder, pixelsPerUnit);
   screens.inGame = InGameScreenBuilder::Build(root.transform(), kit);
   screens.home = HomeScreenBuilder::Build(root.transform(), kit);
+  screens.skinShop = SkinShopBuilder::Build(root.transform(), kit);
   screens.win = WinScreenBuilder::Build(root.transform(), kit);
   screens.lose = LoseScreenBuilder::Build(root.transform(), kit);
   screens.lose.screen->m_OriginalThumbnail = screens.inGame.screen->m_ThumbnailGenerator;
   screens.flyOuts = &FlyOutBuilder::Build(root.transform(), kit);
   screens.controller->m_InGame = screens.inGame.screen;
   screens.controller->m_Main = screens.home.screen;
+  screens.controller->m_Skins = screens.skinShop.screen;
   screens.controller->m_Win = screens.win.screen;
   screens.controller->m_Lose = screens.lose.screen;
   screens.controller->m_BlackOverlay = screens.blackOverlay;

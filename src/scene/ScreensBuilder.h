@@ -3,6 +3,7 @@
 
 #include "scene/HomeScreenBuilder.h"
 #include "scene/InGameScreenBuilder.h"
+#include "scene/SkinShopBuilder.h"
 #include "scene/LoseScreenBuilder.h"
 #include "scene/WinScreenBuilder.h"
 
@@ -24,6 +25,7 @@ struct Screens {
   ui::UIController* controller = nullptr;  // its UI cup camera is the scene's to wire
   InGameScreen inGame;
   HomeScreen home;
+  SkinShop skinShop;
   WinScreen win;
   LoseScreen lose;
   ui::ImageSpawner* flyOuts = nullptr;

@@ -15,6 +15,7 @@
 #include "ui/Canvas_InGame.h"
 #include "ui/Canvas_Lose.h"
 #include "ui/Canvas_Main.h"
+#include "ui/Canvas_SkinMenu.h"
 #include "ui/Canvas_Win.h"
 #include "ui/SkinAccessButton.h"
 
@@ -22,6 +23,7 @@ namespace quorvin::mox::ui {
 
 void UIController::Awake() {
   m_Subscriptions += SkinAccessButton::OnAccessIntent.Subscribe([this] { ToSkinMenu(); });
+  m_Subscriptions += Canvas_SkinMenu::OnCloseIntent.Subscribe([this] { SkinsToGame(); });
   m_Subscriptions += Canvas_Lose::OnFadeCompleted.Subscribe([this] { EndScreenFadeCompleted(); });
   m_Subscriptions += Canvas_Win::OnFadeCompleted.Subscribe([this] { EndScreenFadeCompleted(); });
   m_Subscriptions += Canvas_InGame::OnSettingsOpenIntent.Subscribe([this] { OpenSettingsMenu(); });
@@ -60,9 +62,11 @@ float UIController::ExpandFactor() {
 void UIController::Initialize() {
   instance = this;
   m_InGame->Initialize();
+  m_Skins->Initialize();
   m_Main->Show();
   m_InGame->Show();
   m_Win->Hide();
+  m_Skins->Hide();
   m_Lose->Hide();
 }
 
@@ -117,7 +121,15 @@ void UIController::ChestRoomToGame(Action inBetweenFadesAction) { FadeToInGame(s
 
 void UIController::ChestRoomToStarLevelPresentation(int, Action) { NotReachable("The star-level presentation"); }
 
-void UIController::ToSkinMenu() { NotReachable("The skin shop"); }
+void UIController::ToSkinMenu() {
+  m_InGame->Hide();
+  m_Skins->Show();
+}
+
+void UIController::SkinsToGame() {
+  m_Skins->Hide();
+  m_InGame->Show();
+}
 
 void UIController::OpenSettingsMenu() { NotReachable("The settings menu"); }
 

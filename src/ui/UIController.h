@@ -22,6 +22,7 @@ namespace quorvin::mox::ui {
 
 class Canvas_InGame;
 class Canvas_Main;
+class Canvas_SkinMenu;
 class Canvas_Lose;
 class Canvas_Win;
 
@@ -44,6 +45,7 @@ class UIController final : public engine::Behaviour {
 
   UICupCamera* m_UICupCamera = nullptr;
   Canvas_InGame* m_InGame = nullptr;
+  Canvas_SkinMenu* m_Skins = nullptr;
   Canvas_Win* m_Win = nullptr;
   Canvas_Lose* m_Lose = nullptr;
   Canvas_Main* m_Main = nullptr;
@@ -80,6 +82,7 @@ class UIController final : public engine::Behaviour {
 
  private:
   void ToSkinMenu();
+  void SkinsToGame();
   void OpenSettingsMenu();
   // A result screen's background is opaque: the in-game screen below can go.
   void EndScreenFadeCompleted();
