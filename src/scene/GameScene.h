@@ -18,6 +18,8 @@ class PimloManager;
 namespace quorvin::mox::ui {
 class Canvas_InGame;
 class Canvas_Main;
+class Canvas_Rate;
+class Canvas_SettingsMenu;
 class UIController;
 }  // namespace quorvin::mox::ui
 
@@ -28,6 +30,8 @@ struct GameScene {
   ui::UIController* uiController = nullptr;
   ui::Canvas_InGame* inGame = nullptr;
   ui::Canvas_Main* home = nullptr;
+  ui::Canvas_SettingsMenu* settingsMenu = nullptr;
+  ui::Canvas_Rate* rate = nullptr;
   Cup* cup = nullptr;
   FluidDispenser* dispenser = nullptr;
   Conveyor* conveyor = nullptr;

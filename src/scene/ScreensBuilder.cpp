@@ -6,6 +6,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "scene/BlackFadeBuilder.h"
+#include "scene/NoticeBuilder.h"
+#include "scene/RateScreenBuilder.h"
+#include "scene/SettingsScreenBuilder.h"
 #include "scene/UiKit.h"
 #include "ui/UIController.h"
 
@@ -24,7 +27,12 @@ Screens ScreensBuilder::Build(engine::Transform* parent, const std::string& cont
   UiKit kit(contentFolder, pixelsPerUnit);
   screens.inGame = InGameScreenBuilder::Build(root.transform(), kit);
   screens.home = HomeScreenBuilder::Build(root.transform(), kit);
+  screens.settingsMenu = &SettingsScreenBuilder::Build(root.transform(), kit);
+  screens.rate = &RateScreenBuilder::Build(root.transform(), kit);
+  screens.notices = &NoticeBuilder::Build(root.transform());
   screens.controller->m_InGame = screens.inGame.screen;
+  screens.controller->m_SettingsMenu = screens.settingsMenu;
+  screens.controller->m_Rate = screens.rate;
   screens.controller->m_Main = screens.home.screen;
   screens.controller->m_BlackOverlay = screens.blackOverlay;
   return screens;

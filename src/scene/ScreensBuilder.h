@@ -11,8 +11,11 @@ namespace engine::ui {
 class Image;
 }
 namespace quorvin::mox::ui {
+class Canvas_Rate;
+class Canvas_SettingsMenu;
+class ErrorDisplayer;
 class UIController;
-}
+}  // namespace quorvin::mox::ui
 
 namespace quorvin::mox::scene {
 
@@ -21,6 +24,9 @@ struct Screens {
   ui::UIController* controller = nullptr;  // its UI cup camera is the scene's to wire
   InGameScreen inGame;
   HomeScreen home;
+  ui::Canvas_SettingsMenu* settingsMenu = nullptr;
+  ui::Canvas_Rate* rate = nullptr;
+  ui::ErrorDisplayer* notices = nullptr;
   engine::ui::Image* blackOverlay = nullptr;
 };
 

@@ -14,6 +14,8 @@
 #include "gameplay/UICupCamera.h"
 #include "ui/Canvas_InGame.h"
 #include "ui/Canvas_Main.h"
+#include "ui/Canvas_Rate.h"
+#include "ui/Canvas_SettingsMenu.h"
 #include "ui/SkinAccessButton.h"
 
 namespace quorvin::mox::ui {
@@ -21,6 +23,7 @@ namespace quorvin::mox::ui {
 void UIController::Awake() {
   m_Subscriptions += SkinAccessButton::OnAccessIntent.Subscribe([this] { ToSkinMenu(); });
   m_Subscriptions += Canvas_InGame::OnSettingsOpenIntent.Subscribe([this] { OpenSettingsMenu(); });
+  m_Subscriptions += Canvas_SettingsMenu::OnCloseIntent.Subscribe([this] { CloseSettingsMenu(); });
   s_MainGroup = GetComponent<engine::ui::CanvasGroup>();
   ApplyLocks();  // a lock taken while the scene was being built
   instance = this;
@@ -58,6 +61,8 @@ void UIController::Initialize() {
   m_InGame->Initialize();
   m_Main->Show();
   m_InGame->Show();
+  m_SettingsMenu->Hide();
+  m_Rate->Hide();
 }
 
 void UIController::SetupLevel(const data::Level& l, bool isRetry, bool isBossLevel, bool isTutorialLevel,
@@ -100,7 +105,16 @@ void UIController::ChestRoomToStarLevelPresentation(int, Action) { NotReachable(
 
 void UIController::ToSkinMenu() { NotReachable("The skin shop"); }
 
-void UIController::OpenSettingsMenu() { NotReachable("The settings menu"); }
+// The in-game screen goes only once the panel covers it, and comes back at once under the panel
+// sliding away.
+void UIController::OpenSettingsMenu() {
+  m_SettingsMenu->SequenceShow([this] { m_InGame->Hide(); });
+}
+
+void UIController::CloseSettingsMenu() {
+  m_SettingsMenu->SequenceHide();
+  m_InGame->Show();
+}
 
 void UIController::FadeToInGame(Action inBetweenFadesAction) {
   StartRoutine(BlackFadeInWithAction([this, action = std::move(inBetweenFadesAction)] {

@@ -22,6 +22,8 @@ namespace quorvin::mox::ui {
 
 class Canvas_InGame;
 class Canvas_Main;
+class Canvas_Rate;
+class Canvas_SettingsMenu;
 
 // The screen flow: the only place where one screen is swapped for another, along a fixed graph of
 // transitions, most of them through a black fade. It also owns the game-wide input lock: while any
@@ -42,6 +44,8 @@ class UIController final : public engine::Behaviour {
 
   UICupCamera* m_UICupCamera = nullptr;
   Canvas_InGame* m_InGame = nullptr;
+  Canvas_SettingsMenu* m_SettingsMenu = nullptr;
+  Canvas_Rate* m_Rate = nullptr;
   Canvas_Main* m_Main = nullptr;
   engine::ui::Image* m_BlackOverlay = nullptr;  // over every screen; enabled only during a fade
 
@@ -77,6 +81,7 @@ class UIController final : public engine::Behaviour {
  private:
   void ToSkinMenu();
   void OpenSettingsMenu();
+  void CloseSettingsMenu();
   // Blocks input, fades to black, runs the step, fades back.
   engine::Routine BlackFadeInWithAction(Action inBetweenFadesAction);
   void FadeToInGame(Action inBetweenFadesAction);

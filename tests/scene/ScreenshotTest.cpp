@@ -20,6 +20,9 @@
 #include "scene/ScreensFixture.h"
 #include "ui/Canvas_InGame.h"
 #include "ui/Canvas_Main.h"
+#include "ui/Canvas_Rate.h"
+#include "ui/ErrorDisplayer.h"
+#include "toolkit/localization/LocalizationEngine.h"
 
 using namespace quorvin::mox;
 using engine::ui::RectTransform;
@@ -79,6 +82,27 @@ void StartStarLevel(mox_test::ScreensScene& game) {
   game.inGame().Show(true);
 }
 
+using Language = nimbrel::localization::LocalizationEngine::Language;
+
+// The settings panel, opened from the gear, in `language`.
+Stage OpenSettings(Language language) {
+  return [language](mox_test::ScreensScene& game) {
+    game.engine().scene().FindObjectOfType<nimbrel::localization::LocalizationEngine>()->SetDebugLanguage(true, language);
+    TapStart(game);
+    game.driver().TapOn(*RectTransform::Of(game.inGame().m_SettingsButton->gameObject()));
+  };
+}
+
+void ShowRating(mox_test::ScreensScene& game) {
+  TapStart(game);
+  game.screens().rate->Show();
+}
+
+void ShowCurrencyNotice(mox_test::ScreensScene& game) {
+  TapStart(game);
+  ui::ErrorDisplayer::DisplayCurrencyError();
+}
+
 class ScreenshotTest : public ::testing::TestWithParam<Shot> {};
 
 // Stand-ins for the counter scene that the HUD lies over, so the frame shows the screen in use.
@@ -133,7 +157,14 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotTest,
                                            Shot{"level9-hint", 8, {1080, 1920, true}, ShowHint},
                                            Shot{"level11-served", 10, {1080, 1920, true}, Serve},
                                            Shot{"level7-pouring", 6, {1080, 1920, true}, Pour},
-                                           Shot{"star-level", 4, {1080, 1920, true}, StartStarLevel, 0.9f}),
+                                           Shot{"star-level", 4, {1080, 1920, true}, StartStarLevel, 0.9f},
+                                           Shot{"settings-eng", 5, {1080, 1920, true}, OpenSettings(Language::ENG), 1, false, false},
+                                           Shot{"settings-ger", 5, {1080, 1920, true}, OpenSettings(Language::GER), 1, false, false},
+                                           Shot{"settings-chi", 5, {1080, 1920, true}, OpenSettings(Language::CHI), 1, false, false},
+                                           Shot{"settings-tall", 5, {1080, 2400, true}, OpenSettings(Language::FRA), 1, false, false},
+                                           Shot{"settings-tablet", 5, {1536, 2048, true}, OpenSettings(Language::SPA), 1, false, false},
+                                           Shot{"rate", 5, {1080, 1920, true}, ShowRating, 1, false, false},
+                                           Shot{"notice", 5, {1080, 1920, true}, ShowCurrencyNotice, 0.5f}),
                          [](const ::testing::TestParamInfo<Shot>& info) {
                            std::string n = info.param.name;
                            for (char& c : n)
