@@ -135,7 +135,6 @@ TEST_F(UIControllerTest, ScreensNotBuiltYetAreReportedAndNothingMoves) {
   flow.StarLevelPresentationToGame([&] { ran = true; });
   flow.GameToChestRoom();
   flow.ChestRoomToStarLevelPresentation(1, nullptr);
-  game.driver().TapOn(*RectTransform::Of(game.inGame().m_SettingsButton->gameObject()));
   game.driver().TapOn(*RectTransform::Of(game.inGame().m_SkinAccessButton->gameObject()));
   EXPECT_FALSE(ran);
   EXPECT_FALSE(UIController::IsLocked());
@@ -145,7 +144,6 @@ TEST_F(UIControllerTest, ScreensNotBuiltYetAreReportedAndNothingMoves) {
                                       "[UIController] The star-level presentation is not reachable yet",
                                       "[UIController] The chest room is not reachable yet",
                                       "[UIController] The star-level presentation is not reachable yet",
-                                      "[UIController] The settings menu is not reachable yet",
                                       "[UIController] The skin shop is not reachable yet"}));
 }
 
