@@ -24,6 +24,15 @@ std::out_of_range UnknownEndPoint(SettingsItem::SettingsEndPoint endPoint) {
   return std::out_of_range("[SettingsItem] Unknown end point " + std::to_string(static_cast<int>(endPoint)));
 }
 
+// A source switched off stops its clip, so switching it back on must start the music again.
+void EnableMusic(bool on) {
+  publisher::PimloManager* pimlo = publisher::PimloManager::instance;
+  engine::AudioSource* music = pimlo ? pimlo->BGM : nullptr;
+  if (!music) return;
+  music->SetEnabled(on);
+  if (on && !music->isPlaying()) music->Play();
+}
+
 }  // namespace
 
 void SettingsItem::Awake() {
@@ -76,8 +85,7 @@ void SettingsItem::ApplyToggle() {
     case SettingsEndPoint::Sound: {
       record.ToggleSound();
       nimbrel::sound::SoundEngine::EnableSound(record.SoundEnabled);
-      publisher::PimloManager* pimlo = publisher::PimloManager::instance;
-      if (pimlo && pimlo->BGM) pimlo->BGM->SetEnabled(record.SoundEnabled);
+      EnableMusic(record.SoundEnabled);
       return;
     }
     case SettingsEndPoint::Vibration:

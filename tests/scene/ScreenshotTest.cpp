@@ -19,8 +19,11 @@
 #include "scene/Palette.h"
 #include "scene/ScreensFixture.h"
 #include "ui/Canvas_InGame.h"
+#include "sdk/publisher/PublisherSdk.h"
 #include "ui/Canvas_Main.h"
 #include "ui/Canvas_Rate.h"
+#include "ui/Canvas_SettingsMenu.h"
+#include "ui/SettingsItem.h"
 #include "ui/ErrorDisplayer.h"
 #include "toolkit/localization/LocalizationEngine.h"
 
@@ -84,14 +87,27 @@ void StartStarLevel(mox_test::ScreensScene& game) {
 
 using Language = nimbrel::localization::LocalizationEngine::Language;
 
-// The settings panel, opened from the gear, in `language`.
-Stage OpenSettings(Language language) {
-  return [language](mox_test::ScreensScene& game) {
+// The settings panel, opened from the gear, in `language`, as the store `channel` shows it.
+Stage OpenSettings(Language language, const char* channel = sdk::publisher::PublisherSdk::DEFAULT_CHANNEL) {
+  return [language, channel](mox_test::ScreensScene& game) {
+    sdk::publisher::PublisherSdk::SetChannel(channel);
     game.engine().scene().FindObjectOfType<nimbrel::localization::LocalizationEngine>()->SetDebugLanguage(true, language);
     TapStart(game);
     game.driver().TapOn(*RectTransform::Of(game.inGame().m_SettingsButton->gameObject()));
   };
 }
+
+// After `first`, the panel at rest and one of its buttons tapped.
+Stage ThenTap(Stage first, std::function<engine::GameObject&(ui::Canvas_SettingsMenu&)> button) {
+  return [first, button](mox_test::ScreensScene& game) {
+    first(game);
+    game.driver().StepSeconds(0.4f);
+    game.driver().TapOn(*RectTransform::Of(button(*game.screens().settingsMenu)));
+  };
+}
+
+engine::GameObject& SoundSwitch(ui::Canvas_SettingsMenu& menu) { return menu.m_SettingsItems.at(0)->m_Button->gameObject(); }
+engine::GameObject& FeedbackButton(ui::Canvas_SettingsMenu& menu) { return menu.fkButton->gameObject(); }
 
 void ShowRating(mox_test::ScreensScene& game) {
   TapStart(game);
@@ -160,7 +176,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotTest,
                                            Shot{"star-level", 4, {1080, 1920, true}, StartStarLevel, 0.9f},
                                            Shot{"settings-eng", 5, {1080, 1920, true}, OpenSettings(Language::ENG), 1, false, false},
                                            Shot{"settings-ger", 5, {1080, 1920, true}, OpenSettings(Language::GER), 1, false, false},
-                                           Shot{"settings-chi", 5, {1080, 1920, true}, OpenSettings(Language::CHI), 1, false, false},
+                                           Shot{"settings-chi", 5, {1080, 1920, true}, ThenTap(OpenSettings(Language::CHI), SoundSwitch), 1, false, false},
+                                           Shot{"settings-oppo", 5, {1080, 1920, true}, OpenSettings(Language::ITA, "oppo"), 1, false, false},
+                                           Shot{"settings-vivo", 5, {1080, 1920, true}, OpenSettings(Language::FRA, "vivo"), 1, false, false},
+                                           Shot{"settings-feedback", 5, {1080, 1920, true}, ThenTap(OpenSettings(Language::GER, "vivo"), FeedbackButton), 1, false, false},
                                            Shot{"settings-tall", 5, {1080, 2400, true}, OpenSettings(Language::FRA), 1, false, false},
                                            Shot{"settings-tablet", 5, {1536, 2048, true}, OpenSettings(Language::SPA), 1, false, false},
                                            Shot{"rate", 5, {1080, 1920, true}, ShowRating, 1, false, false},

@@ -9,6 +9,7 @@
 
 #include "data/DataManager.h"
 #include "data/PlayerData.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Device.h"
@@ -44,6 +45,9 @@ struct SettingsGame {
   explicit SettingsGame(const std::string& name) : game(name) {
     publisher::PimloManager& pimlo = *publisher::PimloManager::instance;
     pimlo.BGM = &pimlo.gameObject().AddComponent<engine::AudioSource>();
+    pimlo.BGM->SetClip(engine::AudioClip::Load(std::string(MOX_ASSET_DIR) + "/sounds/Music.wav"));
+    pimlo.BGM->SetLoop(true);
+    pimlo.BGM->Play();
     game.StartAt(5);
     Tap(game.screens().home.screen->m_Start->gameObject());
   }
@@ -136,7 +140,7 @@ TEST_F(SettingsScreenTest, EachSwitchDrivesItsSettingAtOnceAndSavesIt) {
     std::function<std::vector<bool>()> driven;  // what else follows the setting at once
   };
   const Case cases[] = {
-      {"sound", &PlayerData::SoundEnabled, [&] { return std::vector<bool>{nimbrel::sound::SoundEngine::SoundEnabled(), music.enabled()}; }},
+      {"sound", &PlayerData::SoundEnabled, [&] { return std::vector<bool>{nimbrel::sound::SoundEngine::SoundEnabled(), music.enabled(), music.isPlaying()}; }},
       {"vibration", &PlayerData::HapticsEnabled, [] { return std::vector<bool>{nimbrel::haptics::HapticsEngine::HapticsEnabled()}; }},
       {"tilt", &PlayerData::TiltEnabled, [] { return std::vector<bool>{}; }},  // the gravity manager hears the event
   };
