@@ -11,6 +11,7 @@
 #include "data/PlayerData.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Button.h"
@@ -96,8 +97,12 @@ TEST_F(SettingsScreenTest, TheGearSlidesThePanelInAndCloseSlidesItBackOut) {
   EXPECT_TRUE(called("close", "mini_video")) << "the home screen's native ad goes";
   EXPECT_TRUE(called("open_native", "load_msg")) << "the bottom native ad comes";
 
+  const auto& played = game.engine().GetSubsystem<engine::AudioSystem>()->History();
+  const std::size_t sounds = played.size();
   settings.Tap(menu.m_CloseButton->gameObject());
   EXPECT_EQ(closeIntents, 1);
+  ASSERT_EQ(played.size(), sounds + 1);
+  EXPECT_EQ(played.back().clip, "ButtonBubble") << "the close button's sound";
   EXPECT_TRUE(game.inGame().GetCanvas().enabled()) << "back at once, under the panel sliding away";
   EXPECT_TRUE(ui::UIController::IsLocked()) << "SettingsHide";
   EXPECT_TRUE(called("close", "load_msg"));

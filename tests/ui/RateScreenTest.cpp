@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -33,7 +34,10 @@ TEST(RateScreenTest, PopsInUnderItsLockAndEitherAnswerClosesIt) {
   };
   for (Case c : {Case{"rate", &Canvas_Rate::m_RateButton}, Case{"not now", &Canvas_Rate::m_DontRateButton}}) {
     closed = 0;
+    const auto& played = game.engine().GetSubsystem<engine::AudioSystem>()->History();
     rate.Show();
+    ASSERT_FALSE(played.empty());
+    EXPECT_EQ(played.back().clip, "RateOpen");
     EXPECT_TRUE(rate.GetCanvas().enabled());
     EXPECT_TRUE(ui::UIController::IsLocked()) << "Rate";
     EXPECT_EQ(rate.m_Content->localScale().x, 0);
