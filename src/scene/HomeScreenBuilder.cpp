@@ -92,8 +92,7 @@ void Drink(engine::Transform& parent, const UiKit& kit) {
 // Soda bubbles rising over the start button's face, clear of its icon and text.
 void Bubbles(engine::Transform& face) {
   RectTransform& spawner = UiKit::Stretch(face, "Bubbles");
-  for (Vec2 at : {Vec2{-248, -58}, Vec2{-230, 8}, Vec2{252, -50}})
-    UiKit::Rect(spawner, "Slot", {0, 0}, at);
+  for (Vec2 at : {Vec2{-248, -58}, Vec2{-230, 8}, Vec2{252, -50}}) UiKit::Rect(spawner, "Slot", {0, 0}, at);
   auto& bubbles = spawner.gameObject().AddComponent<ui::BubbleButtonSpawner>();
   bubbles.m_Template = {"Bubble", [](engine::GameObject& bubble) {
                           RectTransform& rt = RectTransform::Ensure(bubble);

@@ -28,8 +28,8 @@ constexpr float ANSWER_Y = -230;
 
 ui::PointerUpDownButton& Answer(RectTransform& dialog, const char* name, const char* textID, float x, Color face,
                                 Color slab) {
-  PushButtonParts parts = UiKit::PushButton(dialog, name, ANSWER_SIZE, {x, ANSWER_Y}, {0.5f, 0.5f}, face, slab,
-                                            ANSWER_SIZE.y * 0.4f);
+  PushButtonParts parts =
+      UiKit::PushButton(dialog, name, ANSWER_SIZE, {x, ANSWER_Y}, {0.5f, 0.5f}, face, slab, ANSWER_SIZE.y * 0.4f);
   UiKit::Text(*parts.face, "Text", ANSWER_SIZE, {}, UiKit::BUTTON_TEXT_SIZE, FontRole::Bold, Palette::White, slab, 4)
       .gameObject()
       .AddComponent<LocalizedText>(textID);
@@ -55,7 +55,8 @@ ui::Canvas_Rate& RateScreenBuilder::Build(engine::Transform& uiRoot, const UiKit
       .gameObject()
       .AddComponent<LocalizedText>("UI/Rate/Message");
   screen.m_Content = &dialog;
-  screen.m_DontRateButton = &Answer(dialog, "NotNowButton", "UI/Rate/NotNow", -200, Palette::Secondary, Palette::SecondaryShadow);
+  screen.m_DontRateButton =
+      &Answer(dialog, "NotNowButton", "UI/Rate/NotNow", -200, Palette::Secondary, Palette::SecondaryShadow);
   screen.m_RateButton = &Answer(dialog, "RateButton", "UI/Rate/Rate", 200, Palette::Primary, Palette::PrimaryShadow);
   return screen;
 }

@@ -44,7 +44,7 @@ constexpr Vec2 CARD_SIZE{940, 3 * ROW_HEIGHT + 2 * CARD_PADDING};
 constexpr float CARD_TOP = -240;
 constexpr Vec2 SWITCH_SIZE{220, 104};
 constexpr float KNOB_SIZE = 84;
-constexpr float KNOB_X = 58;   // when on; off mirrors it
+constexpr float KNOB_X = 58;  // when on; off mirrors it
 constexpr float LABEL_X = -46;
 constexpr Vec2 LINK_SIZE{700, 130};
 constexpr float LINK_SPACING = 36;
@@ -69,7 +69,8 @@ Button& CloseButton(engine::Transform& parent, const UiKit& kit, Vec2 position, 
 SettingsItem& Switch(RectTransform& card, const UiKit& kit, int row, SettingsItem::SettingsEndPoint endPoint,
                      const char* textID, const char* icon) {
   float y = CARD_SIZE.y / 2 - CARD_PADDING - ROW_HEIGHT * (static_cast<float>(row) + 0.5f);
-  RectTransform& line = UiKit::Rect(card, "Row" + std::to_string(row), {CARD_SIZE.x - 2 * CARD_PADDING, ROW_HEIGHT}, {0, y});
+  RectTransform& line =
+      UiKit::Rect(card, "Row" + std::to_string(row), {CARD_SIZE.x - 2 * CARD_PADDING, ROW_HEIGHT}, {0, y});
   if (row > 0) {  // a hairline between rows
     RectTransform& rule = UiKit::Rect(line, "Rule", {CARD_SIZE.x - 120, 4}, {0, ROW_HEIGHT / 2});
     UiKit::Rounded(rule, Palette::Track, 2).SetRaycastTarget(false);
@@ -86,7 +87,8 @@ SettingsItem& Switch(RectTransform& card, const UiKit& kit, int row, SettingsIte
   text.SetAlignment(engine::ui::Alignment::MiddleLeft);
   Localized(text, textID);
 
-  RectTransform& track = UiKit::Rect(line, "Switch", SWITCH_SIZE, {CARD_SIZE.x / 2 - CARD_PADDING - 24 - SWITCH_SIZE.x / 2, 0});
+  RectTransform& track =
+      UiKit::Rect(line, "Switch", SWITCH_SIZE, {CARD_SIZE.x / 2 - CARD_PADDING - 24 - SWITCH_SIZE.x / 2, 0});
   auto& background = UiKit::Rounded(track, Palette::Primary, SWITCH_SIZE.y / 2);
   RectTransform& knob = UiKit::Rect(track, "Knob", {KNOB_SIZE, KNOB_SIZE}, {KNOB_X, 0});
   UiKit::Rounded(knob, Palette::White, KNOB_SIZE / 2).SetRaycastTarget(false);
@@ -110,7 +112,8 @@ SettingsItem& Switch(RectTransform& card, const UiKit& kit, int row, SettingsIte
 
 // A light button with dark text, for the pages around the game.
 Button& Link(engine::Transform& links, const char* name, const char* textID) {
-  Button& button = UiKit::TapButton(links, name, LINK_SIZE, {}, {0.5f, 0.5f}, Palette::White, LINK_SLAB, LINK_SIZE.y * 0.4f);
+  Button& button =
+      UiKit::TapButton(links, name, LINK_SIZE, {}, {0.5f, 0.5f}, Palette::White, LINK_SLAB, LINK_SIZE.y * 0.4f);
   Localized(UiKit::Text(*button.transform().GetChild(0), "Text", LINK_SIZE, {}, UiKit::BODY_SIZE + 4, FontRole::Bold,
                         Palette::Ink),
             textID);
@@ -138,8 +141,8 @@ void BuildFeedbackPanel(RectTransform& page, const UiKit& kit, ui::Canvas_Settin
   UiKit::Rounded(root, Palette::Overlay, 0);  // catches the touches meant for the page below
   RectTransform& panel = UiKit::Rect(root, "Panel", FEEDBACK_PANEL_SIZE);
   UiKit::Panel(panel);
-  Label& text = UiKit::Text(panel, "Text", {FEEDBACK_PANEL_SIZE.x - 140, 300}, {0, 100}, UiKit::BODY_SIZE, FontRole::Medium,
-                            Palette::Ink);
+  Label& text = UiKit::Text(panel, "Text", {FEEDBACK_PANEL_SIZE.x - 140, 300}, {0, 100}, UiKit::BODY_SIZE,
+                            FontRole::Medium, Palette::Ink);
   Localized(text, "UI/Settings/FeedbackText");
 
   constexpr Vec2 size{520, 140};
@@ -165,21 +168,23 @@ ui::Canvas_SettingsMenu& SettingsScreenBuilder::Build(engine::Transform& uiRoot,
 
   // The page covers the screen, so it hides the in-game screen once it rests.
   RectTransform& page = UiKit::Stretch(canvas.transform(), "Page");
-  page.gameObject().AddComponent<engine::ui::Image>().SetSprite(kit.Pictures().Gradient(Palette::Cream, Palette::Peach));
+  page.gameObject().AddComponent<engine::ui::Image>().SetSprite(
+      kit.Pictures().Gradient(Palette::Cream, Palette::Peach));
   screen.m_MainContainer = &page;
   RectTransform& safe = UiKit::SafeArea(page);
 
   screen.m_CloseButton = &CloseButton(safe, kit, {MARGIN + 65, TOP_BAR_Y}, TOP_LEFT, 130);
-  Label& title = UiKit::Text(safe, "Title", {640, 140}, {0, TOP_BAR_Y}, UiKit::TITLE_SIZE, FontRole::Bold, Palette::Ink);
+  Label& title =
+      UiKit::Text(safe, "Title", {640, 140}, {0, TOP_BAR_Y}, UiKit::TITLE_SIZE, FontRole::Bold, Palette::Ink);
   RectTransform::Of(title.gameObject())->SetAnchors(TOP, TOP);
   Localized(title, "UI/Settings/Title");
 
   RectTransform& card = UiKit::Rect(safe, "Switches", CARD_SIZE, {0, CARD_TOP - CARD_SIZE.y / 2}, TOP);
   UiKit::Panel(card).SetRaycastTarget(false);
-  screen.m_SettingsItems = {&Switch(card, kit, 0, SettingsItem::SettingsEndPoint::Sound, "UI/Settings/Sound", "ui/SoundOn"),
-                            &Switch(card, kit, 1, SettingsItem::SettingsEndPoint::Vibration, "UI/Settings/Vibration",
-                                    "ui/VibrationOn"),
-                            &Switch(card, kit, 2, SettingsItem::SettingsEndPoint::Tilt, "UI/Settings/Tilt", "ui/Tilt")};
+  screen.m_SettingsItems = {
+      &Switch(card, kit, 0, SettingsItem::SettingsEndPoint::Sound, "UI/Settings/Sound", "ui/SoundOn"),
+      &Switch(card, kit, 1, SettingsItem::SettingsEndPoint::Vibration, "UI/Settings/Vibration", "ui/VibrationOn"),
+      &Switch(card, kit, 2, SettingsItem::SettingsEndPoint::Tilt, "UI/Settings/Tilt", "ui/Tilt")};
   BuildLinks(safe, screen);
 
   Label& channel = UiKit::Text(safe, "ChannelText", {900, 60}, {0, BOTTOM_AD_ROOM + 110}, UiKit::SMALL_SIZE,

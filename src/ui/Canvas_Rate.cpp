@@ -19,7 +19,9 @@ void Canvas_Rate::Show() {
   UIController::AddLock(LOCK);
   BaseCanvas::Show();
   m_Content->SetLocalScale({0, 0, 0});
-  engine::TransformTweens::Scale(*m_Content, {1, 1, 1}, POP_DURATION).OnComplete([] { UIController::RemoveLock(LOCK); });
+  engine::TransformTweens::Scale(*m_Content, {1, 1, 1}, POP_DURATION).OnComplete([] {
+    UIController::RemoveLock(LOCK);
+  });
   nimbrel::sound::SoundEngine::PlayEvent(audio::MoxSoundEvents::RateOpen);
 }
 

@@ -36,12 +36,12 @@ class Canvas_SettingsMenu final : public BaseCanvas {
   engine::ui::Button* m_CloseButton = nullptr;
   std::vector<SettingsItem*> m_SettingsItems;
   // Handed to the publisher glue, which shows them by channel and wires their clicks.
-  engine::ui::Button* fkButton = nullptr;      // feedback
-  engine::ui::Button* ysButton = nullptr;      // privacy policy
-  engine::ui::Button* yhButton = nullptr;      // user agreement
-  engine::ui::Button* morGameButton = nullptr;  // more games
-  engine::GameObject* fkPanel = nullptr;       // the feedback panel
-  engine::GameObject* oppo = nullptr;          // shown on one store channel only
+  engine::ui::Button* fkButton = nullptr;               // feedback
+  engine::ui::Button* ysButton = nullptr;               // privacy policy
+  engine::ui::Button* yhButton = nullptr;               // user agreement
+  engine::ui::Button* morGameButton = nullptr;          // more games
+  engine::GameObject* fkPanel = nullptr;                // the feedback panel
+  engine::GameObject* oppo = nullptr;                   // shown on one store channel only
   engine::ui::Button* m_FeedbackCloseButton = nullptr;  // on the feedback panel
 
   void Show() override;

@@ -46,7 +46,8 @@ engine::Routine ErrorDisplayer::Co_Display(std::string text) {
   m_ErrorObject->SetLocalScale({0, 0, 0});
   m_ErrorObject->gameObject().SetActive(true);
   engine::TransformTweens::Scale(*m_ErrorObject, {1, 1, 1}, POP_DURATION).SetEase(engine::Ease::Linear);
-  engine::ui::UiTweens::AnchoredPosition(*m_ErrorObject, m_InitialAnchorPosition + engine::Vec2{0, RISE}, RISE_DURATION);
+  engine::ui::UiTweens::AnchoredPosition(*m_ErrorObject, m_InitialAnchorPosition + engine::Vec2{0, RISE},
+                                         RISE_DURATION);
   co_await engine::WaitForSeconds{RISE_DURATION - FADE_DURATION};
   engine::ui::UiTweens::Fade(*m_CanvasGroup, 0, FADE_DURATION);
   co_await engine::WaitForSeconds{FADE_DURATION};

@@ -47,7 +47,9 @@ class SettingsItem final : public engine::Behaviour {
   // The player's value for the end point; throws std::out_of_range for an unknown one.
   bool RecordValue() const;
   void ApplyToggle();
-  engine::Vec2 Placed(engine::Vec2 authored, bool on) const { return on ? authored : engine::Vec2{-authored.x, authored.y}; }
+  engine::Vec2 Placed(engine::Vec2 authored, bool on) const {
+    return on ? authored : engine::Vec2{-authored.x, authored.y};
+  }
 
   engine::Vec2 m_CircleDefaultPosition;
   engine::Vec2 m_TextDefaultPosition;

@@ -18,14 +18,14 @@
 #include "engine/ui/RectTransform.h"
 #include "scene/Palette.h"
 #include "scene/ScreensFixture.h"
-#include "ui/Canvas_InGame.h"
 #include "sdk/publisher/PublisherSdk.h"
+#include "toolkit/localization/LocalizationEngine.h"
+#include "ui/Canvas_InGame.h"
 #include "ui/Canvas_Main.h"
 #include "ui/Canvas_Rate.h"
 #include "ui/Canvas_SettingsMenu.h"
-#include "ui/SettingsItem.h"
 #include "ui/ErrorDisplayer.h"
-#include "toolkit/localization/LocalizationEngine.h"
+#include "ui/SettingsItem.h"
 
 using namespace quorvin::mox;
 using engine::ui::RectTransform;
@@ -91,7 +91,8 @@ using Language = nimbrel::localization::LocalizationEngine::Language;
 Stage OpenSettings(Language language, const char* channel = sdk::publisher::PublisherSdk::DEFAULT_CHANNEL) {
   return [language, channel](mox_test::ScreensScene& game) {
     sdk::publisher::PublisherSdk::SetChannel(channel);
-    game.engine().scene().FindObjectOfType<nimbrel::localization::LocalizationEngine>()->SetDebugLanguage(true, language);
+    game.engine().scene().FindObjectOfType<nimbrel::localization::LocalizationEngine>()->SetDebugLanguage(true,
+                                                                                                          language);
     TapStart(game);
     game.driver().TapOn(*RectTransform::Of(game.inGame().m_SettingsButton->gameObject()));
   };
@@ -106,7 +107,9 @@ Stage ThenTap(Stage first, std::function<engine::GameObject&(ui::Canvas_Settings
   };
 }
 
-engine::GameObject& SoundSwitch(ui::Canvas_SettingsMenu& menu) { return menu.m_SettingsItems.at(0)->m_Button->gameObject(); }
+engine::GameObject& SoundSwitch(ui::Canvas_SettingsMenu& menu) {
+  return menu.m_SettingsItems.at(0)->m_Button->gameObject();
+}
 engine::GameObject& FeedbackButton(ui::Canvas_SettingsMenu& menu) { return menu.fkButton->gameObject(); }
 
 void ShowRating(mox_test::ScreensScene& game) {
@@ -162,33 +165,37 @@ TEST_P(ScreenshotTest, SavesTheFrame) {
       << shot.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotTest,
-                         ::testing::Values(Shot{"home", 0, {1080, 1920, true}, nullptr, 3.5f, true},
-                                           Shot{"level1-intro", 0, {1080, 1920, true}, TapStart, 1.4f, false, false},
-                                           Shot{"level1", 0, {1080, 1920, true}, TapStart, 4.5f},
-                                           Shot{"level3", 2, {1080, 1920, true}, TapStart, 2.2f},
-                                           Shot{"level12", 11, {1080, 1920, true}},
-                                           Shot{"level12-tablet", 11, {1536, 2048, true}},
-                                           Shot{"level9-tall", 8, {1080, 2400, true}},
-                                           Shot{"level9-hint", 8, {1080, 1920, true}, ShowHint},
-                                           Shot{"level11-served", 10, {1080, 1920, true}, Serve},
-                                           Shot{"level7-pouring", 6, {1080, 1920, true}, Pour},
-                                           Shot{"star-level", 4, {1080, 1920, true}, StartStarLevel, 0.9f},
-                                           Shot{"settings-eng", 5, {1080, 1920, true}, OpenSettings(Language::ENG), 1, false, false},
-                                           Shot{"settings-ger", 5, {1080, 1920, true}, OpenSettings(Language::GER), 1, false, false},
-                                           Shot{"settings-chi", 5, {1080, 1920, true}, ThenTap(OpenSettings(Language::CHI), SoundSwitch), 1, false, false},
-                                           Shot{"settings-oppo", 5, {1080, 1920, true}, OpenSettings(Language::ITA, "oppo"), 1, false, false},
-                                           Shot{"settings-vivo", 5, {1080, 1920, true}, OpenSettings(Language::FRA, "vivo"), 1, false, false},
-                                           Shot{"settings-feedback", 5, {1080, 1920, true}, ThenTap(OpenSettings(Language::GER, "vivo"), FeedbackButton), 1, false, false},
-                                           Shot{"settings-tall", 5, {1080, 2400, true}, OpenSettings(Language::FRA), 1, false, false},
-                                           Shot{"settings-tablet", 5, {1536, 2048, true}, OpenSettings(Language::SPA), 1, false, false},
-                                           Shot{"rate", 5, {1080, 1920, true}, ShowRating, 1, false, false},
-                                           Shot{"notice", 5, {1080, 1920, true}, ShowCurrencyNotice, 0.5f}),
-                         [](const ::testing::TestParamInfo<Shot>& info) {
-                           std::string n = info.param.name;
-                           for (char& c : n)
-                             if (c == '-') c = '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScreenshotTest,
+    ::testing::Values(
+        Shot{"home", 0, {1080, 1920, true}, nullptr, 3.5f, true},
+        Shot{"level1-intro", 0, {1080, 1920, true}, TapStart, 1.4f, false, false},
+        Shot{"level1", 0, {1080, 1920, true}, TapStart, 4.5f}, Shot{"level3", 2, {1080, 1920, true}, TapStart, 2.2f},
+        Shot{"level12", 11, {1080, 1920, true}}, Shot{"level12-tablet", 11, {1536, 2048, true}},
+        Shot{"level9-tall", 8, {1080, 2400, true}}, Shot{"level9-hint", 8, {1080, 1920, true}, ShowHint},
+        Shot{"level11-served", 10, {1080, 1920, true}, Serve}, Shot{"level7-pouring", 6, {1080, 1920, true}, Pour},
+        Shot{"star-level", 4, {1080, 1920, true}, StartStarLevel, 0.9f},
+        Shot{"settings-eng", 5, {1080, 1920, true}, OpenSettings(Language::ENG), 1, false, false},
+        Shot{"settings-ger", 5, {1080, 1920, true}, OpenSettings(Language::GER), 1, false, false},
+        Shot{"settings-chi", 5, {1080, 1920, true}, ThenTap(OpenSettings(Language::CHI), SoundSwitch), 1, false, false},
+        Shot{"settings-oppo", 5, {1080, 1920, true}, OpenSettings(Language::ITA, "oppo"), 1, false, false},
+        Shot{"settings-vivo", 5, {1080, 1920, true}, OpenSettings(Language::FRA, "vivo"), 1, false, false},
+        Shot{"settings-feedback",
+             5,
+             {1080, 1920, true},
+             ThenTap(OpenSettings(Language::GER, "vivo"), FeedbackButton),
+             1,
+             false,
+             false},
+        Shot{"settings-tall", 5, {1080, 2400, true}, OpenSettings(Language::FRA), 1, false, false},
+        Shot{"settings-tablet", 5, {1536, 2048, true}, OpenSettings(Language::SPA), 1, false, false},
+        Shot{"rate", 5, {1080, 1920, true}, ShowRating, 1, false, false},
+        Shot{"notice", 5, {1080, 1920, true}, ShowCurrencyNotice, 0.5f}),
+    [](const ::testing::TestParamInfo<Shot>& info) {
+      std::string n = info.param.name;
+      for (char& c : n)
+        if (c == '-') c = '_';
+      return n;
+    });
 
 }  // namespace

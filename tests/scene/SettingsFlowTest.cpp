@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "core/GameController.h"
+#include "core/support/GameSceneTest.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "core/support/GameSceneTest.h"
 #include "gameplay/Cup.h"
 #include "gameplay/FluidHolder.h"
 #include "gameplay/PowerupBubble.h"

@@ -145,14 +145,18 @@ TEST_F(SettingsScreenTest, EachSwitchDrivesItsSettingAtOnceAndSavesIt) {
     std::function<std::vector<bool>()> driven;  // what else follows the setting at once
   };
   const Case cases[] = {
-      {"sound", &PlayerData::SoundEnabled, [&] { return std::vector<bool>{nimbrel::sound::SoundEngine::SoundEnabled(), music.enabled(), music.isPlaying()}; }},
-      {"vibration", &PlayerData::HapticsEnabled, [] { return std::vector<bool>{nimbrel::haptics::HapticsEngine::HapticsEnabled()}; }},
+      {"sound", &PlayerData::SoundEnabled,
+       [&] {
+         return std::vector<bool>{nimbrel::sound::SoundEngine::SoundEnabled(), music.enabled(), music.isPlaying()};
+       }},
+      {"vibration", &PlayerData::HapticsEnabled,
+       [] { return std::vector<bool>{nimbrel::haptics::HapticsEngine::HapticsEnabled()}; }},
       {"tilt", &PlayerData::TiltEnabled, [] { return std::vector<bool>{}; }},  // the gravity manager hears the event
   };
   std::vector<bool> announced;
   engine::SubscriptionBag events;
-  for (auto* e : {&PlayerData::OnSoundSettingsChanged, &PlayerData::OnHapticsSettingsChanged,
-                  &PlayerData::OnTiltSettingsChanged})
+  for (auto* e :
+       {&PlayerData::OnSoundSettingsChanged, &PlayerData::OnHapticsSettingsChanged, &PlayerData::OnTiltSettingsChanged})
     events += e->Subscribe([&](bool on) { announced.push_back(on); });
   settings.Open();
   for (int i = 0; i < 3; ++i) {
