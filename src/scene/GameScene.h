@@ -20,6 +20,7 @@ class Canvas_InGame;
 class Canvas_Main;
 class Canvas_Rate;
 class Canvas_SettingsMenu;
+class Canvas_SkinMenu;
 class UIController;
 }  // namespace quorvin::mox::ui
 
@@ -32,6 +33,7 @@ struct GameScene {
   ui::Canvas_Main* home = nullptr;
   ui::Canvas_SettingsMenu* settingsMenu = nullptr;
   ui::Canvas_Rate* rate = nullptr;
+  ui::Canvas_SkinMenu* skinMenu = nullptr;
   Cup* cup = nullptr;
   FluidDispenser* dispenser = nullptr;
   Conveyor* conveyor = nullptr;

@@ -112,6 +112,7 @@ GameScene GameSceneBuilder::Build(engine::Engine& engine, GameSceneDef def) {
     game.home = screens.home.screen;
     game.settingsMenu = screens.settingsMenu;
     game.rate = screens.rate;
+    game.skinMenu = screens.skinShop.screen;
     game.uiController->m_UICupCamera = game.uiCupCamera;
     WireCupToScreen(*game.cup, *game.inGame);
     publisher.manager->m_mainHT = screens.home.nativeAdArea;

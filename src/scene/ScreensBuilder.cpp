@@ -9,6 +9,7 @@
 #include "scene/NoticeBuilder.h"
 #include "scene/RateScreenBuilder.h"
 #include "scene/SettingsScreenBuilder.h"
+#include "scene/SkinShopBuilder.h"
 #include "scene/UiKit.h"
 #include "ui/UIController.h"
 
@@ -30,10 +31,12 @@ Screens ScreensBuilder::Build(engine::Transform* parent, const std::string& cont
   screens.settingsMenu = &SettingsScreenBuilder::Build(root.transform(), kit);
   screens.rate = &RateScreenBuilder::Build(root.transform(), kit);
   screens.notices = &NoticeBuilder::Build(root.transform());
+  screens.skinShop = SkinShopBuilder::Build(root.transform(), kit);
   screens.controller->m_InGame = screens.inGame.screen;
   screens.controller->m_SettingsMenu = screens.settingsMenu;
   screens.controller->m_Rate = screens.rate;
   screens.controller->m_Main = screens.home.screen;
+  screens.controller->m_Skins = screens.skinShop.screen;
   screens.controller->m_BlackOverlay = screens.blackOverlay;
   return screens;
 }

@@ -3,6 +3,7 @@
 
 #include "scene/HomeScreenBuilder.h"
 #include "scene/InGameScreenBuilder.h"
+#include "scene/SkinShopBuilder.h"
 
 namespace engine {
 class Transform;
@@ -27,6 +28,7 @@ struct Screens {
   ui::Canvas_SettingsMenu* settingsMenu = nullptr;
   ui::Canvas_Rate* rate = nullptr;
   ui::ErrorDisplayer* notices = nullptr;
+  SkinShop skinShop;
   engine::ui::Image* blackOverlay = nullptr;
 };
 

@@ -16,12 +16,14 @@
 #include "ui/Canvas_Main.h"
 #include "ui/Canvas_Rate.h"
 #include "ui/Canvas_SettingsMenu.h"
+#include "ui/Canvas_SkinMenu.h"
 #include "ui/SkinAccessButton.h"
 
 namespace quorvin::mox::ui {
 
 void UIController::Awake() {
   m_Subscriptions += SkinAccessButton::OnAccessIntent.Subscribe([this] { ToSkinMenu(); });
+  m_Subscriptions += Canvas_SkinMenu::OnCloseIntent.Subscribe([this] { SkinsToGame(); });
   m_Subscriptions += Canvas_InGame::OnSettingsOpenIntent.Subscribe([this] { OpenSettingsMenu(); });
   m_Subscriptions += Canvas_SettingsMenu::OnCloseIntent.Subscribe([this] { CloseSettingsMenu(); });
   s_MainGroup = GetComponent<engine::ui::CanvasGroup>();
@@ -59,8 +61,10 @@ float UIController::ExpandFactor() {
 void UIController::Initialize() {
   instance = this;
   m_InGame->Initialize();
+  m_Skins->Initialize();
   m_Main->Show();
   m_InGame->Show();
+  m_Skins->Hide();
   m_SettingsMenu->Hide();
   m_Rate->Hide();
 }
@@ -103,7 +107,15 @@ void UIController::ChestRoomToGame(Action inBetweenFadesAction) { FadeToInGame(s
 
 void UIController::ChestRoomToStarLevelPresentation(int, Action) { NotReachable("The star-level presentation"); }
 
-void UIController::ToSkinMenu() { NotReachable("The skin shop"); }
+void UIController::ToSkinMenu() {
+  m_InGame->Hide();
+  m_Skins->Show();
+}
+
+void UIController::SkinsToGame() {
+  m_Skins->Hide();
+  m_InGame->Show();
+}
 
 // The in-game screen goes only once the panel covers it, and comes back at once under the panel
 // sliding away.

@@ -24,6 +24,7 @@ class Canvas_InGame;
 class Canvas_Main;
 class Canvas_Rate;
 class Canvas_SettingsMenu;
+class Canvas_SkinMenu;
 
 // The screen flow: the only place where one screen is swapped for another, along a fixed graph of
 // transitions, most of them through a black fade. It also owns the game-wide input lock: while any
@@ -46,6 +47,7 @@ class UIController final : public engine::Behaviour {
   Canvas_InGame* m_InGame = nullptr;
   Canvas_SettingsMenu* m_SettingsMenu = nullptr;
   Canvas_Rate* m_Rate = nullptr;
+  Canvas_SkinMenu* m_Skins = nullptr;
   Canvas_Main* m_Main = nullptr;
   engine::ui::Image* m_BlackOverlay = nullptr;  // over every screen; enabled only during a fade
 
@@ -80,6 +82,7 @@ class UIController final : public engine::Behaviour {
 
  private:
   void ToSkinMenu();
+  void SkinsToGame();
   void OpenSettingsMenu();
   void CloseSettingsMenu();
   // Blocks input, fades to black, runs the step, fades back.

@@ -12,6 +12,7 @@
 #include "support/ColorNear.h"
 #include "data/DataManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
@@ -181,6 +182,7 @@ TEST_P(ScreenshotPixelsTest, OnlyTheSavedFrameDrawnLooksTheSame) {
     mox_test::ScreenSize size = shot.size;
     size.pixelsEveryFrame = everyFrame;
     mox_test::ScreensScene game("pixels-" + shot.name, size);
+    engine::Random::InitState(7);  // the same draws in both runs: the home screen's bubbles pick their slots
     DressTheCounter(game.engine().scene());
     game.StartAt(shot.level);
     if (shot.stage) shot.stage(game);
