@@ -17,10 +17,12 @@ class PimloManager;
 }
 namespace quorvin::mox::ui {
 class Canvas_InGame;
+class Canvas_Lose;
 class Canvas_Main;
 class Canvas_Rate;
 class Canvas_SettingsMenu;
 class Canvas_SkinMenu;
+class Canvas_Win;
 class UIController;
 }  // namespace quorvin::mox::ui
 
@@ -34,6 +36,8 @@ struct GameScene {
   ui::Canvas_SettingsMenu* settingsMenu = nullptr;
   ui::Canvas_Rate* rate = nullptr;
   ui::Canvas_SkinMenu* skinMenu = nullptr;
+  ui::Canvas_Win* win = nullptr;
+  ui::Canvas_Lose* lose = nullptr;
   Cup* cup = nullptr;
   FluidDispenser* dispenser = nullptr;
   Conveyor* conveyor = nullptr;

@@ -4,6 +4,8 @@
 #include "scene/HomeScreenBuilder.h"
 #include "scene/InGameScreenBuilder.h"
 #include "scene/SkinShopBuilder.h"
+#include "scene/LoseScreenBuilder.h"
+#include "scene/WinScreenBuilder.h"
 
 namespace engine {
 class Transform;
@@ -15,6 +17,7 @@ namespace quorvin::mox::ui {
 class Canvas_Rate;
 class Canvas_SettingsMenu;
 class ErrorDisplayer;
+class ImageSpawner;
 class UIController;
 }  // namespace quorvin::mox::ui
 
@@ -29,6 +32,9 @@ struct Screens {
   ui::Canvas_Rate* rate = nullptr;
   ui::ErrorDisplayer* notices = nullptr;
   SkinShop skinShop;
+  WinScreen win;
+  LoseScreen lose;
+  ui::ImageSpawner* flyOuts = nullptr;
   engine::ui::Image* blackOverlay = nullptr;
 };
 

@@ -4,12 +4,14 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/RectTransform.h"
 #include "toolkit/sound/SoundEngine.h"
+#include "ui/Canvas_Win.h"
 #include "ui/PointerUpDownButton.h"
 #include "ui/UIController.h"
 
 namespace quorvin::mox::ui {
 
 void Canvas_Rate::Awake() {
+  m_Subscriptions += Canvas_Win::OnRateRequested.Subscribe([this] { Show(); });
   // Rating opens no store page: it only closes the overlay.
   m_Subscriptions += m_RateButton->OnPointerClickEvent.Subscribe([this] { Hide(); });
   m_Subscriptions += m_DontRateButton->OnPointerClickEvent.Subscribe([this] { Hide(); });

@@ -10,8 +10,8 @@ namespace quorvin::mox::ui {
 
 class PointerUpDownButton;
 
-// The rating overlay: a dialog that pops in over the win screen. Rating opens nothing; both
-// answers close it.
+// The rating overlay: a dialog that pops in over the win screen when it asks for a rating. Rating
+// opens nothing; both answers close it.
 class Canvas_Rate final : public BaseCanvas {
  public:
   // Raised whenever the overlay is hidden.

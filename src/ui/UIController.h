@@ -25,6 +25,8 @@ class Canvas_Main;
 class Canvas_Rate;
 class Canvas_SettingsMenu;
 class Canvas_SkinMenu;
+class Canvas_Lose;
+class Canvas_Win;
 
 // The screen flow: the only place where one screen is swapped for another, along a fixed graph of
 // transitions, most of them through a black fade. It also owns the game-wide input lock: while any
@@ -48,6 +50,8 @@ class UIController final : public engine::Behaviour {
   Canvas_SettingsMenu* m_SettingsMenu = nullptr;
   Canvas_Rate* m_Rate = nullptr;
   Canvas_SkinMenu* m_Skins = nullptr;
+  Canvas_Win* m_Win = nullptr;
+  Canvas_Lose* m_Lose = nullptr;
   Canvas_Main* m_Main = nullptr;
   engine::ui::Image* m_BlackOverlay = nullptr;  // over every screen; enabled only during a fade
 
@@ -85,6 +89,8 @@ class UIController final : public engine::Behaviour {
   void SkinsToGame();
   void OpenSettingsMenu();
   void CloseSettingsMenu();
+  // A result screen's background is opaque: the in-game screen below can go.
+  void EndScreenFadeCompleted();
   // Blocks input, fades to black, runs the step, fades back.
   engine::Routine BlackFadeInWithAction(Action inBetweenFadesAction);
   void FadeToInGame(Action inBetweenFadesAction);

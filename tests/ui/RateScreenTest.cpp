@@ -1,4 +1,4 @@
-// The rating overlay: it pops in under its lock, and either answer closes it.
+// The rating overlay: the win screen's request pops it in under its lock, and either answer closes it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +11,7 @@
 #include "scene/ScreensFixture.h"
 #include "ui/Canvas_Main.h"
 #include "ui/Canvas_Rate.h"
+#include "ui/Canvas_Win.h"
 #include "ui/PointerUpDownButton.h"
 #include "ui/UIController.h"
 
@@ -19,7 +20,7 @@ using ui::Canvas_Rate;
 
 namespace {
 
-TEST(RateScreenTest, PopsInUnderItsLockAndEitherAnswerClosesIt) {
+TEST(RateScreenTest, TheWinScreensRequestPopsItInUnderItsLockAndEitherAnswerClosesIt) {
   mox_test::ScreensScene game("RateScreen");
   game.StartAt(5);
   game.driver().TapOn(*engine::ui::RectTransform::Of(game.screens().home.screen->m_Start->gameObject()));
@@ -35,7 +36,7 @@ TEST(RateScreenTest, PopsInUnderItsLockAndEitherAnswerClosesIt) {
   for (Case c : {Case{"rate", &Canvas_Rate::m_RateButton}, Case{"not now", &Canvas_Rate::m_DontRateButton}}) {
     closed = 0;
     const auto& played = game.engine().GetSubsystem<engine::AudioSystem>()->History();
-    rate.Show();
+    ui::Canvas_Win::OnRateRequested.Raise();
     ASSERT_FALSE(played.empty());
     EXPECT_EQ(played.back().clip, "RateOpen");
     EXPECT_TRUE(rate.GetCanvas().enabled());
