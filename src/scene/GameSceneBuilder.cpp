@@ -121,7 +121,7 @@ GameScene GameSceneBuilder::Build(engine::Engine& engine, GameSceneDef def) {
     game.uiController->m_UICupCamera = game.uiCupCamera;
     // The result screens' cup picture is what the UI cup camera films, and starts where it films.
     game.lose = screens.lose.screen;
-    for (engine::ui::RawImage* picture : {screens.win.cupPicture, screens.lose.cupPicture})
+    for (engine::ui::RawImage* picture : {screens.inGame.cupFilm, screens.win.cupPicture, screens.lose.cupPicture})
       picture->SetTexture(cameras.cupPicture);
     game.win->m_InGameCup = &game.uiCupCamera->transform();
     game.lose->m_InGameCup = &game.uiCupCamera->transform();
