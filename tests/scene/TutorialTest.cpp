@@ -270,15 +270,18 @@ TEST_P(TutorialPictureTest, TheToppingStepShowsTheButtonArrowAndCaptionInTheHole
   LeaveHome();
   ui::IngredientDispenserButton& topping = Button("Tapioca Pearls");
   ASSERT_TRUE(StepUntil([&] { return ArrowOn(topping); }, 10));
+  const std::string folder = ::testing::TempDir() + "/mox-screens";
+  std::filesystem::create_directories(folder);
+  const std::string path = folder + "/tutorial-" + GetParam().name + ".png";
+  // Headless, only saved frames get their pixels: the next frame is drawn and written.
+  ASSERT_TRUE(app->renderer().SaveFrame(path));
+  driver->Step();
   const engine::Vec2 corner{60, 1500};  // the counter, far from the hole
   const engine::Color before = app->renderer().ReadPixel(static_cast<int>(corner.x), static_cast<int>(corner.y));
   ASSERT_TRUE(StepUntil(TutorialManager::IsMaskShown, 2));
   driver->StepSeconds(1);  // faded in
-
-  const std::string folder = ::testing::TempDir() + "/mox-screens";
-  std::filesystem::create_directories(folder);
-  const std::string path = folder + "/tutorial-" + GetParam().name + ".png";
   ASSERT_TRUE(app->renderer().SaveFrame(path));
+  driver->Step();
 
   const engine::Color after = app->renderer().ReadPixel(static_cast<int>(corner.x), static_cast<int>(corner.y));
   EXPECT_LT(Brightness(after), 0.6f * Brightness(before)) << "outside the hole the screen is darkened";
