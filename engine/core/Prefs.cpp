@@ -51,6 +51,12 @@ bool WriteAll(int fd, const std::string& data) {
   return true;
 }
 
+// A failed move loses no data (the file stays where it was) but leaves the backup out of date: say so.
+void Move(const std::string& from, const std::string& to) {
+  if (std::rename(from.c_str(), to.c_str()) != 0)
+    Log::Error("[Prefs] cannot move " + from + " to " + to + ": " + std::strerror(errno));
+}
+
 void SyncFolder(const std::filesystem::path& folder) {
   int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
   if (fd >= 0) {
@@ -127,9 +133,19 @@ void Prefs::Load() {
       if (mainExists) Log::Error("[Prefs] restored preferences from backup " + BackupPath());
       return;
     }
-    Log::Error("[Prefs] damaged backup preferences file " + BackupPath());
+    m_BackupDamaged = true;
+    Log::Error("[Prefs] damaged backup preferences file " + BackupPath() + ", set aside at the next save");
   }
   m_Values.clear();
+}
+
+std::optional<std::string> Prefs::GetBackupString(const std::string& key) const {
+  std::string text;
+  std::map<std::string, std::string> values;
+  if (!ReadFile(BackupPath(), text) || !Parse(text, values)) return std::nullopt;
+  auto it = values.find(key);
+  if (it == values.end()) return std::nullopt;
+  return it->second;
 }
 
 bool Prefs::HasKey(const std::string& key) const { return m_Values.count(key) != 0; }
@@ -162,10 +178,9 @@ bool Prefs::Flush() {
     return false;
   }
   // The good main file becomes the backup; a damaged one is set aside so it never replaces a good backup.
-  if (fs::exists(main, ec)) {
-    if (m_MainDamaged) fs::rename(main, m_Path + ".damaged", ec);
-    else fs::rename(main, BackupPath(), ec);
-  }
+  if (m_BackupDamaged && fs::exists(BackupPath(), ec)) Move(BackupPath(), BackupPath() + ".damaged");
+  m_BackupDamaged = false;
+  if (fs::exists(main, ec)) Move(m_Path, m_MainDamaged ? m_Path + ".damaged" : BackupPath());
   if (std::rename(tmp.c_str(), m_Path.c_str()) != 0) {
     Log::Error("[Prefs] cannot replace " + m_Path + ": " + std::strerror(errno));
     return false;

@@ -1,8 +1,10 @@
 #pragma once
 // Key-value preferences kept in one file. Changes live in memory until Flush(), which replaces the
 // file atomically (temporary file, fsync, rename, fsync of the folder) and keeps the previous good
-// file as a backup. A damaged file is reported with its path and the backup is used instead.
+// file as a backup. A damaged file is reported with its path and the backup is used instead; a
+// damaged file is set aside (".damaged", ".bak.damaged") at the next flush, never rotated over a good one.
 #include <map>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -19,6 +21,12 @@ class Prefs final {
   void DeleteAll();
   // Writes to disk; false (and logged) when the write failed, in which case the old file stands.
   bool Flush();
+
+  // The value of key in the backup file; nothing when the backup is missing, damaged or lacks the key.
+  std::optional<std::string> GetBackupString(const std::string& key) const;
+  // For a caller that found a value in the main file unusable: the next Flush sets the main file
+  // aside instead of making it the backup, so the backup survives.
+  void KeepBackup() { m_MainDamaged = true; }
 
   const std::string& Path() const { return m_Path; }
   std::string BackupPath() const { return m_Path + ".bak"; }
@@ -37,6 +45,7 @@ class Prefs final {
   std::string m_Path;
   std::map<std::string, std::string> m_Values;
   bool m_MainDamaged = false;
+  bool m_BackupDamaged = false;
 };
 
 }  // namespace engine
