@@ -74,17 +74,22 @@ std::shared_ptr<Texture> Texture::FromSvgFile(const std::string& path, int width
   return FromSvgText(svg, width, height, path);
 }
 
+std::string Texture::SvgProblem(std::string_view svg) {
+  // The rasterizer takes a truncated file for an empty picture; an unclosed root is how truncation shows.
+  if (svg.find("</svg>") == std::string_view::npos) return "malformed (no complete <svg> element)";
+  detail::SvgSize natural = detail::SvgSize::Read(svg);
+  if (!natural.problem.empty()) return natural.problem;
+  if (natural.width > MAX_SVG_SIDE || natural.height > MAX_SVG_SIDE)
+    return "declares " + std::to_string(std::lround(natural.width)) + "x" + std::to_string(std::lround(natural.height)) +
+           ": each side must be at most " + std::to_string(MAX_SVG_SIDE);
+  return {};
+}
+
 std::shared_ptr<Texture> Texture::FromSvgText(std::string_view svg, int width, int height, const std::string& name) {
   if (width < 0 || height < 0 || width > MAX_SVG_SIDE || height > MAX_SVG_SIDE)
     return Failed(name, width, height, "each side must be 0 to " + std::to_string(MAX_SVG_SIDE));
-  // The rasterizer takes a truncated file for an empty picture; an unclosed root is how truncation shows.
-  if (svg.find("</svg>") == std::string_view::npos) return Failed(name, width, height, "malformed (no complete <svg> element)");
-  detail::SvgSize natural = detail::SvgSize::Read(svg);
-  if (!natural.problem.empty()) return Failed(name, width, height, natural.problem);
-  if (natural.width > MAX_SVG_SIDE || natural.height > MAX_SVG_SIDE)
-    return Failed(name, width, height, "declares " + std::to_string(std::lround(natural.width)) + "x" +
-                                           std::to_string(std::lround(natural.height)) + ": each side must be at most " +
-                                           std::to_string(MAX_SVG_SIDE));
+  if (std::string problem = SvgProblem(svg); !problem.empty()) return Failed(name, width, height, problem);
+  const detail::SvgSize natural = detail::SvgSize::Read(svg);
   float scale = 1;
   if (width == 0 && height == 0) {
     width = std::max(1, static_cast<int>(std::ceil(natural.width)));

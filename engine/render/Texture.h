@@ -38,6 +38,8 @@ class Texture final {
   // The same for SVG text in memory; name is the one errors give.
   static std::shared_ptr<Texture> FromSvgText(std::string_view svg, int width, int height, const std::string& name);
   static constexpr int MAX_SVG_SIDE = 4096;  // pixels
+  // Why FromSvgText would refuse this picture before rasterizing it (no size, too large, truncated); empty when it would not.
+  static std::string SvgProblem(std::string_view svg);
   // An empty texture a camera can render into (see Camera::SetTargetTexture); its pixels stay with the renderer.
   static std::shared_ptr<Texture> CreateRenderTarget(int width, int height, std::string name = {});
   // The shared magenta and white checker shown in place of anything that failed to load.

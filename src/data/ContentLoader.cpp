@@ -76,9 +76,11 @@ class Loader final {
     m_Errors.push_back(line + ": " + problem);
   }
 
-  // False when the file cannot be read as JSON at all; the rules over its whole list are then moot.
+  // False when the file cannot be read, or one of its entries is wrong: the rules over its whole list
+  // would then only echo that entry's error.
   template <class Read>
   bool File(const std::string& file, Read read) {
+    const std::size_t errorsBefore = m_Errors.size();
     std::ifstream in(m_Dir / file);
     if (!in) {
       AddError(file, "", "", "cannot open " + (m_Dir / file).string());
@@ -92,7 +94,7 @@ class Loader final {
       return false;
     }
     Entry(file, "", root, [&](JsonEntry& entry) { read(entry); });
-    return true;
+    return m_Errors.size() == errorsBefore;
   }
 
   template <class Read>
