@@ -7,12 +7,14 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/FileLayer.h"
+
 namespace engine {
 
 class Prefs final {
  public:
-  // Loads path (or its backup). A missing file is an empty store.
-  explicit Prefs(std::string path);
+  // Loads path (or its backup). A missing file is an empty store. files outlives the store.
+  explicit Prefs(std::string path, FileLayer& files = FileLayer::System());
 
   bool HasKey(const std::string& key) const;
   std::string GetString(const std::string& key, const std::string& fallback = {}) const;
@@ -43,6 +45,7 @@ class Prefs final {
   void Load();
 
   std::string m_Path;
+  FileLayer& m_Files;
   std::map<std::string, std::string> m_Values;
   bool m_MainDamaged = false;
   bool m_BackupDamaged = false;

@@ -75,6 +75,8 @@ std::shared_ptr<Texture> Texture::FromSvgFile(const std::string& path, int width
 }
 
 std::string Texture::SvgProblem(std::string_view svg) {
+  // The rasterizer reads the text as a C string: past a NUL it would see another picture than ours.
+  if (svg.find('\0') != std::string_view::npos) return "contains a NUL byte";
   // The rasterizer takes a truncated file for an empty picture; an unclosed root is how truncation shows.
   if (svg.find("</svg>") == std::string_view::npos) return "malformed (no complete <svg> element)";
   detail::SvgSize natural = detail::SvgSize::Read(svg);

@@ -84,6 +84,7 @@ TEST_F(RenderTest, APictureIsSizedByWhatItDeclaresAndRefusedWhenThatIsMissingOrH
       {"a second root", svg(R"(width="10" height="10")") + "<svg width=\"0.001\"></svg>", 10, 10, 0, 0, "more than one"},
       {"truncated", svg(R"(width="10" height="10")").substr(0, 60), 10, 10, 0, 0, "malformed"},
       {"empty", "", 10, 10, 0, 0, "malformed"},
+      {"a NUL inside the root element", svg(std::string("width=\"10\" height=\"10\" v(\0\0\"")), 10, 10, 0, 0, "NUL"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
