@@ -4,101 +4,162 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace engine::detail {
 
 namespace {
 
+// The rasterizer reads the picture with a parser of its own. Only the plainest forms are let through,
+// those that both read alike: a root tag of name="value" pairs, numbers in plain decimal.
 constexpr float DPI = 96;
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == ':' || c == '-' || c == '.'; }
 
-// The value of attribute `name` in the tag text, or nothing.
-std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
-  std::size_t pos = 0;
-  while (pos < tag.size()) {
-    while (pos < tag.size() && IsSpace(tag[pos])) ++pos;
-    std::size_t nameStart = pos;
-    while (pos < tag.size() && !IsSpace(tag[pos]) && tag[pos] != '=') ++pos;
-    std::string_view attr = tag.substr(nameStart, pos - nameStart);
-    while (pos < tag.size() && IsSpace(tag[pos])) ++pos;
-    if (pos >= tag.size() || tag[pos] != '=') {
-      ++pos;
-      continue;
-    }
-    ++pos;
-    while (pos < tag.size() && IsSpace(tag[pos])) ++pos;
-    if (pos >= tag.size() || (tag[pos] != '"' && tag[pos] != '\'')) return std::nullopt;
-    char quote = tag[pos++];
-    std::size_t end = tag.find(quote, pos);
-    if (end == std::string_view::npos) return std::nullopt;
-    if (attr == name) return tag.substr(pos, end - pos);
-    pos = end + 1;
+// [+-]digits[.digits][e[+-]digits] at the start of text; nothing when text does not start so.
+std::optional<float> Number(std::string_view& text) {
+  std::size_t i = 0;
+  auto digits = [&] {
+    std::size_t start = i;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+    return i > start;
+  };
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  bool whole = digits(), fraction = false;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    fraction = digits();
   }
+  if (!whole && !fraction) return std::nullopt;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (!digits()) return std::nullopt;
+  }
+  float value = std::strtof(std::string(text.substr(0, i)).c_str(), nullptr);
+  text.remove_prefix(i);
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+// A length in pixels: a number and an absolute unit, or nothing.
+std::optional<float> Length(std::string_view text) {
+  std::optional<float> number = Number(text);
+  if (!number) return std::nullopt;
+  for (auto [name, perUnit] : {std::pair{"", 1.0f}, {"px", 1.0f}, {"pt", DPI / 72}, {"pc", DPI / 6}, {"mm", DPI / 25.4f},
+                               {"cm", DPI / 2.54f}, {"in", DPI}})
+    if (text == name) return *number * perUnit;
   return std::nullopt;
 }
 
-// A length in pixels; nothing for text that is not a number with an absolute unit.
-std::optional<float> Length(std::string_view text) {
-  std::string value(text);
-  const char* begin = value.c_str();
-  while (IsSpace(*begin)) ++begin;
-  char* end = nullptr;
-  float number = std::strtof(begin, &end);
-  if (end == begin || !std::isfinite(number)) return std::nullopt;
-  std::string_view unit(end);
-  while (!unit.empty() && IsSpace(unit.back())) unit.remove_suffix(1);
-  for (auto [name, perUnit] : {std::pair{"", 1.0f}, {"px", 1.0f}, {"pt", DPI / 72}, {"pc", DPI / 6}, {"mm", DPI / 25.4f},
-                               {"cm", DPI / 2.54f}, {"in", DPI}})
-    if (unit == name) return number * perUnit;
-  return std::nullopt;
+// The first element's tag text after "<svg", past comments, processing instructions and the doctype.
+std::optional<std::string_view> RootTag(std::string_view svg, std::string& problem) {
+  std::size_t pos = 0;
+  for (;;) {
+    pos = svg.find('<', pos);
+    if (pos == std::string_view::npos) break;
+    std::string_view rest = svg.substr(pos);
+    std::string_view end = rest.starts_with("<!--") ? "-->" : rest.starts_with("<?") ? "?>" : rest.starts_with("<!") ? ">" : "";
+    if (end.empty()) break;
+    pos = svg.find(end, pos + 2);
+    if (pos == std::string_view::npos) break;
+    pos += end.size();
+  }
+  if (pos == std::string_view::npos || !svg.substr(pos).starts_with("<svg") || pos + 4 >= svg.size() ||
+      (!IsSpace(svg[pos + 4]) && svg[pos + 4] != '>')) {
+    problem = "the root element is not <svg>";
+    return std::nullopt;
+  }
+  std::size_t close = svg.find('>', pos);
+  if (close == std::string_view::npos) {
+    problem = "the <svg> element is not closed";
+    return std::nullopt;
+  }
+  // A later <svg> element would restate the size the rasterizer scales by.
+  if (svg.find("<svg", close) != std::string_view::npos) {
+    problem = "more than one <svg> element";
+    return std::nullopt;
+  }
+  std::string_view tag = svg.substr(pos + 4, close - pos - 4);
+  if (!tag.empty() && tag.back() == '/') tag.remove_suffix(1);
+  return tag;
+}
+
+// name="value" (or single quotes) pairs parted by white space; nothing when the tag has another form.
+std::optional<std::vector<std::pair<std::string_view, std::string_view>>> Attributes(std::string_view tag) {
+  std::vector<std::pair<std::string_view, std::string_view>> out;
+  std::size_t i = 0;
+  for (;;) {
+    std::size_t spaces = i;
+    while (i < tag.size() && IsSpace(tag[i])) ++i;
+    if (i == tag.size()) return out;
+    if (i == spaces) return std::nullopt;  // pairs are parted by white space
+    std::size_t nameStart = i;
+    while (i < tag.size() && IsNameChar(tag[i])) ++i;
+    if (i == nameStart || i + 1 >= tag.size() || tag[i] != '=' || (tag[i + 1] != '"' && tag[i + 1] != '\'')) return std::nullopt;
+    std::string_view name = tag.substr(nameStart, i - nameStart);
+    char quote = tag[i + 1];
+    std::size_t end = tag.find(quote, i + 2);
+    if (end == std::string_view::npos) return std::nullopt;
+    std::string_view value = tag.substr(i + 2, end - i - 2);
+    if (value.find_first_of("<&") != std::string_view::npos) return std::nullopt;
+    out.emplace_back(name, value);
+    i = end + 1;
+  }
 }
 
 }  // namespace
 
 SvgSize SvgSize::Read(std::string_view svg) {
   SvgSize size;
-  std::size_t open = svg.find("<svg");
-  while (open != std::string_view::npos && open + 4 < svg.size() && !IsSpace(svg[open + 4]) && svg[open + 4] != '>')
-    open = svg.find("<svg", open + 4);
-  std::size_t close = open == std::string_view::npos ? open : svg.find('>', open);
-  if (close == std::string_view::npos) {
-    size.problem = "no <svg> element";
+  std::optional<std::string_view> tag = RootTag(svg, size.problem);
+  if (!tag) return size;
+  auto attributes = Attributes(*tag);
+  if (!attributes) {
+    size.problem = "the <svg> element's attributes are not plain name=\"value\" pairs";
     return size;
   }
-  // A later <svg> element would restate the size the rasterizer scales by.
-  if (svg.find("<svg", close) != std::string_view::npos) {
-    size.problem = "more than one <svg> element";
-    return size;
-  }
-  std::string_view tag = svg.substr(open + 4, close - open - 4);
+  auto find = [&](std::string_view name) -> std::optional<std::string_view> {
+    std::optional<std::string_view> found;
+    for (const auto& [n, v] : *attributes)
+      if (n == name) {
+        if (found) return std::string_view("twice");  // not a length: refused below
+        found = v;
+      }
+    return found;
+  };
   float box[4] = {0, 0, 0, 0};
-  if (std::optional<std::string_view> viewBox = Attribute(tag, "viewBox")) {
-    std::string text(*viewBox);
-    const char* p = text.c_str();
-    for (float& v : box) {
-      while (IsSpace(*p) || *p == ',') ++p;
-      char* end = nullptr;
-      v = std::strtof(p, &end);
-      if (end == p || !std::isfinite(v)) {
-        size.problem = "unreadable viewBox \"" + text + "\"";
+  if (std::optional<std::string_view> viewBox = find("viewBox")) {
+    std::string_view text = *viewBox;
+    for (int k = 0; k < 4; ++k) {
+      while (!text.empty() && (text.front() == ' ' || text.front() == ',') && k > 0) text.remove_prefix(1);
+      std::optional<float> v = Number(text);
+      if (!v || (k < 3 && (text.empty() || (text.front() != ' ' && text.front() != ',')))) {
+        size.problem = "the viewBox \"" + std::string(*viewBox) + "\" is not four numbers";
         return size;
       }
-      p = end;
+      box[k] = *v;
+    }
+    if (!text.empty() || box[2] <= 0 || box[3] <= 0) {
+      size.problem = "the viewBox \"" + std::string(*viewBox) + "\" is not four numbers with a size above 0";
+      return size;
     }
   }
   for (auto [side, name, fromBox] : {std::tuple{&size.width, "width", box[2]}, {&size.height, "height", box[3]}}) {
-    if (std::optional<std::string_view> attr = Attribute(tag, name)) {
+    if (std::optional<std::string_view> attr = find(name)) {
       std::optional<float> length = Length(*attr);
-      if (!length) {
-        size.problem = std::string(name) + " \"" + std::string(*attr) + "\" is not a length in px, pt, pc, mm, cm or in";
+      if (!length || *length <= 0) {
+        size.problem = std::string(name) + " \"" + std::string(*attr) + "\" is not a length above 0 in px, pt, pc, mm, cm or in";
         return size;
       }
       *side = *length;
+    } else {
+      *side = fromBox;
     }
-    if (*side <= 0) *side = fromBox;
     if (*side <= 0) {
       size.problem = std::string("declares no ") + name + " (neither the attribute nor a viewBox)";
       return size;
