@@ -20,8 +20,8 @@ std::vector<int> CountByCatalog(const ScoreComputation::PieceCounts& pieces,
                                 const std::vector<std::unique_ptr<const Ingredient>>& catalog) {
   std::vector<int> count(catalog.size(), 0);
   for (const auto& [ingredient, n] : pieces) {
-    const Ingredient* wanted = ingredient;  // clang 14 cannot capture a structured binding
-    auto it = std::find_if(catalog.begin(), catalog.end(), [wanted](const auto& c) { return c.get() == wanted; });
+    auto it = std::find_if(catalog.begin(), catalog.end(),
+                           [wanted = ingredient](const auto& c) { return c.get() == wanted; });
     if (it == catalog.end())
       throw std::out_of_range("[Score Computation] The cup holds " + ingredient->name +
                               ", which the catalog does not list");

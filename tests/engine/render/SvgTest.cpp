@@ -2,11 +2,9 @@
 
 using namespace rendertest;
 
-#include <filesystem>
 
 namespace {
-// Not from __FILE__: ccache may make it relative to the build folder.
-const std::string Fixtures = MOX_SOURCE_DIR "/tests/engine/render/fixtures/";
+const std::string Fixtures = std::string(MOX_TESTS_DIR) + "/engine/render/fixtures/";
 }
 
 TEST_F(RenderTest, SvgIsRasterizedAtEachSizeWithCrispEdges) {
