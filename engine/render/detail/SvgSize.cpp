@@ -56,32 +56,27 @@ std::optional<float> Length(std::string_view text) {
   return std::nullopt;
 }
 
-// The first element's tag text after "<svg", past comments, processing instructions and the doctype.
+// The first element's tag text after "<svg", past the markup before it (<?...>, <!...>), each
+// ended at its first '>' as the rasterizer ends it.
 std::optional<std::string_view> RootTag(std::string_view svg, std::string& problem) {
-  std::size_t pos = 0;
-  for (;;) {
-    pos = svg.find('<', pos);
-    if (pos == std::string_view::npos) break;
-    std::string_view rest = svg.substr(pos);
-    std::string_view end = rest.starts_with("<!--") ? "-->" : rest.starts_with("<?") ? "?>" : rest.starts_with("<!") ? ">" : "";
-    if (end.empty()) break;
-    pos = svg.find(end, pos + 2);
-    if (pos == std::string_view::npos) break;
-    pos += end.size();
+  // A second <svg> anywhere, even in a comment, could be the one the rasterizer sizes by.
+  std::size_t first = svg.find("<svg");
+  if (first != std::string_view::npos && svg.find("<svg", first + 4) != std::string_view::npos) {
+    problem = "more than one <svg> element";
+    return std::nullopt;
   }
-  if (pos == std::string_view::npos || !svg.substr(pos).starts_with("<svg") || pos + 4 >= svg.size() ||
-      (!IsSpace(svg[pos + 4]) && svg[pos + 4] != '>')) {
+  std::size_t pos = svg.find('<');
+  while (pos != std::string_view::npos && pos + 1 < svg.size() && (svg[pos + 1] == '?' || svg[pos + 1] == '!')) {
+    pos = svg.find('>', pos);
+    if (pos != std::string_view::npos) pos = svg.find('<', pos);
+  }
+  if (pos == std::string_view::npos || pos != first || pos + 4 >= svg.size() || (!IsSpace(svg[pos + 4]) && svg[pos + 4] != '>')) {
     problem = "the root element is not <svg>";
     return std::nullopt;
   }
   std::size_t close = svg.find('>', pos);
   if (close == std::string_view::npos) {
     problem = "the <svg> element is not closed";
-    return std::nullopt;
-  }
-  // A later <svg> element would restate the size the rasterizer scales by.
-  if (svg.find("<svg", close) != std::string_view::npos) {
-    problem = "more than one <svg> element";
     return std::nullopt;
   }
   std::string_view tag = svg.substr(pos + 4, close - pos - 4);
