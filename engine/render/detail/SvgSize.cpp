@@ -16,6 +16,7 @@ namespace {
 // The rasterizer reads the picture with a parser of its own. Only the plainest forms are let through,
 // those that both read alike: a root tag of name="value" pairs, numbers in plain decimal.
 constexpr float DPI = 96;
+constexpr std::size_t MAX_NUMBER_LENGTH = 24;
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == ':' || c == '-' || c == '.'; }
@@ -40,6 +41,8 @@ std::optional<float> Number(std::string_view& text) {
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     if (!digits()) return std::nullopt;
   }
+  // The rasterizer copies a number into a small buffer and reads a longer one cut short.
+  if (i > MAX_NUMBER_LENGTH) return std::nullopt;
   float value = std::strtof(std::string(text.substr(0, i)).c_str(), nullptr);
   text.remove_prefix(i);
   if (!std::isfinite(value)) return std::nullopt;
