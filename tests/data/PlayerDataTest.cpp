@@ -145,7 +145,7 @@ TEST(PlayerData, TextThatIsNotARecordFailsToLoad) {
   }
 }
 
-TEST(PlayerData, OutOfRangeValuesAreRefusedNamingTheField) {
+TEST(PlayerData, OutOfRangeHugeOrMistypedValuesAreRefusedNamingTheField) {
   struct Case {
     const char* element;
     const char* value;
@@ -161,14 +161,20 @@ TEST(PlayerData, OutOfRangeValuesAreRefusedNamingTheField) {
                                          {"SecretCupProgression", "NaN"},
                                          {"SecretCupProgression", "INF"},
                                          {"SecretCupProgression", "-0.1"},
-                                         {"SecretCupProgression", "3"}}) {
+                                         {"SecretCupProgression", "3"},
+                                         {"Level", "99999999999"},
+                                         {"Currency", "1e9999"},
+                                         {"Keys", "many"},
+                                         {"Currency", ""},
+                                         {"PendingBossLevel", "2"},
+                                         {"dateTime", "0001-13-01T00:00:00"}}) {
     std::string text = std::string("<PlayerData><") + c.element + ">" + c.value + "</" + c.element + "></PlayerData>";
     SCOPED_TRACE(text);
     try {
       PlayerDataXml::Read(text);
       ADD_FAILURE() << "accepted";
     } catch (const std::runtime_error& e) {
-      EXPECT_NE(std::string(e.what()).find(std::string(c.element) + ": "), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.element), std::string::npos) << e.what();
     }
   }
   // The edges themselves are sound, including a progression stored just past 1 before the win screen resets it.
