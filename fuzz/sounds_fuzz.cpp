@@ -1,5 +1,4 @@
-// Any bytes as the sounds table: it is read or refused with a ContentError, and no clip it names
-// leads out of the sounds folder.
+// Any bytes as the sounds table: it is read or refused with a ContentError, nothing else.
 #include <unistd.h>
 
 #include <cstdint>
