@@ -1,13 +1,13 @@
 #include "core/AutoPlayer.h"
 
 #include <cmath>
-#include <cstdio>
 #include <utility>
 
 #include "core/GameController.h"
 #include "data/DataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -84,6 +84,7 @@ bool AutoPlayer::Stop(std::string reason) {
 }
 
 std::optional<LevelReport> AutoPlayer::PlayLevel() {
+  const double start = engine::Time::GameTime();
   if (!WaitForLevel() || !LeaveHomeScreen() || !WaitForControls()) return std::nullopt;
   const GameController& game = *GameController::instance;
   const data::Level& level = *game.ActiveLevel();
@@ -91,6 +92,7 @@ std::optional<LevelReport> AutoPlayer::PlayLevel() {
   LevelReport report;
   report.bossLevel = game.IsBossLevel();
   report.level = report.bossLevel ? record.BossLevel : record.Level;
+  report.subLevel = report.bossLevel ? game.BossSubLevel() : 0;
   report.recipe = level.FluidRecipe ? level.FluidRecipe->name : "";
 
   const ScoreComputation::PieceCounts plan = PourPlan::For(level, Cup::CAPACITY);
@@ -103,8 +105,15 @@ std::optional<LevelReport> AutoPlayer::PlayLevel() {
 
   const Validation& v = *game.LastValidation();
   report.nearestRecipe = v.nearestFluidRecipe ? v.nearestFluidRecipe->name : "";
+  for (const auto& [ingredient, pieces] : v.inCup) report.inCup[ingredient->name] = pieces;
   report.grade = v.grade;
+  report.rank = v.rank.Text;
   report.win = v.rank.IsWin;
+  report.coins = v.coins;
+  report.currency = record.Currency;
+  report.keys = record.Keys;
+  report.seconds = engine::Time::GameTime() - start;
+  if (m_Report) m_Report->Level(report);
   return report;
 }
 
@@ -154,15 +163,6 @@ bool AutoPlayer::Validate() {
   if (!game.IsValidating()) return Stop("the validate button did not start a validation");
   return StepUntil([&game] { return !game.IsValidating(); }, VALIDATION_SECONDS) ||
          Stop("the validation did not end");
-}
-
-std::string AutoPlayer::Describe(const LevelReport& r) {
-  char grade[16];
-  std::snprintf(grade, sizeof grade, "%.1f", static_cast<double>(r.grade));
-  std::string line = r.bossLevel ? "star level " : "level ";
-  line += std::to_string(r.level + 1) + "  recipe " + r.recipe;
-  if (r.nearestRecipe != r.recipe) line += " (made " + r.nearestRecipe + ")";
-  return line + "  grade " + grade + "  " + (r.win ? "win" : "lose");
 }
 
 }  // namespace quorvin::mox::core

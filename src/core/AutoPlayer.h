@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "core/PlayReport.h"
+
 namespace engine::ui {
 class RectTransform;
 class UiHeadlessDriver;
@@ -17,15 +19,6 @@ class Ingredient;
 
 namespace quorvin::mox::core {
 
-struct LevelReport {
-  int level = 0;  // the record's level index (its boss-level index in a boss level), 0-based
-  bool bossLevel = false;
-  std::string recipe;         // the target's recipe
-  std::string nearestRecipe;  // what the cup was recognised as
-  float grade = 0;
-  bool win = false;
-};
-
 class AutoPlayer final {
  public:
   static constexpr long NO_FRAME_LIMIT = std::numeric_limits<long>::max();
@@ -33,13 +26,14 @@ class AutoPlayer final {
   // Plays through the driver's engine, which runs the game scene; never more than maxFrames frames.
   explicit AutoPlayer(engine::ui::UiHeadlessDriver& driver, long maxFrames = NO_FRAME_LIMIT);
 
-  // Plays the level the game is on up to its verdict. Nothing when it cannot: StopReason() says why.
+  // Where levels and screen visits are reported (not owned); null reports nothing.
+  void SetReport(PlayReport* report) { m_Report = report; }
+
+  // Plays the level the game is on up to its verdict, and reports it. Nothing when it cannot:
+  // StopReason() says why.
   std::optional<LevelReport> PlayLevel();
   const std::string& StopReason() const { return m_StopReason; }
   long FramesPlayed() const { return m_Frames; }
-
-  // One line: level (as the screens number it), recipe, grade and verdict.
-  static std::string Describe(const LevelReport& report);
 
  private:
   bool Step();
@@ -58,6 +52,7 @@ class AutoPlayer final {
   long m_MaxFrames;
   long m_Frames = 0;
   std::string m_StopReason;
+  PlayReport* m_Report = nullptr;
 };
 
 }  // namespace quorvin::mox::core
