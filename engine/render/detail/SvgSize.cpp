@@ -17,6 +17,7 @@ namespace {
 // those that both read alike: a root tag of name="value" pairs, numbers in plain decimal.
 constexpr float DPI = 96;
 constexpr std::size_t MAX_NUMBER_LENGTH = 24;
+constexpr std::size_t MAX_ATTRIBUTES = 64;  // the rasterizer drops the attributes of an element past its own limit
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == ':' || c == '-' || c == '.'; }
@@ -119,6 +120,10 @@ SvgSize SvgSize::Read(std::string_view svg) {
   auto attributes = Attributes(*tag);
   if (!attributes) {
     size.problem = "the <svg> element's attributes are not plain name=\"value\" pairs";
+    return size;
+  }
+  if (attributes->size() > MAX_ATTRIBUTES) {
+    size.problem = "the <svg> element has more than " + std::to_string(MAX_ATTRIBUTES) + " attributes";
     return size;
   }
   auto find = [&](std::string_view name) -> std::optional<std::string_view> {

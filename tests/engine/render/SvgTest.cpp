@@ -80,6 +80,11 @@ TEST_F(RenderTest, APictureIsSizedByWhatItDeclaresAndRefusedWhenThatIsMissingOrH
       {"relative unit", svg(R"(width="50%" height="10")"), 0, 0, 0, 0, "width \"50%\" is not a length"},
       {"negative width", svg(R"(width="-10" height="10")"), 0, 0, 0, 0, "width \"-10\" is not a length above 0"},
       {"hexadecimal", svg(R"(width="0x10" height="10")"), 0, 0, 0, 0, "is not a length"},
+      {"too many attributes", svg([] {
+         std::string many;
+         for (int i = 0; i < 140; ++i) many += "a" + std::to_string(i) + "=\"1\" ";
+         return many + R"(width="6" height="6")";
+       }()), 0, 0, 0, 0, "more than 64 attributes"},
       {"a number too long to read", svg("width=\"5\" height=\"" + std::string(60, '0') + "6\""), 0, 0, 0, 0, "is not a length"},
       {"negative viewBox", svg(R"(viewBox="0 0 -5 5")"), 0, 0, 0, 0, "viewBox"},
       {"an attribute without a value", svg(R"(w"6" width="6" height="6")"), 0, 0, 0, 0, "not plain name"},
