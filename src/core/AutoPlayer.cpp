@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "core/GameController.h"
 #include "data/DataManager.h"
@@ -9,16 +10,24 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiHeadlessDriver.h"
 #include "gameplay/Cup.h"
 #include "gameplay/FluidDispenser.h"
 #include "gameplay/PourPlan.h"
+#include "sdk/publisher/PublisherSdk.h"
 #include "ui/Canvas_InGame.h"
 #include "ui/Canvas_Main.h"
+#include "ui/Canvas_SkinMenu.h"
 #include "ui/IngredientDispenserButton.h"
+#include "ui/PointerUpDownButton.h"
+#include "ui/SkinAccessButton.h"
+#include "ui/SkinPage.h"
+#include "ui/SkinScrollRect.h"
 #include "ui/UIController.h"
+#include "ui/UnlockSkinButton.h"
 #include "ui/ValidationButton.h"
 
 namespace quorvin::mox::core {
@@ -37,6 +46,9 @@ constexpr float SETTLE_SECONDS = 1.5f;
 constexpr float POUR_MARGIN_SECONDS = 3;
 constexpr float VALIDATION_SECONDS = 30;
 constexpr float PIECES_PER_SECOND = 20;  // the dispenser's rate before the ingredient's own factor
+constexpr float SHOP_SECONDS = 2;
+constexpr float ROULETTE_SECONDS = 6;  // 16 highlights and the unlock take under 4 s
+constexpr int SWIPE_FRAMES = 3;
 
 ui::IngredientDispenserButton* ButtonFor(const data::Ingredient& ingredient) {
   for (auto* button : engine::Scene::Current()->FindObjectsOfType<ui::IngredientDispenserButton>())
@@ -46,7 +58,8 @@ ui::IngredientDispenserButton* ButtonFor(const data::Ingredient& ingredient) {
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(engine::ui::UiHeadlessDriver& driver, long maxFrames) : m_Driver(driver), m_MaxFrames(maxFrames) {}
+AutoPlayer::AutoPlayer(engine::ui::UiHeadlessDriver& driver, long maxFrames, bool shopper)
+    : m_Driver(driver), m_MaxFrames(maxFrames), m_Shopper(shopper) {}
 
 bool AutoPlayer::Step() {
   if (m_Frames >= m_MaxFrames) return Stop("the run's frames are used up");
@@ -84,8 +97,12 @@ bool AutoPlayer::Stop(std::string reason) {
 }
 
 std::optional<LevelReport> AutoPlayer::PlayLevel() {
-  const double start = engine::Time::GameTime();
+  double start = engine::Time::GameTime();
   if (!WaitForLevel() || !LeaveHomeScreen() || !WaitForControls()) return std::nullopt;
+  if (m_Shopper) {
+    if (!BuyRoulette()) return std::nullopt;
+    start = engine::Time::GameTime();  // the level starts again once the shop closes
+  }
   const GameController& game = *GameController::instance;
   const data::Level& level = *game.ActiveLevel();
   const data::PlayerData& record = DataManager::PlayerData();
@@ -139,6 +156,71 @@ bool AutoPlayer::WaitForControls() {
   return StepUntil(ready, CONTROLS_SECONDS) || Stop("the in-game screen stayed locked");
 }
 
+bool AutoPlayer::BuyRoulette() {
+  UIController& flow = *UIController::instance;
+  const ui::SkinAccessButton& access = *flow.m_InGame->m_SkinAccessButton;
+  data::PlayerData& record = DataManager::PlayerData();
+  ui::SkinPage* page = nullptr;
+  for (ui::SkinPage* p : engine::Scene::Current()->FindObjectsOfType<ui::SkinPage>()) {
+    const auto method = p->UnlockMethod();
+    const bool paid =
+        method == data::SkinUnlockMethod::RouletteCheap || method == data::SkinUnlockMethod::RouletteExpensive;
+    // Every skin owned, the price is out of reach.
+    if (paid && record.HasEnoughCurrency(p->GetNextSkinPrice()) &&
+        (!page || p->GetNextSkinPrice() < page->GetNextSkinPrice()))
+      page = p;
+  }
+  if (!page || !access.gameObject().activeInHierarchy()) return true;
+
+  ui::Canvas_SkinMenu& shop = *flow.m_Skins;
+  if (!Tap(RectTransform::Ensure(access.gameObject()))) return false;
+  if (!shop.GetCanvas().enabled()) return Stop("the shop button did not open the shop");
+  if (!StepSeconds(ui::Canvas_SkinMenu::SLIDE_DURATION + 0.1f)) return false;
+  ui::SkinScrollRect& roll = *shop.m_PageRoll;
+  const int pageIndex = page->transform().GetSiblingIndex();
+  for (int swipes = 0; roll.CurrentPage() < pageIndex; ++swipes) {
+    if (swipes == roll.PageCount()) return Stop("the shop's pages did not turn");
+    if (!Swipe(RectTransform::Ensure(roll.gameObject()))) return false;
+  }
+
+  const std::size_t owned = record.UnlockedSkins.size();
+  const int price = page->GetNextSkinPrice();
+  if (!Tap(RectTransform::Ensure(page->m_UnlockButton->gameObject()))) return false;
+  auto won = [&] { return record.UnlockedSkins.size() > owned && !UIController::IsLocked(); };
+  if (!StepUntil(won, ROULETTE_SECONDS)) return Stop("the roulette did not unlock a skin");
+  if (m_Report) m_Report->Screen({"shop", -price, 0, record.UnlockedSkins.back()});
+
+  if (!Tap(RectTransform::Ensure(shop.m_CloseButton->gameObject()))) return false;
+  auto back = [&] { return !shop.GetCanvas().enabled() && flow.m_InGame->GetCanvas().enabled(); };
+  if (!StepUntil(back, SHOP_SECONDS)) return Stop("the shop's close button did not lead back");
+  // The level starts again: its opening moves (the ice cube's button growing in) play out first.
+  return CloseInterstitials() && WaitForControls() && StepSeconds(SETTLE_SECONDS);
+}
+
+// A player closes a full-screen ad as soon as it shows.
+bool AutoPlayer::CloseInterstitials() {
+  if (!Step()) return false;
+  std::vector<std::string> shown;
+  for (const sdk::publisher::ShownAd& ad : sdk::publisher::PublisherSdk::Shown())
+    if (ad.kind == sdk::publisher::PlacementKind::Interstitial) shown.emplace_back(ad.name);
+  for (const std::string& name : shown) sdk::publisher::PublisherSdk::Dismiss(name);
+  return Step();
+}
+
+// A quick fling to the next page.
+bool AutoPlayer::Swipe(const RectTransform& area) {
+  const engine::Vec2 from = m_Driver.ScreenPointOf(area);
+  const engine::Vec2 to = from - engine::Vec2{from.x * 0.4f, 0};  // a fifth of the screen: the roll is centred
+  m_Driver.PressAt(from);
+  if (!Step()) return false;
+  for (int i = 1; i <= SWIPE_FRAMES; ++i) {
+    m_Driver.MoveTo(engine::Vec2::Lerp(from, to, static_cast<float>(i) / SWIPE_FRAMES));
+    if (!Step()) return false;
+  }
+  m_Driver.ReleaseAt(to);
+  return StepSeconds(ui::SkinScrollRect::SNAP_DURATION + 0.1f);
+}
+
 bool AutoPlayer::Pour(const data::Ingredient& ingredient, int pieces) {
   ui::IngredientDispenserButton* button = ButtonFor(ingredient);
   if (!button) return Stop("no dispenser button pours " + ingredient.name);
@@ -161,8 +243,7 @@ bool AutoPlayer::Validate() {
   const GameController& game = *GameController::instance;
   if (!Tap(RectTransform::Ensure(button->gameObject()))) return false;
   if (!game.IsValidating()) return Stop("the validate button did not start a validation");
-  return StepUntil([&game] { return !game.IsValidating(); }, VALIDATION_SECONDS) ||
-         Stop("the validation did not end");
+  return StepUntil([&game] { return !game.IsValidating(); }, VALIDATION_SECONDS) || Stop("the validation did not end");
 }
 
 }  // namespace quorvin::mox::core

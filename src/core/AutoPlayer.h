@@ -24,7 +24,8 @@ class AutoPlayer final {
   static constexpr long NO_FRAME_LIMIT = std::numeric_limits<long>::max();
 
   // Plays through the driver's engine, which runs the game scene; never more than maxFrames frames.
-  explicit AutoPlayer(engine::ui::UiHeadlessDriver& driver, long maxFrames = NO_FRAME_LIMIT);
+  // A shopper visits the skin shop before a level and buys a coin roulette when it can pay for one.
+  explicit AutoPlayer(engine::ui::UiHeadlessDriver& driver, long maxFrames = NO_FRAME_LIMIT, bool shopper = false);
 
   // Where levels and screen visits are reported (not owned); null reports nothing.
   void SetReport(PlayReport* report) { m_Report = report; }
@@ -45,11 +46,17 @@ class AutoPlayer final {
   bool WaitForLevel();
   bool LeaveHomeScreen();
   bool WaitForControls();
+  // Through the shop and back when a coin roulette is affordable and the shop is offered; the
+  // visit is reported with the skin won.
+  bool BuyRoulette();
+  bool Swipe(const engine::ui::RectTransform& area);
+  bool CloseInterstitials();
   bool Pour(const data::Ingredient& ingredient, int pieces);
   bool Validate();
 
   engine::ui::UiHeadlessDriver& m_Driver;
   long m_MaxFrames;
+  bool m_Shopper;
   long m_Frames = 0;
   std::string m_StopReason;
   PlayReport* m_Report = nullptr;

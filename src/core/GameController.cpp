@@ -15,6 +15,7 @@
 #include "gameplay/MainCamera.h"
 #include "gameplay/PowerupManager.h"
 #include "publisher/PimloManager.h"
+#include "ui/Canvas_SkinMenu.h"
 #include "ui/UIController.h"
 #include "ui/ValidationButton.h"
 
@@ -29,6 +30,8 @@ void GameController::Awake() {
   instance = this;
   m_Subscriptions += Cup::OnOutOfBounds.Subscribe([this] { StartValidation(); });
   m_Subscriptions += ui::ValidationButton::OnValidationIntent.Subscribe([this] { StartValidation(); });
+  // Back from the shop the level starts again, with the cup in its newly equipped skin.
+  m_Subscriptions += ui::Canvas_SkinMenu::OnCloseIntent.Subscribe([this] { SetupNormalLevel(m_ActiveLevel); });
 }
 
 void GameController::OnDestroy() {

@@ -18,6 +18,7 @@ class PimloManager;
 namespace quorvin::mox::ui {
 class Canvas_InGame;
 class Canvas_Main;
+class Canvas_SkinMenu;
 class UIController;
 }  // namespace quorvin::mox::ui
 
@@ -28,6 +29,7 @@ struct GameScene {
   ui::UIController* uiController = nullptr;
   ui::Canvas_InGame* inGame = nullptr;
   ui::Canvas_Main* home = nullptr;
+  ui::Canvas_SkinMenu* skinMenu = nullptr;
   Cup* cup = nullptr;
   FluidDispenser* dispenser = nullptr;
   Conveyor* conveyor = nullptr;

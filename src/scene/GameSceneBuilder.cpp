@@ -111,6 +111,7 @@ GameScene GameSceneBuilder::Build(engine::Engine& engine, GameSceneDef def) {
     game.uiController = screens.controller;
     game.inGame = screens.inGame.screen;
     game.home = screens.home.screen;
+    game.skinMenu = screens.skinShop.screen;
     game.uiController->m_UICupCamera = game.uiCupCamera;
     WireCupToScreen(*game.cup, *game.inGame);
     publisher.manager->m_mainHT = screens.home.nativeAdArea;

@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "scene/BlackFadeBuilder.h"
+#include "scene/SkinShopBuilder.h"
 #include "scene/UiKit.h"
 #include "ui/UIController.h"
 
@@ -24,8 +25,10 @@ Screens ScreensBuilder::Build(engine::Transform* parent, const std::string& cont
   UiKit kit(contentFolder, pixelsPerUnit);
   screens.inGame = InGameScreenBuilder::Build(root.transform(), kit);
   screens.home = HomeScreenBuilder::Build(root.transform(), kit);
+  screens.skinShop = SkinShopBuilder::Build(root.transform(), kit);
   screens.controller->m_InGame = screens.inGame.screen;
   screens.controller->m_Main = screens.home.screen;
+  screens.controller->m_Skins = screens.skinShop.screen;
   screens.controller->m_BlackOverlay = screens.blackOverlay;
   return screens;
 }

@@ -3,6 +3,7 @@
 
 #include "scene/HomeScreenBuilder.h"
 #include "scene/InGameScreenBuilder.h"
+#include "scene/SkinShopBuilder.h"
 
 namespace engine {
 class Transform;
@@ -21,6 +22,7 @@ struct Screens {
   ui::UIController* controller = nullptr;  // its UI cup camera is the scene's to wire
   InGameScreen inGame;
   HomeScreen home;
+  SkinShop skinShop;
   engine::ui::Image* blackOverlay = nullptr;
 };
 

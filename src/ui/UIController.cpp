@@ -14,12 +14,14 @@
 #include "gameplay/UICupCamera.h"
 #include "ui/Canvas_InGame.h"
 #include "ui/Canvas_Main.h"
+#include "ui/Canvas_SkinMenu.h"
 #include "ui/SkinAccessButton.h"
 
 namespace quorvin::mox::ui {
 
 void UIController::Awake() {
   m_Subscriptions += SkinAccessButton::OnAccessIntent.Subscribe([this] { ToSkinMenu(); });
+  m_Subscriptions += Canvas_SkinMenu::OnCloseIntent.Subscribe([this] { SkinsToGame(); });
   m_Subscriptions += Canvas_InGame::OnSettingsOpenIntent.Subscribe([this] { OpenSettingsMenu(); });
   s_MainGroup = GetComponent<engine::ui::CanvasGroup>();
   ApplyLocks();  // a lock taken while the scene was being built
@@ -56,8 +58,10 @@ float UIController::ExpandFactor() {
 void UIController::Initialize() {
   instance = this;
   m_InGame->Initialize();
+  m_Skins->Initialize();
   m_Main->Show();
   m_InGame->Show();
+  m_Skins->Hide();
 }
 
 void UIController::SetupLevel(const data::Level& l, bool isRetry, bool isBossLevel, bool isTutorialLevel,
@@ -98,7 +102,15 @@ void UIController::ChestRoomToGame(Action inBetweenFadesAction) { FadeToInGame(s
 
 void UIController::ChestRoomToStarLevelPresentation(int, Action) { NotReachable("The star-level presentation"); }
 
-void UIController::ToSkinMenu() { NotReachable("The skin shop"); }
+void UIController::ToSkinMenu() {
+  m_InGame->Hide();
+  m_Skins->Show();
+}
+
+void UIController::SkinsToGame() {
+  m_Skins->Hide();
+  m_InGame->Show();
+}
 
 void UIController::OpenSettingsMenu() { NotReachable("The settings menu"); }
 

@@ -22,6 +22,7 @@ namespace quorvin::mox::ui {
 
 class Canvas_InGame;
 class Canvas_Main;
+class Canvas_SkinMenu;
 
 // The screen flow: the only place where one screen is swapped for another, along a fixed graph of
 // transitions, most of them through a black fade. It also owns the game-wide input lock: while any
@@ -42,6 +43,7 @@ class UIController final : public engine::Behaviour {
 
   UICupCamera* m_UICupCamera = nullptr;
   Canvas_InGame* m_InGame = nullptr;
+  Canvas_SkinMenu* m_Skins = nullptr;
   Canvas_Main* m_Main = nullptr;
   engine::ui::Image* m_BlackOverlay = nullptr;  // over every screen; enabled only during a fade
 
@@ -76,6 +78,7 @@ class UIController final : public engine::Behaviour {
 
  private:
   void ToSkinMenu();
+  void SkinsToGame();
   void OpenSettingsMenu();
   // Blocks input, fades to black, runs the step, fades back.
   engine::Routine BlackFadeInWithAction(Action inBetweenFadesAction);

@@ -15,7 +15,6 @@
 #include "engine/ui/RectTransform.h"
 #include "scene/ScreensFixture.h"
 #include "ui/Canvas_Main.h"
-#include "ui/SkinAccessButton.h"
 #include "ui/UIController.h"
 #include "ui/ValidationButton.h"
 
@@ -136,7 +135,6 @@ TEST_F(UIControllerTest, ScreensNotBuiltYetAreReportedAndNothingMoves) {
   flow.GameToChestRoom();
   flow.ChestRoomToStarLevelPresentation(1, nullptr);
   game.driver().TapOn(*RectTransform::Of(game.inGame().m_SettingsButton->gameObject()));
-  game.driver().TapOn(*RectTransform::Of(game.inGame().m_SkinAccessButton->gameObject()));
   EXPECT_FALSE(ran);
   EXPECT_FALSE(UIController::IsLocked());
   EXPECT_TRUE(game.inGame().GetCanvas().enabled());
@@ -145,8 +143,7 @@ TEST_F(UIControllerTest, ScreensNotBuiltYetAreReportedAndNothingMoves) {
                                       "[UIController] The star-level presentation is not reachable yet",
                                       "[UIController] The chest room is not reachable yet",
                                       "[UIController] The star-level presentation is not reachable yet",
-                                      "[UIController] The settings menu is not reachable yet",
-                                      "[UIController] The skin shop is not reachable yet"}));
+                                      "[UIController] The settings menu is not reachable yet"}));
 }
 
 TEST_F(UIControllerTest, AnObjectIsActiveWhereItsScreenShows) {
