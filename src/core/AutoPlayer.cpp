@@ -19,8 +19,10 @@
 #include "gameplay/PourPlan.h"
 #include "sdk/publisher/PublisherSdk.h"
 #include "ui/Canvas_InGame.h"
+#include "ui/Canvas_Lose.h"
 #include "ui/Canvas_Main.h"
 #include "ui/Canvas_SkinMenu.h"
+#include "ui/Canvas_Win.h"
 #include "ui/IngredientDispenserButton.h"
 #include "ui/PointerUpDownButton.h"
 #include "ui/SkinAccessButton.h"
@@ -49,6 +51,13 @@ constexpr float PIECES_PER_SECOND = 20;  // the dispenser's rate before the ingr
 constexpr float SHOP_SECONDS = 2;
 constexpr float ROULETTE_SECONDS = 6;  // 16 highlights and the unlock take under 4 s
 constexpr int SWIPE_FRAMES = 3;
+
+// On a shown screen at full size: a button the sequence has brought in.
+bool Shown(const engine::Component& button) {
+  return ui::BaseCanvas::IsObjectActive(button.gameObject()) && button.transform().localScale().x > 0.99f;
+}
+
+RectTransform& RectOf(const engine::Component& c) { return RectTransform::Ensure(c.gameObject()); }
 
 ui::IngredientDispenserButton* ButtonFor(const data::Ingredient& ingredient) {
   for (auto* button : engine::Scene::Current()->FindObjectsOfType<ui::IngredientDispenserButton>())
@@ -244,6 +253,42 @@ bool AutoPlayer::Validate() {
   if (!Tap(RectTransform::Ensure(button->gameObject()))) return false;
   if (!game.IsValidating()) return Stop("the validate button did not start a validation");
   return StepUntil([&game] { return !game.IsValidating(); }, VALIDATION_SECONDS) || Stop("the validation did not end");
+}
+
+bool AutoPlayer::TapShown(const RectTransform& button, const char* what) {
+  return Tap(button) || Stop(std::string("the ") + what + " did not answer");
+}
+
+bool AutoPlayer::MoveOn(const LevelReport& played) {
+  UIController& flow = *UIController::instance;
+  if (played.bossLevel && played.win) return Stop("a star level was won: the star-level win screen is not built yet");
+  if (played.win) {
+    const ui::Canvas_Win& win = *flow.m_Win;
+    if (Shown(*win.m_ChestRoomButton)) return Stop("three keys lead to the chest room, which is not built yet");
+    if (Shown(*win.m_StarLevelButton)) return Stop("a star level is due: the star-level screens are not built yet");
+    if (Shown(*win.m_NextLevelButton)) {
+      if (!TapShown(RectOf(*win.m_NextLevelButton), "next-level button")) return false;
+    } else if (Shown(*win.m_NoNeedButton)) {
+      if (!TapShown(RectOf(*win.m_NoNeedButton), "no-need button")) return false;
+    } else {
+      return Stop("the win screen shows no way forward");
+    }
+  } else {
+    const ui::Canvas_Lose& lose = *flow.m_Lose;
+    if (played.bossLevel) {
+      if (!TapShown(RectOf(*lose.m_BossLevelGiveUpButton), "give-up button")) return false;
+    } else if (Shown(*lose.m_SkipButton)) {
+      // The skip plays a rewarded video to its end first.
+      if (!TapShown(RectOf(*lose.m_SkipButton), "skip button") ||
+          !StepSeconds(static_cast<float>(sdk::publisher::PublisherSdk::RewardedSeconds()) + SETTLE_SECONDS))
+        return false;
+    } else if (!TapShown(RectOf(*lose.m_TryAgainButton), "try-again button")) {
+      return false;
+    }
+  }
+  // The black fade sets the next level up; an interstitial may have opened over it.
+  if (!StepUntil([] { return !UIController::IsLocked(); }, CONTROLS_SECONDS)) return Stop("the black fade did not end");
+  return CloseInterstitials();
 }
 
 }  // namespace quorvin::mox::core

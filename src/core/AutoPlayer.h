@@ -1,7 +1,9 @@
 #pragma once
 // The built-in player of autoplay runs and end-to-end tests. It plays the level on screen through the
 // real screens with simulated touches, as a finger would: start on the home screen, each dispenser
-// button held for the pieces the target asks for, a tap on validate, then the verdict.
+// button held for the pieces the target asks for, a tap on validate, then the verdict; then on from
+// the result screen (next level after a win, skip or try again after a loss), closing the
+// interstitials that the publisher shows on the way.
 #include <functional>
 #include <limits>
 #include <optional>
@@ -33,6 +35,9 @@ class AutoPlayer final {
   // Plays the level the game is on up to its verdict, and reports it. Nothing when it cannot:
   // StopReason() says why.
   std::optional<LevelReport> PlayLevel();
+  // From the result screen of `played` to the next level to play, through the screen's buttons.
+  // False where the way on leads to a screen not built yet (a star level, the chest room).
+  bool MoveOn(const LevelReport& played);
   const std::string& StopReason() const { return m_StopReason; }
   long FramesPlayed() const { return m_Frames; }
 
@@ -53,6 +58,7 @@ class AutoPlayer final {
   bool CloseInterstitials();
   bool Pour(const data::Ingredient& ingredient, int pieces);
   bool Validate();
+  bool TapShown(const engine::ui::RectTransform& button, const char* what);
 
   engine::ui::UiHeadlessDriver& m_Driver;
   long m_MaxFrames;

@@ -17,8 +17,10 @@ class PimloManager;
 }
 namespace quorvin::mox::ui {
 class Canvas_InGame;
+class Canvas_Lose;
 class Canvas_Main;
 class Canvas_SkinMenu;
+class Canvas_Win;
 class UIController;
 }  // namespace quorvin::mox::ui
 
@@ -30,6 +32,8 @@ struct GameScene {
   ui::Canvas_InGame* inGame = nullptr;
   ui::Canvas_Main* home = nullptr;
   ui::Canvas_SkinMenu* skinMenu = nullptr;
+  ui::Canvas_Win* win = nullptr;
+  ui::Canvas_Lose* lose = nullptr;
   Cup* cup = nullptr;
   FluidDispenser* dispenser = nullptr;
   Conveyor* conveyor = nullptr;

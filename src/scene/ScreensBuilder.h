@@ -4,6 +4,8 @@
 #include "scene/HomeScreenBuilder.h"
 #include "scene/InGameScreenBuilder.h"
 #include "scene/SkinShopBuilder.h"
+#include "scene/LoseScreenBuilder.h"
+#include "scene/WinScreenBuilder.h"
 
 namespace engine {
 class Transform;
@@ -12,8 +14,9 @@ namespace engine::ui {
 class Image;
 }
 namespace quorvin::mox::ui {
+class ImageSpawner;
 class UIController;
-}
+}  // namespace quorvin::mox::ui
 
 namespace quorvin::mox::scene {
 
@@ -23,6 +26,9 @@ struct Screens {
   InGameScreen inGame;
   HomeScreen home;
   SkinShop skinShop;
+  WinScreen win;
+  LoseScreen lose;
+  ui::ImageSpawner* flyOuts = nullptr;
   engine::ui::Image* blackOverlay = nullptr;
 };
 

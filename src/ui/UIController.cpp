@@ -13,8 +13,10 @@
 #include "engine/ui/UiTweens.h"
 #include "gameplay/UICupCamera.h"
 #include "ui/Canvas_InGame.h"
+#include "ui/Canvas_Lose.h"
 #include "ui/Canvas_Main.h"
 #include "ui/Canvas_SkinMenu.h"
+#include "ui/Canvas_Win.h"
 #include "ui/SkinAccessButton.h"
 
 namespace quorvin::mox::ui {
@@ -22,6 +24,8 @@ namespace quorvin::mox::ui {
 void UIController::Awake() {
   m_Subscriptions += SkinAccessButton::OnAccessIntent.Subscribe([this] { ToSkinMenu(); });
   m_Subscriptions += Canvas_SkinMenu::OnCloseIntent.Subscribe([this] { SkinsToGame(); });
+  m_Subscriptions += Canvas_Lose::OnFadeCompleted.Subscribe([this] { EndScreenFadeCompleted(); });
+  m_Subscriptions += Canvas_Win::OnFadeCompleted.Subscribe([this] { EndScreenFadeCompleted(); });
   m_Subscriptions += Canvas_InGame::OnSettingsOpenIntent.Subscribe([this] { OpenSettingsMenu(); });
   s_MainGroup = GetComponent<engine::ui::CanvasGroup>();
   ApplyLocks();  // a lock taken while the scene was being built
@@ -61,34 +65,49 @@ void UIController::Initialize() {
   m_Skins->Initialize();
   m_Main->Show();
   m_InGame->Show();
+  m_Win->Hide();
   m_Skins->Hide();
+  m_Lose->Hide();
 }
 
 void UIController::SetupLevel(const data::Level& l, bool isRetry, bool isBossLevel, bool isTutorialLevel,
                               bool isIceCubeTutorial) {
   m_InGame->SetupLevel(l, isRetry, isBossLevel, isTutorialLevel, isIceCubeTutorial);
+  m_Lose->SetupLevel(l, isRetry);
   if (m_UICupCamera) m_UICupCamera->Setup();
 }
 
-void UIController::StartValidation(const data::Rank& rank, const data::IngredientProportions&, float, int) {
+void UIController::StartValidation(const data::Rank& rank, const data::IngredientProportions&, float, int coins) {
   m_InGame->StartValidation(rank);
+  m_Win->Setup(rank, coins);
 }
 
-engine::Routine UIController::ToEndScreen(data::Level /*level*/, bool win, float /*grade*/,
-                                          data::IngredientProportions /*userProportions*/, bool isBossLevel,
-                                          int /*levelIndex*/) {
+engine::Routine UIController::ToEndScreen(data::Level level, bool win, float grade,
+                                          data::IngredientProportions userProportions, bool isBossLevel,
+                                          int levelIndex) {
   OnEndSequenceStarted.Raise();
   m_InGame->EnableInputs(false);
   if (win) {
     if (m_UICupCamera) m_UICupCamera->Stop();
-    NotReachable(isBossLevel ? "The star-level win screen" : "The win screen");
+    if (isBossLevel)
+      NotReachable("The star-level win screen");
+    else
+      co_await m_Win->Win(levelIndex);
     co_return;
   }
-  NotReachable("The lose screen");
+  // The cup keeps being filmed until the lose sequence is over.
+  co_await m_Lose->Lose(std::move(level), grade, std::move(userProportions), isBossLevel);
   if (m_UICupCamera) m_UICupCamera->Stop();
 }
 
-void UIController::EndScreenToGame(Action inBetweenFadesAction) { FadeToInGame(std::move(inBetweenFadesAction)); }
+void UIController::EndScreenToGame(Action inBetweenFadesAction) {
+  StartRoutine(BlackFadeInWithAction([this, action = std::move(inBetweenFadesAction)] {
+    if (action) action();
+    m_Win->Hide();
+    m_Lose->Hide();
+    m_InGame->Show();
+  }));
+}
 
 void UIController::EndScreenToStarLevelPresentation(int, Action) { NotReachable("The star-level presentation"); }
 
@@ -113,6 +132,8 @@ void UIController::SkinsToGame() {
 }
 
 void UIController::OpenSettingsMenu() { NotReachable("The settings menu"); }
+
+void UIController::EndScreenFadeCompleted() { m_InGame->Hide(); }
 
 void UIController::FadeToInGame(Action inBetweenFadesAction) {
   StartRoutine(BlackFadeInWithAction([this, action = std::move(inBetweenFadesAction)] {

@@ -23,6 +23,8 @@ namespace quorvin::mox::ui {
 class Canvas_InGame;
 class Canvas_Main;
 class Canvas_SkinMenu;
+class Canvas_Lose;
+class Canvas_Win;
 
 // The screen flow: the only place where one screen is swapped for another, along a fixed graph of
 // transitions, most of them through a black fade. It also owns the game-wide input lock: while any
@@ -44,6 +46,8 @@ class UIController final : public engine::Behaviour {
   UICupCamera* m_UICupCamera = nullptr;
   Canvas_InGame* m_InGame = nullptr;
   Canvas_SkinMenu* m_Skins = nullptr;
+  Canvas_Win* m_Win = nullptr;
+  Canvas_Lose* m_Lose = nullptr;
   Canvas_Main* m_Main = nullptr;
   engine::ui::Image* m_BlackOverlay = nullptr;  // over every screen; enabled only during a fade
 
@@ -80,6 +84,8 @@ class UIController final : public engine::Behaviour {
   void ToSkinMenu();
   void SkinsToGame();
   void OpenSettingsMenu();
+  // A result screen's background is opaque: the in-game screen below can go.
+  void EndScreenFadeCompleted();
   // Blocks input, fades to black, runs the step, fades back.
   engine::Routine BlackFadeInWithAction(Action inBetweenFadesAction);
   void FadeToInGame(Action inBetweenFadesAction);

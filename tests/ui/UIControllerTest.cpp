@@ -118,11 +118,11 @@ TEST_F(UIControllerTest, TheEndSequenceTakesTheInGameScreensInputAway) {
   int started = 0;
   engine::Subscription s = UIController::OnEndSequenceStarted.Subscribe([&] { ++started; });
   const data::Level& level = *data::DataManager::GetLevel(5);
-  game.flow().StartRoutine(game.flow().ToEndScreen(level, true, 90, {}, false, 5));
+  game.flow().StartRoutine(game.flow().ToEndScreen(level, true, 90, {}, true, 5));
   EXPECT_EQ(started, 1);
   EXPECT_FALSE(Touchable());
   EXPECT_EQ(game.Logged(engine::LogType::Warning, "[UIController]"),
-            std::vector<std::string>{"[UIController] The win screen is not reachable yet"});
+            std::vector<std::string>{"[UIController] The star-level win screen is not reachable yet"});
   game.inGame().Show();
   EXPECT_TRUE(Touchable());
 }

@@ -56,6 +56,8 @@ struct GameSceneTest : ::testing::Test {
     def.fontsFolder = std::string(MOX_ASSET_DIR) + "/fonts";
     def.dataDir = dataDir.string();
     app = std::make_unique<engine::App>(def);
+    // The new engine's clock starts at 0: the stand-in's ads load from there, whatever ran before.
+    sdk::publisher::PublisherSdk::Reset();
     if (prepare) {
       PlayerData record = PlayerData::TryLoad().value_or(content.InitialPlayerData);
       prepare(record);
