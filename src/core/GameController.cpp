@@ -16,6 +16,7 @@
 #include "gameplay/PowerupManager.h"
 #include "publisher/PimloManager.h"
 #include "ui/Canvas_Lose.h"
+#include "ui/Canvas_SettingsMenu.h"
 #include "ui/Canvas_SkinMenu.h"
 #include "ui/Canvas_Win.h"
 #include "ui/UIController.h"
@@ -32,6 +33,8 @@ void GameController::Awake() {
   instance = this;
   m_Subscriptions += Cup::OnOutOfBounds.Subscribe([this] { StartValidation(); });
   m_Subscriptions += ui::ValidationButton::OnValidationIntent.Subscribe([this] { StartValidation(); });
+  // Closing the settings starts the level afresh, as a normal level.
+  m_Subscriptions += ui::Canvas_SettingsMenu::OnCloseIntent.Subscribe([this] { SetupNormalLevel(m_ActiveLevel); });
   // Back from the shop the level starts again, with the cup in its newly equipped skin.
   m_Subscriptions += ui::Canvas_SkinMenu::OnCloseIntent.Subscribe([this] { SetupNormalLevel(m_ActiveLevel); });
   m_Subscriptions += ui::Canvas_Lose::OnRetryIntent.Subscribe([this] { RetryFlow(); });

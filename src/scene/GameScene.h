@@ -19,6 +19,8 @@ namespace quorvin::mox::ui {
 class Canvas_InGame;
 class Canvas_Lose;
 class Canvas_Main;
+class Canvas_Rate;
+class Canvas_SettingsMenu;
 class Canvas_SkinMenu;
 class Canvas_Win;
 class UIController;
@@ -31,6 +33,8 @@ struct GameScene {
   ui::UIController* uiController = nullptr;
   ui::Canvas_InGame* inGame = nullptr;
   ui::Canvas_Main* home = nullptr;
+  ui::Canvas_SettingsMenu* settingsMenu = nullptr;
+  ui::Canvas_Rate* rate = nullptr;
   ui::Canvas_SkinMenu* skinMenu = nullptr;
   ui::Canvas_Win* win = nullptr;
   ui::Canvas_Lose* lose = nullptr;

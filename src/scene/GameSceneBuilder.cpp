@@ -115,6 +115,8 @@ GameScene GameSceneBuilder::Build(engine::Engine& engine, GameSceneDef def) {
     game.uiController = screens.controller;
     game.inGame = screens.inGame.screen;
     game.home = screens.home.screen;
+    game.settingsMenu = screens.settingsMenu;
+    game.rate = screens.rate;
     game.skinMenu = screens.skinShop.screen;
     game.win = screens.win.screen;
     game.uiController->m_UICupCamera = game.uiCupCamera;

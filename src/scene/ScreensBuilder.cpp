@@ -6,6 +6,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "scene/BlackFadeBuilder.h"
+#include "scene/NoticeBuilder.h"
+#include "scene/RateScreenBuilder.h"
+#include "scene/SettingsScreenBuilder.h"
 #include "scene/SkinShopBuilder.h"
 #include "scene/FlyOutBuilder.h"
 #include "scene/UiKit.h"
@@ -28,12 +31,17 @@ Screens ScreensBuilder::Build(engine::Transform* parent, const std::string& cont
   UiKit kit(contentFolder, pixelsPerUnit);
   screens.inGame = InGameScreenBuilder::Build(root.transform(), kit);
   screens.home = HomeScreenBuilder::Build(root.transform(), kit);
+  screens.settingsMenu = &SettingsScreenBuilder::Build(root.transform(), kit);
+  screens.rate = &RateScreenBuilder::Build(root.transform(), kit);
+  screens.notices = &NoticeBuilder::Build(root.transform());
   screens.skinShop = SkinShopBuilder::Build(root.transform(), kit);
   screens.win = WinScreenBuilder::Build(root.transform(), kit);
   screens.lose = LoseScreenBuilder::Build(root.transform(), kit);
   screens.lose.screen->m_OriginalThumbnail = screens.inGame.screen->m_ThumbnailGenerator;
   screens.flyOuts = &FlyOutBuilder::Build(root.transform(), kit);
   screens.controller->m_InGame = screens.inGame.screen;
+  screens.controller->m_SettingsMenu = screens.settingsMenu;
+  screens.controller->m_Rate = screens.rate;
   screens.controller->m_Main = screens.home.screen;
   screens.controller->m_Skins = screens.skinShop.screen;
   screens.controller->m_Win = screens.win.screen;

@@ -14,6 +14,9 @@ namespace engine::ui {
 class Image;
 }
 namespace quorvin::mox::ui {
+class Canvas_Rate;
+class Canvas_SettingsMenu;
+class ErrorDisplayer;
 class ImageSpawner;
 class UIController;
 }  // namespace quorvin::mox::ui
@@ -25,6 +28,9 @@ struct Screens {
   ui::UIController* controller = nullptr;  // its UI cup camera is the scene's to wire
   InGameScreen inGame;
   HomeScreen home;
+  ui::Canvas_SettingsMenu* settingsMenu = nullptr;
+  ui::Canvas_Rate* rate = nullptr;
+  ui::ErrorDisplayer* notices = nullptr;
   SkinShop skinShop;
   WinScreen win;
   LoseScreen lose;

@@ -15,6 +15,8 @@
 #include "ui/Canvas_InGame.h"
 #include "ui/Canvas_Lose.h"
 #include "ui/Canvas_Main.h"
+#include "ui/Canvas_Rate.h"
+#include "ui/Canvas_SettingsMenu.h"
 #include "ui/Canvas_SkinMenu.h"
 #include "ui/Canvas_Win.h"
 #include "ui/SkinAccessButton.h"
@@ -27,6 +29,7 @@ void UIController::Awake() {
   m_Subscriptions += Canvas_Lose::OnFadeCompleted.Subscribe([this] { EndScreenFadeCompleted(); });
   m_Subscriptions += Canvas_Win::OnFadeCompleted.Subscribe([this] { EndScreenFadeCompleted(); });
   m_Subscriptions += Canvas_InGame::OnSettingsOpenIntent.Subscribe([this] { OpenSettingsMenu(); });
+  m_Subscriptions += Canvas_SettingsMenu::OnCloseIntent.Subscribe([this] { CloseSettingsMenu(); });
   s_MainGroup = GetComponent<engine::ui::CanvasGroup>();
   ApplyLocks();  // a lock taken while the scene was being built
   instance = this;
@@ -68,6 +71,8 @@ void UIController::Initialize() {
   m_Win->Hide();
   m_Skins->Hide();
   m_Lose->Hide();
+  m_SettingsMenu->Hide();
+  m_Rate->Hide();
 }
 
 void UIController::SetupLevel(const data::Level& l, bool isRetry, bool isBossLevel, bool isTutorialLevel,
@@ -131,7 +136,16 @@ void UIController::SkinsToGame() {
   m_InGame->Show();
 }
 
-void UIController::OpenSettingsMenu() { NotReachable("The settings menu"); }
+// The in-game screen goes only once the panel covers it, and comes back at once under the panel
+// sliding away.
+void UIController::OpenSettingsMenu() {
+  m_SettingsMenu->SequenceShow([this] { m_InGame->Hide(); });
+}
+
+void UIController::CloseSettingsMenu() {
+  m_SettingsMenu->SequenceHide();
+  m_InGame->Show();
+}
 
 void UIController::EndScreenFadeCompleted() { m_InGame->Hide(); }
 

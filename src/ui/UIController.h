@@ -22,6 +22,8 @@ namespace quorvin::mox::ui {
 
 class Canvas_InGame;
 class Canvas_Main;
+class Canvas_Rate;
+class Canvas_SettingsMenu;
 class Canvas_SkinMenu;
 class Canvas_Lose;
 class Canvas_Win;
@@ -45,6 +47,8 @@ class UIController final : public engine::Behaviour {
 
   UICupCamera* m_UICupCamera = nullptr;
   Canvas_InGame* m_InGame = nullptr;
+  Canvas_SettingsMenu* m_SettingsMenu = nullptr;
+  Canvas_Rate* m_Rate = nullptr;
   Canvas_SkinMenu* m_Skins = nullptr;
   Canvas_Win* m_Win = nullptr;
   Canvas_Lose* m_Lose = nullptr;
@@ -84,6 +88,7 @@ class UIController final : public engine::Behaviour {
   void ToSkinMenu();
   void SkinsToGame();
   void OpenSettingsMenu();
+  void CloseSettingsMenu();
   // A result screen's background is opaque: the in-game screen below can go.
   void EndScreenFadeCompleted();
   // Blocks input, fades to black, runs the step, fades back.

@@ -134,7 +134,6 @@ TEST_F(UIControllerTest, ScreensNotBuiltYetAreReportedAndNothingMoves) {
   flow.StarLevelPresentationToGame([&] { ran = true; });
   flow.GameToChestRoom();
   flow.ChestRoomToStarLevelPresentation(1, nullptr);
-  game.driver().TapOn(*RectTransform::Of(game.inGame().m_SettingsButton->gameObject()));
   EXPECT_FALSE(ran);
   EXPECT_FALSE(UIController::IsLocked());
   EXPECT_TRUE(game.inGame().GetCanvas().enabled());
@@ -142,8 +141,7 @@ TEST_F(UIControllerTest, ScreensNotBuiltYetAreReportedAndNothingMoves) {
             (std::vector<std::string>{"[UIController] The star-level presentation is not reachable yet",
                                       "[UIController] The star-level presentation is not reachable yet",
                                       "[UIController] The chest room is not reachable yet",
-                                      "[UIController] The star-level presentation is not reachable yet",
-                                      "[UIController] The settings menu is not reachable yet"}));
+                                      "[UIController] The star-level presentation is not reachable yet"}));
 }
 
 TEST_F(UIControllerTest, AnObjectIsActiveWhereItsScreenShows) {
