@@ -16,8 +16,12 @@ namespace quorvin::mox::publisher {
 class PimloManager;
 }
 namespace quorvin::mox::ui {
+class Canvas_ChestRoom;
 class Canvas_InGame;
 class Canvas_Main;
+class Canvas_MysteryCup;
+class Canvas_StarLevelPresentation;
+class Canvas_StarLevelWin;
 class UIController;
 }  // namespace quorvin::mox::ui
 
@@ -28,6 +32,10 @@ struct GameScene {
   ui::UIController* uiController = nullptr;
   ui::Canvas_InGame* inGame = nullptr;
   ui::Canvas_Main* home = nullptr;
+  ui::Canvas_StarLevelPresentation* starLevelPresentation = nullptr;
+  ui::Canvas_StarLevelWin* starLevelWin = nullptr;
+  ui::Canvas_ChestRoom* chestRoom = nullptr;
+  ui::Canvas_MysteryCup* mysteryCup = nullptr;
   Cup* cup = nullptr;
   FluidDispenser* dispenser = nullptr;
   Conveyor* conveyor = nullptr;

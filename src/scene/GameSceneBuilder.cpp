@@ -110,6 +110,10 @@ GameScene GameSceneBuilder::Build(engine::Engine& engine, GameSceneDef def) {
     game.uiController = screens.controller;
     game.inGame = screens.inGame.screen;
     game.home = screens.home.screen;
+    game.starLevelPresentation = screens.starLevelPresentation;
+    game.starLevelWin = screens.starLevelWin;
+    game.chestRoom = screens.chestRoom;
+    game.mysteryCup = screens.mysteryCup;
     game.uiController->m_UICupCamera = game.uiCupCamera;
     WireCupToScreen(*game.cup, *game.inGame);
     publisher.manager->m_mainHT = screens.home.nativeAdArea;

@@ -6,6 +6,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "scene/BlackFadeBuilder.h"
+#include "scene/ChestRoomBuilder.h"
+#include "scene/MysteryCupBuilder.h"
+#include "scene/StarLevelPresentationBuilder.h"
+#include "scene/StarLevelWinBuilder.h"
 #include "scene/UiKit.h"
 #include "ui/UIController.h"
 
@@ -24,8 +28,16 @@ Screens ScreensBuilder::Build(engine::Transform* parent, const std::string& cont
   UiKit kit(contentFolder, pixelsPerUnit);
   screens.inGame = InGameScreenBuilder::Build(root.transform(), kit);
   screens.home = HomeScreenBuilder::Build(root.transform(), kit);
+  screens.starLevelPresentation = &StarLevelPresentationBuilder::Build(root.transform(), kit);
+  screens.starLevelWin = &StarLevelWinBuilder::Build(root.transform(), kit);
+  screens.chestRoom = &ChestRoomBuilder::Build(root.transform(), kit);
+  screens.mysteryCup = &MysteryCupBuilder::Build(root.transform(), kit);
   screens.controller->m_InGame = screens.inGame.screen;
   screens.controller->m_Main = screens.home.screen;
+  screens.controller->m_StarLevelPresentation = screens.starLevelPresentation;
+  screens.controller->m_StarLevelWin = screens.starLevelWin;
+  screens.controller->m_ChestRoom = screens.chestRoom;
+  screens.controller->m_MysteryCup = screens.mysteryCup;
   screens.controller->m_BlackOverlay = screens.blackOverlay;
   return screens;
 }

@@ -11,8 +11,12 @@ namespace engine::ui {
 class Image;
 }
 namespace quorvin::mox::ui {
+class Canvas_ChestRoom;
+class Canvas_MysteryCup;
+class Canvas_StarLevelPresentation;
+class Canvas_StarLevelWin;
 class UIController;
-}
+}  // namespace quorvin::mox::ui
 
 namespace quorvin::mox::scene {
 
@@ -21,6 +25,10 @@ struct Screens {
   ui::UIController* controller = nullptr;  // its UI cup camera is the scene's to wire
   InGameScreen inGame;
   HomeScreen home;
+  ui::Canvas_StarLevelPresentation* starLevelPresentation = nullptr;
+  ui::Canvas_StarLevelWin* starLevelWin = nullptr;
+  ui::Canvas_ChestRoom* chestRoom = nullptr;
+  ui::Canvas_MysteryCup* mysteryCup = nullptr;
   engine::ui::Image* blackOverlay = nullptr;
 };
 

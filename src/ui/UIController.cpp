@@ -12,8 +12,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
 #include "gameplay/UICupCamera.h"
+#include "data/DataManager.h"
+#include "ui/Canvas_ChestRoom.h"
 #include "ui/Canvas_InGame.h"
 #include "ui/Canvas_Main.h"
+#include "ui/Canvas_MysteryCup.h"
+#include "ui/Canvas_StarLevelPresentation.h"
+#include "ui/Canvas_StarLevelWin.h"
 #include "ui/SkinAccessButton.h"
 
 namespace quorvin::mox::ui {
@@ -21,6 +26,7 @@ namespace quorvin::mox::ui {
 void UIController::Awake() {
   m_Subscriptions += SkinAccessButton::OnAccessIntent.Subscribe([this] { ToSkinMenu(); });
   m_Subscriptions += Canvas_InGame::OnSettingsOpenIntent.Subscribe([this] { OpenSettingsMenu(); });
+  m_Subscriptions += Canvas_MysteryCup::OnCompletionIntent.Subscribe([this] { HideSecretCup(); });
   s_MainGroup = GetComponent<engine::ui::CanvasGroup>();
   ApplyLocks();  // a lock taken while the scene was being built
   instance = this;
@@ -58,6 +64,10 @@ void UIController::Initialize() {
   m_InGame->Initialize();
   m_Main->Show();
   m_InGame->Show();
+  m_StarLevelPresentation->BaseCanvas::Hide();
+  m_ChestRoom->Hide();
+  m_StarLevelWin->Hide();
+  m_MysteryCup->Hide();
 }
 
 void UIController::SetupLevel(const data::Level& l, bool isRetry, bool isBossLevel, bool isTutorialLevel,
@@ -72,12 +82,16 @@ void UIController::StartValidation(const data::Rank& rank, const data::Ingredien
 
 engine::Routine UIController::ToEndScreen(data::Level /*level*/, bool win, float /*grade*/,
                                           data::IngredientProportions /*userProportions*/, bool isBossLevel,
-                                          int /*levelIndex*/) {
+                                          int levelIndex) {
   OnEndSequenceStarted.Raise();
   m_InGame->EnableInputs(false);
   if (win) {
     if (m_UICupCamera) m_UICupCamera->Stop();
-    NotReachable(isBossLevel ? "The star-level win screen" : "The win screen");
+    if (isBossLevel) {
+      co_await m_StarLevelWin->Show(levelIndex);
+      co_return;
+    }
+    NotReachable("The win screen");
     co_return;
   }
   NotReachable("The lose screen");
@@ -86,17 +100,59 @@ engine::Routine UIController::ToEndScreen(data::Level /*level*/, bool win, float
 
 void UIController::EndScreenToGame(Action inBetweenFadesAction) { FadeToInGame(std::move(inBetweenFadesAction)); }
 
-void UIController::EndScreenToStarLevelPresentation(int, Action) { NotReachable("The star-level presentation"); }
+void UIController::EndScreenToStarLevelPresentation(int bossLevelIndex, Action inBetweenFadesAction) {
+  FadeToStarLevelPresentation(bossLevelIndex, std::move(inBetweenFadesAction));
+}
 
-void UIController::StarLevelWinToGame(Action inBetweenFadesAction) { FadeToInGame(std::move(inBetweenFadesAction)); }
+void UIController::StarLevelWinToGame(Action inBetweenFadesAction) {
+  FadeToInGame([this, action = std::move(inBetweenFadesAction)] {
+    if (action) action();
+    m_StarLevelWin->Hide();
+  });
+}
 
-void UIController::StarLevelPresentationToGame(Action) { NotReachable("The star-level presentation"); }
+void UIController::StarLevelPresentationToGame(Action action) {
+  m_StarLevelPresentation->Hide([this, action = std::move(action)] {
+    if (action) action();
+    m_InGame->Show(true);
+  });
+}
 
-void UIController::GameToChestRoom() { NotReachable("The chest room"); }
+void UIController::GameToChestRoom() {
+  StartRoutine(BlackFadeInWithAction([this] { m_ChestRoom->Show(); }));
+}
 
-void UIController::ChestRoomToGame(Action inBetweenFadesAction) { FadeToInGame(std::move(inBetweenFadesAction)); }
+void UIController::ChestRoomToGame(Action inBetweenFadesAction) {
+  FadeToInGame([this, action = std::move(inBetweenFadesAction)] {
+    if (action) action();
+    m_ChestRoom->Hide();
+  });
+}
 
-void UIController::ChestRoomToStarLevelPresentation(int, Action) { NotReachable("The star-level presentation"); }
+void UIController::ChestRoomToStarLevelPresentation(int bossLevelIndex, Action inBetweenFadesAction) {
+  FadeToStarLevelPresentation(bossLevelIndex, [this, action = std::move(inBetweenFadesAction)] {
+    if (action) action();
+    m_ChestRoom->Hide();
+  });
+}
+
+void UIController::FadeToStarLevelPresentation(int bossLevelIndex, Action inBetweenFadesAction) {
+  m_StarLevelPresentation->SetupLevel(bossLevelIndex);
+  StartRoutine(BlackFadeInWithAction([this, action = std::move(inBetweenFadesAction)] {
+    if (action) action();
+    m_StarLevelPresentation->Show();
+  }));
+}
+
+void UIController::ShowSecretCup() {
+  using data::DataManager;
+  const data::BaseSkin* primary = DataManager::GetNextLockedSkinByUnlockMethod(data::SkinUnlockMethod::MysteryBox);
+  const data::BaseSkin* secondary = DataManager::GetNextLockedSkinByUnlockMethod(data::SkinUnlockMethod::MysteryBoxPlus);
+  if (primary) DataManager::UnlockAndEquipSkin(*primary);
+  m_MysteryCup->SetupAndShow(primary, secondary);
+}
+
+void UIController::HideSecretCup() { m_MysteryCup->Hide(); }
 
 void UIController::ToSkinMenu() { NotReachable("The skin shop"); }
 

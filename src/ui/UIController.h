@@ -20,8 +20,12 @@ class UICupCamera;
 
 namespace quorvin::mox::ui {
 
+class Canvas_ChestRoom;
 class Canvas_InGame;
 class Canvas_Main;
+class Canvas_MysteryCup;
+class Canvas_StarLevelPresentation;
+class Canvas_StarLevelWin;
 
 // The screen flow: the only place where one screen is swapped for another, along a fixed graph of
 // transitions, most of them through a black fade. It also owns the game-wide input lock: while any
@@ -42,6 +46,10 @@ class UIController final : public engine::Behaviour {
 
   UICupCamera* m_UICupCamera = nullptr;
   Canvas_InGame* m_InGame = nullptr;
+  Canvas_StarLevelPresentation* m_StarLevelPresentation = nullptr;
+  Canvas_StarLevelWin* m_StarLevelWin = nullptr;
+  Canvas_ChestRoom* m_ChestRoom = nullptr;
+  Canvas_MysteryCup* m_MysteryCup = nullptr;
   Canvas_Main* m_Main = nullptr;
   engine::ui::Image* m_BlackOverlay = nullptr;  // over every screen; enabled only during a fade
 
@@ -77,9 +85,13 @@ class UIController final : public engine::Behaviour {
  private:
   void ToSkinMenu();
   void OpenSettingsMenu();
+  // The mystery gauge is full: the next mystery skin is given at once, the bonus one offered.
+  void ShowSecretCup();
+  void HideSecretCup();
   // Blocks input, fades to black, runs the step, fades back.
   engine::Routine BlackFadeInWithAction(Action inBetweenFadesAction);
   void FadeToInGame(Action inBetweenFadesAction);
+  void FadeToStarLevelPresentation(int bossLevelIndex, Action inBetweenFadesAction);
   static void NotReachable(const std::string& what);
   static void ApplyLocks();
 

@@ -129,23 +129,12 @@ TEST_F(UIControllerTest, TheEndSequenceTakesTheInGameScreensInputAway) {
 }
 
 TEST_F(UIControllerTest, ScreensNotBuiltYetAreReportedAndNothingMoves) {
-  bool ran = false;
-  UIController& flow = game.flow();
-  flow.EndScreenToStarLevelPresentation(1, [&] { ran = true; });
-  flow.StarLevelPresentationToGame([&] { ran = true; });
-  flow.GameToChestRoom();
-  flow.ChestRoomToStarLevelPresentation(1, nullptr);
   game.driver().TapOn(*RectTransform::Of(game.inGame().m_SettingsButton->gameObject()));
   game.driver().TapOn(*RectTransform::Of(game.inGame().m_SkinAccessButton->gameObject()));
-  EXPECT_FALSE(ran);
   EXPECT_FALSE(UIController::IsLocked());
   EXPECT_TRUE(game.inGame().GetCanvas().enabled());
   EXPECT_EQ(game.Logged(engine::LogType::Warning, "[UIController]"),
-            (std::vector<std::string>{"[UIController] The star-level presentation is not reachable yet",
-                                      "[UIController] The star-level presentation is not reachable yet",
-                                      "[UIController] The chest room is not reachable yet",
-                                      "[UIController] The star-level presentation is not reachable yet",
-                                      "[UIController] The settings menu is not reachable yet",
+            (std::vector<std::string>{"[UIController] The settings menu is not reachable yet",
                                       "[UIController] The skin shop is not reachable yet"}));
 }
 
