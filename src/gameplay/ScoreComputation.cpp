@@ -20,7 +20,8 @@ std::vector<int> CountByCatalog(const ScoreComputation::PieceCounts& pieces,
                                 const std::vector<std::unique_ptr<const Ingredient>>& catalog) {
   std::vector<int> count(catalog.size(), 0);
   for (const auto& [ingredient, n] : pieces) {
-    auto it = std::find_if(catalog.begin(), catalog.end(), [&](const auto& c) { return c.get() == ingredient; });
+    auto it = std::find_if(catalog.begin(), catalog.end(),
+                           [wanted = ingredient](const auto& c) { return c.get() == wanted; });
     if (it == catalog.end())
       throw std::out_of_range("[Score Computation] The cup holds " + ingredient->name +
                               ", which the catalog does not list");

@@ -2,10 +2,9 @@
 
 using namespace rendertest;
 
-#include <filesystem>
 
 namespace {
-const std::string Fixtures = (std::filesystem::path(__FILE__).parent_path() / "fixtures").string() + "/";
+const std::string Fixtures = std::string(MOX_TESTS_DIR) + "/engine/render/fixtures/";
 }
 
 TEST_F(RenderTest, SvgIsRasterizedAtEachSizeWithCrispEdges) {
