@@ -11,7 +11,9 @@
 #include "gameplay/FluidDispenser.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "ui/Canvas_ChestRoom.h"
 #include "ui/Canvas_InGame.h"
+#include "ui/ChestRoomButton.h"
 #include "ui/Canvas_StarLevelPresentation.h"
 #include "ui/Canvas_StarLevelWin.h"
 #include "ui/IngredientDispenserButton.h"
@@ -184,6 +186,32 @@ TEST_F(GameControllerTest, BossLevelChainsItsSubLevelsAndReportsBothCounters) {
   EXPECT_FALSE(game.gameController->IsBossLevel());
   EXPECT_EQ(*game.gameController->ActiveLevel(), *DataManager::GetLevel(11));
   EXPECT_EQ(Progression().back(), ProgressionEvent("start", "normal", "level_0011"));
+}
+
+TEST_F(GameControllerTest, TheChestRoomSpendsTheKeysOnTheWayInAndLeadsOnToTheNextLevelOrTheStarLevel) {
+  for (bool pending : {false, true}) {
+    SCOPED_TRACE(pending ? "a boss level pending" : "no boss level pending");
+    sdk::publisher::PublisherSdk::Reset();  // no interstitial left over the screens
+    sdk::analytics::AnalyticsSdk::Reset();
+    StartGame(EveryGradeIs(true), [](PlayerData& record) {
+      record.Level = 6;
+      record.Keys = DataManager::CHEST_KEY_COUNT;
+    });
+    LeaveHome();
+    DataManager::PlayerData().PendingBossLevel = pending;
+    game.gameController->GameToChestRoom();  // the win screen's chest-room button
+    EXPECT_EQ(StoredRecord().Keys, 0);
+    ASSERT_TRUE(StepUntil([] { return !UIController::IsLocked(); }, 6));
+    ASSERT_TRUE(game.chestRoom->GetCanvas().enabled());
+    for (int i = 0; i < 3; ++i) Tap(game.chestRoom->Buttons()[static_cast<std::size_t>(i)]->gameObject());
+    driver->StepSeconds(3);  // the offers come up
+    Tap(game.chestRoom->m_NoThanksButton->gameObject());
+    ASSERT_TRUE(StepUntil([] { return !UIController::IsLocked(); }, 3));
+    EXPECT_FALSE(game.chestRoom->GetCanvas().enabled());
+    EXPECT_EQ(game.starLevelPresentation->GetCanvas().enabled(), pending);
+    EXPECT_EQ(Progression().size(), pending ? 1u : 2u) << "the level is set up again only without a star level";
+    EXPECT_EQ(Progression().back(), ProgressionEvent("start", "normal", "level_0006"));
+  }
 }
 
 TEST_F(GameControllerTest, ABossCupCarriedOutOfThePlayAreaIsValidated) {
