@@ -52,12 +52,15 @@ void BuildChest(engine::Transform& grid, const UiKit& kit, int index) {
   RectTransform& reward = UiKit::Stretch(cell, "RewardPart");
   kit.Icon(reward, "OpenChest", "ui/ChestOpen", 170, {0, -26});
   RectTransform& coins = UiKit::Stretch(reward, "Coins");
-  RectTransform& piles = UiKit::Rect(coins, "Piles", {200, 90}, {0, 34});
+  RectTransform& piles = UiKit::Rect(coins, "Piles", {200, 90}, {0, 40});
   const Vec2 pileAt[3] = {{0, 0}, {-44, -8}, {44, -8}};
   for (int p = 0; p < 3; ++p) kit.Icon(piles, "Pile" + std::to_string(p), "ui/Coin", 74, pileAt[p]);
-  engine::ui::Label& amount = UiKit::Text(coins, "Amount", {240, 70}, {0, -78}, 58, FontRole::Bold, Palette::Reward,
-                                          Palette::RewardShadow.WithAlpha(0.9f), 0);
-  amount.SetOutline(Palette::White, 6);
+  RectTransform& badge = UiKit::Rect(coins, "Badge", {150, 60}, {0, -84});
+  auto& pill = UiKit::Rounded(badge, Palette::Reward, 24);
+  pill.SetSlab(Palette::RewardShadow, 6);
+  pill.SetRaycastTarget(false);
+  engine::ui::Label& amount = UiKit::Text(badge, "Amount", {150, 60}, {}, 46, FontRole::Bold, Palette::White,
+                                          Palette::RewardShadow, 4);
   engine::ui::Image& skin = kit.Icon(reward, "Prize", "ui/MysteryCup", SKIN_UNITS, {0, 30});
 
   auto& chest = cell.gameObject().AddComponent<ui::ChestRoomButton>();

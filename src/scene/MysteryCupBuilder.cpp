@@ -33,7 +33,7 @@ engine::ui::Image& SkinPanel(RectTransform& panel, const UiKit& kit, const char*
   RectTransform& halo = UiKit::Rect(panel, "Halo", {520, 520}, {0, 110});
   UiKit::Rounded(halo, Palette::Special.WithAlpha(0.18f), 260).SetRaycastTarget(false);
   kit.Icon(panel, "Badge", "ui/MysteryCup", 120, {-PANEL_SIZE.x / 2 + 90, PANEL_SIZE.y / 2 - 90});
-  engine::ui::Label& caption = ScreenParts::Body(panel, captionID, {700, 130}, {0, PANEL_SIZE.y / 2 - 110});
+  engine::ui::Label& caption = ScreenParts::Body(panel, captionID, {660, 130}, {60, PANEL_SIZE.y / 2 - 110});
   caption.SetFontRole(FontRole::Bold);
   caption.SetFontSize(60);
   caption.SetColor(Palette::SpecialShadow);

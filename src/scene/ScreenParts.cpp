@@ -46,7 +46,7 @@ engine::ui::Image& ScreenParts::NightSky(engine::Transform& screen, const UiKit&
   int i = 0;
   for (const auto& star : stars) {
     engine::ui::Image& dot = kit.Icon(sky.transform(), "Star" + std::to_string(i++), "ui/Star", star.size, star.at);
-    dot.SetColor(Color::White().WithAlpha(0.45f));
+    dot.SetColor(Color::White().WithAlpha(0.8f));
   }
   return sky;
 }

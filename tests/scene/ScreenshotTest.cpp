@@ -19,7 +19,13 @@
 #include "scene/Palette.h"
 #include "scene/ScreensFixture.h"
 #include "ui/Canvas_InGame.h"
+#include "ui/Canvas_ChestRoom.h"
 #include "ui/Canvas_Main.h"
+#include "ui/Canvas_MysteryCup.h"
+#include "ui/Canvas_StarLevelPresentation.h"
+#include "ui/Canvas_StarLevelWin.h"
+#include "ui/ChestRoomButton.h"
+#include "ui/PointerUpDownButton.h"
 
 using namespace quorvin::mox;
 using engine::ui::RectTransform;
@@ -48,6 +54,8 @@ struct Shot {
   float seconds = 1;
   bool home = false;
   bool somethingToTap = true;  // false while an introduction covers the screen
+  // The green thing to tap next, when it is not the validate button (nor the home screen's start).
+  std::function<engine::GameObject&(mox_test::ScreensScene&)> next = nullptr;
 };
 
 void PrintTo(const Shot& shot, std::ostream* os) { *os << shot.name; }
@@ -77,6 +85,38 @@ void StartStarLevel(mox_test::ScreensScene& game) {
   TapStart(game);
   game.SetupLevel(*data::DataManager::GetBossLevel(0)->Levels.at(0), true);
   game.inGame().Show(true);
+}
+
+void LoadAds(mox_test::ScreensScene& game) {
+  TapStart(game);
+  game.driver().StepSeconds(3);
+}
+
+// Two chests opened, one key left.
+void VisitChestRoom(mox_test::ScreensScene& game) {
+  LoadAds(game);
+  game.flow().GameToChestRoom();
+  game.driver().StepSeconds(4.5f);
+  for (int chest : {0, 4}) game.driver().TapOn(RectTransform::Ensure(game.screens().chestRoom->Buttons()[chest]->gameObject()));
+}
+
+void PresentStarLevel(mox_test::ScreensScene& game) {
+  TapStart(game);
+  game.flow().EndScreenToStarLevelPresentation(4, nullptr);
+}
+
+// The third star level of a group: its star lights and the chest opens on a skin.
+void WinStarLevel(mox_test::ScreensScene& game) {
+  StartStarLevel(game);
+  game.flow().StartRoutine(game.flow().ToEndScreen(*data::DataManager::GetBossLevel(0)->Levels.back(), true, 95, {}, true, 5));
+}
+
+void OpenMysteryCup(mox_test::ScreensScene& game) {
+  LoadAds(game);
+  const data::BaseSkin* primary = data::DataManager::GetNextLockedSkinByUnlockMethod(data::SkinUnlockMethod::MysteryBox);
+  data::DataManager::UnlockAndEquipSkin(*primary);
+  game.screens().mysteryCup->SetupAndShow(
+      primary, data::DataManager::GetNextLockedSkinByUnlockMethod(data::SkinUnlockMethod::MysteryBoxPlus));
 }
 
 class ScreenshotTest : public ::testing::TestWithParam<Shot> {};
@@ -115,8 +155,9 @@ TEST_P(ScreenshotTest, SavesTheFrame) {
   EXPECT_GT(std::filesystem::file_size(path), 0u);
   // The one thing to tap next shows in the studio's green.
   if (!shot.somethingToTap) return;
-  const RectTransform& next = shot.home ? *RectTransform::Of(game.screens().home.screen->m_Start->gameObject())
-                                        : *game.screens().inGame.validationButton;
+  const RectTransform& next = shot.next   ? RectTransform::Ensure(shot.next(game))
+                              : shot.home ? *RectTransform::Of(game.screens().home.screen->m_Start->gameObject())
+                                          : *game.screens().inGame.validationButton;
   engine::Vec2 at = game.driver().ScreenPointOf(next) + engine::Vec2{0, -40};
   EXPECT_TRUE(Near(game.renderer()->ReadPixel(static_cast<int>(at.x), static_cast<int>(at.y)), scene::Palette::Primary))
       << shot.name;
@@ -133,7 +174,21 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotTest,
                                            Shot{"level9-hint", 8, {1080, 1920, true}, ShowHint},
                                            Shot{"level11-served", 10, {1080, 1920, true}, Serve},
                                            Shot{"level7-pouring", 6, {1080, 1920, true}, Pour},
-                                           Shot{"star-level", 4, {1080, 1920, true}, StartStarLevel, 0.9f}),
+                                           Shot{"star-level", 4, {1080, 1920, true}, StartStarLevel, 0.9f},
+                                           Shot{"chest-room", 6, {1080, 1920, true}, VisitChestRoom, 1, false, false},
+                                           Shot{"star-level-presentation", 4, {1080, 1920, true}, PresentStarLevel, 2.5f,
+                                                false, true,
+                                                [](auto& g) -> engine::GameObject& {
+                                                  return g.screens().starLevelPresentation->m_StartButton->gameObject();
+                                                }},
+                                           Shot{"star-level-win", 4, {1080, 1920, true}, WinStarLevel, 6, false, true,
+                                                [](auto& g) -> engine::GameObject& {
+                                                  return g.screens().starLevelWin->m_OKButton->gameObject();
+                                                }},
+                                           Shot{"mystery-cup", 6, {1080, 1920, true}, OpenMysteryCup, 1, false, true,
+                                                [](auto& g) -> engine::GameObject& {
+                                                  return g.screens().mysteryCup->m_GreatButton->gameObject();
+                                                }}),
                          [](const ::testing::TestParamInfo<Shot>& info) {
                            std::string n = info.param.name;
                            for (char& c : n)
