@@ -2,21 +2,31 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "core/GameController.h"
 #include "data/DataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiHeadlessDriver.h"
 #include "gameplay/Cup.h"
 #include "gameplay/FluidDispenser.h"
 #include "gameplay/PourPlan.h"
+#include "sdk/publisher/PublisherSdk.h"
+#include "ui/Canvas_ChestRoom.h"
 #include "ui/Canvas_InGame.h"
 #include "ui/Canvas_Main.h"
+#include "ui/Canvas_MysteryCup.h"
+#include "ui/Canvas_StarLevelPresentation.h"
+#include "ui/Canvas_StarLevelWin.h"
+#include "ui/ChestRoomButton.h"
+#include "ui/PointerUpDownButton.h"
 #include "ui/IngredientDispenserButton.h"
 #include "ui/UIController.h"
 #include "ui/ValidationButton.h"
@@ -37,6 +47,17 @@ constexpr float SETTLE_SECONDS = 1.5f;
 constexpr float POUR_MARGIN_SECONDS = 3;
 constexpr float VALIDATION_SECONDS = 30;
 constexpr float PIECES_PER_SECOND = 20;  // the dispenser's rate before the ingredient's own factor
+constexpr float BOSS_POUR_LEAD = 0.9f;    // world units before the nozzle where pouring starts
+constexpr float SCREEN_SECONDS = 10;     // a screen's entrance, or a transition with its fade
+constexpr float OFFER_SECONDS = 4;       // the chest room's offers after a batch of keys
+constexpr int MAX_SCREENS_BETWEEN_LEVELS = 16;
+
+bool Shown(ui::BaseCanvas* screen) { return screen && screen->GetCanvas().enabled(); }
+
+// Fully popped in: scaled-down buttons are not there for a finger.
+bool Offered(const engine::GameObject& button) {
+  return button.activeInHierarchy() && button.transform().localScale().x > 0.999f;
+}
 
 ui::IngredientDispenserButton* ButtonFor(const data::Ingredient& ingredient) {
   for (auto* button : engine::Scene::Current()->FindObjectsOfType<ui::IngredientDispenserButton>())
@@ -84,7 +105,7 @@ bool AutoPlayer::Stop(std::string reason) {
 }
 
 std::optional<LevelReport> AutoPlayer::PlayLevel() {
-  if (!WaitForLevel() || !LeaveHomeScreen() || !WaitForControls()) return std::nullopt;
+  if (!LeaveHomeScreen() || !PassScreensBetweenLevels() || !WaitForLevel() || !WaitForControls()) return std::nullopt;
   const GameController& game = *GameController::instance;
   const data::Level& level = *game.ActiveLevel();
   const data::PlayerData& record = DataManager::PlayerData();
@@ -93,7 +114,10 @@ std::optional<LevelReport> AutoPlayer::PlayLevel() {
   report.level = report.bossLevel ? record.BossLevel : record.Level;
   report.recipe = level.FluidRecipe ? level.FluidRecipe->name : "";
 
-  const ScoreComputation::PieceCounts plan = PourPlan::For(level, Cup::CAPACITY);
+  // A boss cup rides the belt under the nozzle and on: half a cup, poured as it passes, keeps the
+  // drink's proportions within the time it spends there.
+  if (report.bossLevel && !WaitForBossCup()) return std::nullopt;
+  const ScoreComputation::PieceCounts plan = PourPlan::For(level, report.bossLevel ? Cup::CAPACITY / 2 : Cup::CAPACITY);
   const auto lineUp = level.GetUIIngredients();
   for (const data::Ingredient* ingredient : *lineUp) {
     auto it = plan.find(ingredient);
@@ -113,12 +137,105 @@ bool AutoPlayer::WaitForLevel() {
   return StepUntil(setUp, START_SECONDS) || Stop("no level was set up: the game went to a screen that is not built yet");
 }
 
+bool AutoPlayer::WaitUntilUnlocked(float maxSeconds) {
+  return StepUntil([] { return !UIController::IsLocked(); }, maxSeconds) || Stop("the screens stayed locked");
+}
+
 bool AutoPlayer::LeaveHomeScreen() {
-  ui::Canvas_Main* home = UIController::instance ? UIController::instance->m_Main : nullptr;
+  if (!StepUntil([] { return UIController::instance != nullptr; }, START_SECONDS))
+    return Stop("the game never started its screens");
+  ui::Canvas_Main* home = UIController::instance->m_Main;
   if (!home || !home->gameObject().activeInHierarchy()) return true;
+  // A start on a star level fades to its presentation beneath the home screen first.
+  if (!WaitUntilUnlocked(SCREEN_SECONDS)) return false;
   if (!Tap(RectTransform::Ensure(home->m_Start->gameObject()))) return false;
   return StepUntil([home] { return !home->gameObject().activeInHierarchy(); }, START_SECONDS) ||
          Stop("the home screen's start button did not answer");
+}
+
+bool AutoPlayer::PassScreensBetweenLevels() {
+  const UIController& flow = *UIController::instance;
+  for (int screens = 0; screens < MAX_SCREENS_BETWEEN_LEVELS; ++screens) {
+    CloseInterstitials();
+    if (!StepUntil([] { return !UIController::IsLocked() && !GameController::instance->IsValidating(); },
+                   SCREEN_SECONDS))
+      return Stop("the screens stayed locked");
+    CloseInterstitials();
+    if (Shown(flow.m_StarLevelPresentation)) {
+      if (!Tap(RectTransform::Ensure(flow.m_StarLevelPresentation->m_StartButton->gameObject()))) return false;
+      if (!StepUntil([&flow] { return !Shown(flow.m_StarLevelPresentation); }, SCREEN_SECONDS))
+        return Stop("the star-level presentation's start button did not answer");
+    } else if (Shown(flow.m_StarLevelWin)) {
+      if (!Tap(RectTransform::Ensure(flow.m_StarLevelWin->m_OKButton->gameObject()))) return false;
+      if (!StepUntil([&flow] { return !Shown(flow.m_StarLevelWin); }, SCREEN_SECONDS))
+        return Stop("the star-level win's OK button did not answer");
+    } else if (Shown(flow.m_ChestRoom)) {
+      if (!PlayChestRoom()) return false;
+    } else if (Shown(flow.m_MysteryCup)) {
+      if (!TakeMysteryCup()) return false;
+    } else {
+      return true;
+    }
+  }
+  return Stop("the screens between levels never led back to play");
+}
+
+bool AutoPlayer::PlayChestRoom() {
+  ui::Canvas_ChestRoom& room = *UIController::instance->m_ChestRoom;
+  auto closedChest = [&room]() -> ui::ChestRoomButton* {
+    for (ui::ChestRoomButton* chest : room.Buttons())
+      if (!chest->Claimed()) return chest;
+    return nullptr;
+  };
+  while (Shown(&room)) {
+    if (!WaitUntilUnlocked(SCREEN_SECONDS)) return false;
+    if (room.KeysLeft() > 0 && closedChest()) {
+      if (!Tap(RectTransform::Ensure(closedChest()->gameObject()))) return false;
+      continue;
+    }
+    engine::GameObject& next = room.m_NextButton->gameObject();
+    engine::GameObject& watch = room.m_WatchAdButton->gameObject();
+    engine::GameObject& noThanks = room.m_NoThanksButton->gameObject();
+    const bool watching = m_WatchesRewardedOffers;
+    auto offered = [&] { return Offered(next) || Offered(noThanks) || (watching && Offered(watch)); };
+    if (!StepUntil(offered, OFFER_SECONDS)) return Stop("the chest room offered no way on");
+    if (Offered(next) || Offered(noThanks)) {
+      if (!Tap(RectTransform::Ensure(Offered(next) ? next : noThanks))) return false;
+      break;
+    }
+    const int batch = room.CurrentKeyBatch();
+    if (!Tap(RectTransform::Ensure(watch))) return false;
+    const float video = static_cast<float>(sdk::publisher::PublisherSdk::RewardedSeconds());
+    if (!StepUntil([&room, batch] { return room.CurrentKeyBatch() > batch; }, video + SCREEN_SECONDS))
+      return Stop("the chest room's video brought no keys");
+  }
+  CloseInterstitials();
+  return StepUntil([&room] { return !Shown(&room); }, SCREEN_SECONDS) || Stop("the chest room did not let the player go");
+}
+
+bool AutoPlayer::TakeMysteryCup() {
+  ui::Canvas_MysteryCup& cup = *UIController::instance->m_MysteryCup;
+  if (!StepSeconds(ui::Canvas_MysteryCup::POP_DURATION)) return false;
+  if (!Tap(RectTransform::Ensure(cup.m_GreatButton->gameObject()))) return false;
+  if (!StepSeconds(ui::Canvas_MysteryCup::SLIDE_DURATION + 0.1f)) return false;
+  if (Shown(&cup)) {
+    engine::GameObject& bonus = cup.m_SecondaryRewardButton->gameObject();
+    const bool watch = m_WatchesRewardedOffers && bonus.activeInHierarchy();
+    if (!Tap(RectTransform::Ensure(watch ? bonus : cup.m_LoseSecondaryRewardButton->gameObject()))) return false;
+    const float video = static_cast<float>(sdk::publisher::PublisherSdk::RewardedSeconds());
+    if (!StepUntil([&cup] { return !Shown(&cup); }, video + SCREEN_SECONDS))
+      return Stop("the mystery cup did not let the player go");
+  }
+  CloseInterstitials();
+  return true;
+}
+
+// As a player closes an interstitial that covers the game.
+void AutoPlayer::CloseInterstitials() {
+  std::vector<std::string> open;
+  for (const auto& ad : sdk::publisher::PublisherSdk::Shown())
+    if (ad.kind == sdk::publisher::PlacementKind::Interstitial) open.emplace_back(ad.name);
+  for (const std::string& name : open) sdk::publisher::PublisherSdk::Dismiss(name);
 }
 
 bool AutoPlayer::WaitForControls() {
@@ -128,6 +245,13 @@ bool AutoPlayer::WaitForControls() {
     return introOver && !UIController::IsLocked() && !GameController::instance->IsValidating();
   };
   return StepUntil(ready, CONTROLS_SECONDS) || Stop("the in-game screen stayed locked");
+}
+
+bool AutoPlayer::WaitForBossCup() {
+  const GameController& game = *GameController::instance;
+  const float nozzleX = game.m_FluidDispenser->transform().position().x;
+  auto arriving = [&game, nozzleX] { return game.m_Cup->transform().position().x <= nozzleX + BOSS_POUR_LEAD; };
+  return StepUntil(arriving, CONTROLS_SECONDS) || Stop("the boss cup never reached the nozzle");
 }
 
 bool AutoPlayer::Pour(const data::Ingredient& ingredient, int pieces) {

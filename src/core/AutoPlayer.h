@@ -1,7 +1,10 @@
 #pragma once
 // The built-in player of autoplay runs and end-to-end tests. It plays the level on screen through the
 // real screens with simulated touches, as a finger would: start on the home screen, each dispenser
-// button held for the pieces the target asks for, a tap on validate, then the verdict.
+// button held for the pieces the target asks for, a tap on validate, then the verdict. On its way
+// to a level it passes the screens between levels: it starts star levels, leaves the star-level win,
+// opens chests while it has keys, and takes the mystery cup's skin. It closes interstitials, and
+// declines rewarded offers unless told to watch them.
 #include <functional>
 #include <limits>
 #include <optional>
@@ -36,6 +39,8 @@ class AutoPlayer final {
   // Plays the level the game is on up to its verdict. Nothing when it cannot: StopReason() says why.
   std::optional<LevelReport> PlayLevel();
   const std::string& StopReason() const { return m_StopReason; }
+  // Watch the rewarded videos that the chest room and the mystery cup offer (more keys, the bonus skin).
+  void SetWatchesRewardedOffers(bool watches) { m_WatchesRewardedOffers = watches; }
   long FramesPlayed() const { return m_Frames; }
 
   // One line: level (as the screens number it), recipe, grade and verdict.
@@ -50,7 +55,14 @@ class AutoPlayer final {
 
   bool WaitForLevel();
   bool LeaveHomeScreen();
+  bool WaitUntilUnlocked(float maxSeconds);
+  // Through the star-level presentation and win, the chest room and the mystery cup, to play.
+  bool PassScreensBetweenLevels();
+  bool PlayChestRoom();
+  bool TakeMysteryCup();
+  void CloseInterstitials();
   bool WaitForControls();
+  bool WaitForBossCup();
   bool Pour(const data::Ingredient& ingredient, int pieces);
   bool Validate();
 
@@ -58,6 +70,7 @@ class AutoPlayer final {
   long m_MaxFrames;
   long m_Frames = 0;
   std::string m_StopReason;
+  bool m_WatchesRewardedOffers = false;
 };
 
 }  // namespace quorvin::mox::core

@@ -1,0 +1,69 @@
+// The built-in player through the screens between levels: star levels and the chest room.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/AutoPlayer.h"
+#include "core/GameController.h"
+#include "core/support/GameSceneTest.h"
+#include "data/DataManager.h"
+#include "ui/Canvas_ChestRoom.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Label.h"
+#include "ui/ChestRoomButton.h"
+
+using quorvin::mox::core::AutoPlayer;
+using quorvin::mox::data::DataManager;
+
+using BonusScreensTest = mox_test::GameSceneTest;
+
+TEST_F(BonusScreensTest, TheBuiltInPlayerPlaysAStarLevelThroughItsSubLevelsAndGoesBackToNormalLevels) {
+  StartGame(Shipped(), [](PlayerData& record) {
+    record.Level = 4;
+    record.PendingBossLevel = true;
+  });
+  const int coins = StoredRecord().Currency;
+  AutoPlayer player(*driver);
+  const auto subLevels = static_cast<int>(DataManager::GetBossLevel(0)->Levels.size());
+  for (int sub = 0; sub < subLevels; ++sub) {
+    SCOPED_TRACE(sub);
+    auto report = player.PlayLevel();
+    ASSERT_TRUE(report) << player.StopReason();
+    EXPECT_TRUE(report->bossLevel);
+    EXPECT_EQ(report->level, 0);
+    ASSERT_TRUE(report->win) << AutoPlayer::Describe(*report);
+  }
+  auto normal = player.PlayLevel();
+  ASSERT_TRUE(normal) << player.StopReason();
+  EXPECT_FALSE(normal->bossLevel);
+  EXPECT_EQ(normal->level, 4);
+  const PlayerData stored = StoredRecord();
+  EXPECT_EQ(stored.BossLevel, 1);
+  EXPECT_FALSE(stored.PendingBossLevel);
+  EXPECT_EQ(stored.Currency, coins + 500) << "the first star slot's coins";
+}
+
+TEST_F(BonusScreensTest, TheBuiltInPlayerOpensAChestPerKeyAndDeclinesMoreKeys) {
+  StartGame(Shipped(), [](PlayerData& record) {
+    record.Level = 6;
+    record.Keys = DataManager::CHEST_KEY_COUNT;
+  });
+  const int coins = StoredRecord().Currency;
+  int coinsOnLeaving = -1;
+  engine::Subscription leaving = quorvin::mox::ui::Canvas_ChestRoom::OnNextIntent.Subscribe(
+      [&] { coinsOnLeaving = DataManager::PlayerData().Currency; });
+  game.gameController->GameToChestRoom();  // what the win screen's chest-room button asks for
+  AutoPlayer player(*driver);
+  auto report = player.PlayLevel();
+  ASSERT_TRUE(report) << player.StopReason();
+  EXPECT_EQ(report->level, 6);
+  int opened = 0, shownCoins = 0;
+  for (auto* chest : game.chestRoom->Buttons()) {
+    opened += chest->Claimed();
+    if (chest->Claimed() && chest->m_CoinRewardContainer->activeSelf()) shownCoins += std::stoi(chest->m_CoinRewardText->text());
+  }
+  EXPECT_EQ(opened, 3);
+  EXPECT_EQ(game.chestRoom->CurrentKeyBatch(), 0) << "no video watched";
+  EXPECT_EQ(coinsOnLeaving, coins + shownCoins) << "the coins the chests showed";
+  EXPECT_EQ(StoredRecord().Keys, 0);
+}
