@@ -64,7 +64,7 @@ void UIController::Initialize() {
   m_InGame->Initialize();
   m_Main->Show();
   m_InGame->Show();
-  m_StarLevelPresentation->BaseCanvas::Hide();
+  m_StarLevelPresentation->Hide();
   m_ChestRoom->Hide();
   m_StarLevelWin->Hide();
   m_MysteryCup->Hide();
