@@ -16,6 +16,10 @@
 #include "ui/ChestRoomButton.h"
 #include "ui/Canvas_StarLevelPresentation.h"
 #include "ui/Canvas_StarLevelWin.h"
+#include "sdk/haptics/HapticsSdk.h"
+#include "toolkit/haptics/HapticsEngine.h"
+#include "toolkit/sound/SoundEngine.h"
+#include "ui/IngredientsUI.h"
 #include "ui/IngredientDispenserButton.h"
 #include "ui/PointerUpDownButton.h"
 #include "ui/UIController.h"
@@ -74,21 +78,85 @@ struct GameControllerTest : mox_test::GameSceneTest {
 
 }  // namespace
 
-TEST_F(GameControllerTest, NormalLevelsReportTheirStartAndVerdictWithTheLevelCounter) {
+TEST_F(GameControllerTest, AVerdictMovesTheStoredRecordAndReportsTheLevelCounter) {
   struct Case {
-    bool win;
-    const char* verdict;
+    const char* name;
+    bool boss, win;
+    int level, bossLevel;              // before
+    int storedLevel, storedBossLevel;  // after the result screen is reached
+    bool storedPending;
+    std::vector<sdk::RecordedCall> progression;
   };
-  for (Case c : {Case{true, "complete"}, Case{false, "fail"}}) {
-    SCOPED_TRACE(c.verdict);
+  const Case cases[] = {
+      {"NormalWin", false, true, 7, 2, 8, 2, true,
+       {ProgressionEvent("start", "normal", "level_0007"), ProgressionEvent("complete", "normal", "level_0007")}},
+      {"NormalLoss", false, false, 7, 2, 7, 2, false,
+       {ProgressionEvent("start", "normal", "level_0007"), ProgressionEvent("fail", "normal", "level_0007")}},
+      // A lost boss level is given again later: neither counter moves, and the failure is reported
+      // with the normal level's counter, as the win is.
+      {"BossLoss", true, false, 11, 2, 11, 2, false,
+       {ProgressionEvent("start", "boss", "level_0002"), ProgressionEvent("fail", "boss", "level_0011")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     sdk::analytics::AnalyticsSdk::Reset();
-    StartGame(EveryGradeIs(c.win), AtLevel(7));
-    LeaveHome();
+    StartGame(EveryGradeIs(c.win), [&c](PlayerData& record) {
+      record.Level = c.level;
+      record.BossLevel = c.bossLevel;
+      record.PendingBossLevel = c.boss;
+    });
+    if (c.boss) {
+      LeaveHomeOverThePresentation();
+      StartStarLevel();
+    } else {
+      LeaveHome();
+    }
     Validate();
-    EXPECT_EQ(Progression(), (std::vector{ProgressionEvent("start", "normal", "level_0007"),
-                                          ProgressionEvent(c.verdict, "normal", "level_0007")}));
-    EXPECT_EQ(StoredRecord().Level, c.win ? 8 : 7);
+    EXPECT_EQ(Progression(), c.progression);
+    const PlayerData stored = StoredRecord();
+    EXPECT_EQ(stored.Level, c.storedLevel);
+    EXPECT_EQ(stored.BossLevel, c.storedBossLevel);
+    EXPECT_EQ(stored.PendingBossLevel, c.storedPending);
   }
+}
+
+TEST_F(GameControllerTest, TheFirstLevelsAreTutorialsAndTheThirdIntroducesIceCubes) {
+  struct Case {
+    int level;
+    int currency;  // enough for the cheap roulette makes the shop tutorial due from level 2 on
+    bool tutorialLevel, iceCubeTutorial;
+  };
+  for (Case c : {Case{0, 0, true, false}, Case{1, 0, true, false}, Case{2, 0, false, true}, Case{2, 99999, false, false},
+                 Case{3, 0, false, false}}) {
+    SCOPED_TRACE("level " + std::to_string(c.level) + ", " + std::to_string(c.currency) + " coins");
+    StartGame(Shipped(), [c](PlayerData& record) {
+      AtLevel(c.level)(record);
+      record.Currency = c.currency;
+    });
+    EXPECT_EQ(!game.inGame->m_SettingsButton->gameObject().activeSelf(), c.tutorialLevel);
+    // The ice-cube tutorial holds a dispenser button back, to pop it in.
+    bool heldBack = false;
+    engine::Transform& row = *game.inGame->m_IngredientsUI->transform().GetChild(0);
+    for (int i = 0; i < row.childCount(); ++i) heldBack |= row.GetChild(i)->localScale().x == 0;
+    EXPECT_EQ(heldBack, c.iceCubeTutorial);
+  }
+}
+
+TEST_F(GameControllerTest, StartUpTakesSoundAndVibrationFromTheRecord) {
+  sdk::haptics::HapticsSdk::SimulateSupport(true);
+  for (bool sound : {false, true})
+    for (bool haptics : {false, true}) {
+      SCOPED_TRACE(std::string("sound ") + (sound ? "on" : "off") + ", vibration " + (haptics ? "on" : "off"));
+      nimbrel::haptics::HapticsEngine::EnableHaptics(!haptics);
+      StartGame(Shipped(), [=](PlayerData& record) {
+        record.SoundEnabled = sound;
+        record.HapticsEnabled = haptics;
+      });
+      EXPECT_EQ(nimbrel::sound::SoundEngine::SoundEnabled(), sound);
+      EXPECT_EQ(nimbrel::haptics::HapticsEngine::HapticsEnabled(), haptics);
+    }
+  sdk::haptics::HapticsSdk::Reset();
+  nimbrel::haptics::HapticsEngine::EnableHaptics(true);
 }
 
 TEST_F(GameControllerTest, TheWayOnFromAResultSetsTheLevelUpWhileTheScreenIsBlack) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "data/DataManager.h"
 #include "engine/core/Random.h"
@@ -61,6 +62,79 @@ TEST_F(ShippedCatalog, TheSameNumberGivesEqualLevelsWhateverTheRandomSourceDidBe
     EXPECT_EQ(*boss, *DataManager::GetBossLevel(n));
   }
 }
+
+// What players past the authored levels get, written out by tests/data/generated_levels.py from the
+// generation rules and the shipped content, independently of the generator: any change of a seed,
+// of the order or the range of a draw, or of a quantity table changes a row. Each row ends with the
+// next draw after the generation, which the power-up rolls go on from.
+struct Generated {
+  bool boss;
+  int number;
+  std::vector<std::string> levels;  // the sub-levels of a boss level in order
+  int nextDraw;                     // Range(0, 2^30) right after the generation
+  friend void PrintTo(const Generated& g, std::ostream* os) { *os << (g.boss ? "boss " : "level ") << g.number; }
+};
+
+template <class Quantity, class Kind>
+void DescribeKind(std::vector<std::string>& parts, const char* field, Quantity quantity, const std::vector<const Kind*>& list) {
+  if (list.empty() && quantity == Quantity::None0) return;
+  const int pieces = Kind().Quantities()->at(static_cast<int>(quantity));
+  std::string part = std::string(field) + " " + NameOf(quantity) + "=" + std::to_string(pieces) + " ";
+  for (std::size_t i = 0; i < list.size(); ++i) part += (i ? ", " : "") + list[i]->name;
+  parts.push_back(part);
+}
+
+std::string Describe(const Level& level) {
+  std::vector<std::string> parts{level.FluidRecipe->name};
+  DescribeKind(parts, "Toppings", level.Toppings, level.ToppingsIngredients);
+  DescribeKind(parts, "Jellies", level.Jellies, level.JelliesIngredients);
+  DescribeKind(parts, "FloatingCubes", level.FloatingCubes, level.FloatingCubesIngredients);
+  std::string lineUp = "line-up ";
+  for (std::size_t i = 0; i < level.UIIngredients->size(); ++i) lineUp += (i ? ", " : "") + (*level.UIIngredients)[i]->name;
+  parts.push_back(lineUp);
+  std::string out;
+  for (std::size_t i = 0; i < parts.size(); ++i) out += (i ? " | " : "") + parts[i];
+  return out;
+}
+
+class GoldenLevels : public ShippedCatalog, public ::testing::WithParamInterface<Generated> {};
+
+TEST_P(GoldenLevels, AreTheLevelsPlayersAlreadyHave) {
+  const Generated& g = GetParam();
+  std::vector<std::string> levels;
+  if (g.boss) {
+    const auto boss = DataManager::GetBossLevel(g.number);
+    for (const auto& sub : boss->Levels) levels.push_back(Describe(*sub));
+  } else {
+    levels.push_back(Describe(*DataManager::GetLevel(g.number)));
+  }
+  EXPECT_EQ(engine::Random::Range(0, 1 << 30), g.nextDraw);
+  EXPECT_EQ(levels, g.levels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LevelGenerator, GoldenLevels,
+    ::testing::Values(
+        Generated{false, 24, {"Berry Iced Tea | Toppings Min16=16 Lime Pearls | Jellies Max21=21 Grape Jelly | FloatingCubes Min11=11 Mint Ice | line-up Milk, Tea, Berry Juice, Grape Jelly, Lime Pearls, Mint Ice"}, 850755535},
+        Generated{false, 25, {"Berry Smoothie | Toppings Max53=53 Tapioca Pearls, Blueberries | line-up Milk, Tea, Berry Juice, Tapioca Pearls, Blueberries, Mint Ice"}, 787988183},
+        Generated{false, 31, {"Strong Milk Tea | line-up Milk, Tea, Berry Juice, Blueberries, Lime Pearls, Ice Cube"}, 95696471},
+        Generated{false, 100, {"Strong Milk Tea | FloatingCubes Max20=20 Ice Cube | line-up Milk, Tea, Berry Juice, Mango Boba, Lime Pearls, Ice Cube"}, 843906599},
+        Generated{false, 4321, {"Black Tea | Toppings Medium34=34 Blueberries | line-up Milk, Tea, Berry Juice, Blueberries, Mango Boba, Mint Ice"}, 337831497},
+        Generated{false, 153391690, {"Berry Splash | Toppings Medium34=34 Lime Pearls | Jellies Max21=21 Peach Jelly | line-up Milk, Tea, Berry Juice, Lime Pearls, Peach Jelly, Ice Cube"}, 758628985},
+        Generated{false, 2147483647, {"Berry Splash | FloatingCubes Min11=11 Ice Cube | line-up Milk, Tea, Berry Juice, Blueberries, Tapioca Pearls, Ice Cube"}, 447733522},
+        Generated{true, 3, {"Creamy Tea | Toppings Medium34=34 Lime Pearls | FloatingCubes Max20=20 Ice Cube | line-up Milk, Tea, Berry Juice, Lime Pearls, Mango Boba, Ice Cube",
+                  "Sunset Cream | Toppings Max53=53 Mango Boba | FloatingCubes Max20=20 Ice Cube | line-up Milk, Tea, Berry Juice, Lime Pearls, Mango Boba, Ice Cube",
+                  "Berry Milkshake | Toppings Max53=53 Mango Boba | FloatingCubes Max20=20 Ice Cube | line-up Milk, Tea, Berry Juice, Lime Pearls, Mango Boba, Ice Cube"}, 868105474},
+        Generated{true, 4, {"Berry Iced Tea | Toppings Medium34=34 Blueberries | line-up Milk, Tea, Berry Juice, Blueberries, Grape Jelly, Ice Cube",
+                  "Berry Iced Tea | Toppings Max53=53 Blueberries | Jellies Max21=21 Grape Jelly | line-up Milk, Tea, Berry Juice, Blueberries, Grape Jelly, Ice Cube",
+                  "Berry Smoothie | Toppings Max53=53 Blueberries | Jellies Max21=21 Grape Jelly | FloatingCubes Min11=11 Ice Cube | line-up Milk, Tea, Berry Juice, Blueberries, Grape Jelly, Ice Cube"}, 324133924},
+        Generated{true, 77, {"Garden Tea | Toppings Medium34=34 Lime Pearls | Jellies Max21=21 Peach Jelly | line-up Milk, Tea, Berry Juice, Lime Pearls, Peach Jelly, Ice Cube",
+                  "Strong Milk Tea | Jellies Max21=21 Peach Jelly | FloatingCubes Min11=11 Ice Cube | line-up Milk, Tea, Berry Juice, Lime Pearls, Peach Jelly, Ice Cube",
+                  "Creamy Tea | Toppings Min16=16 Lime Pearls | Jellies Max21=21 Peach Jelly | line-up Milk, Tea, Berry Juice, Lime Pearls, Peach Jelly, Ice Cube"}, 235889046},
+        Generated{true, 217449, {"Garden Tea | line-up Milk, Tea, Berry Juice, Tapioca Pearls, Lime Pearls, Ice Cube",
+                  "Strong Milk Tea | Toppings Min16=16 Lime Pearls | FloatingCubes Max20=20 Ice Cube | line-up Milk, Tea, Berry Juice, Tapioca Pearls, Lime Pearls, Ice Cube",
+                  "Pink Milk | Toppings Min16=16 Tapioca Pearls | FloatingCubes Min11=11 Ice Cube | line-up Milk, Tea, Berry Juice, Tapioca Pearls, Lime Pearls, Ice Cube"}, 266674835}),
+    [](const auto& info) { return std::string(info.param.boss ? "Boss" : "Level") + std::to_string(info.param.number); });
 
 TEST_F(ShippedCatalog, TenThousandLevelsKeepTheGenerationRules) {
   const auto& recipes = DataManager::FluidRecipes();

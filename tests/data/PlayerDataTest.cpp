@@ -223,6 +223,68 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Tilt 0"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A subscriber that reads the stored record while the event is raised: skins are stored before their
+// event, coins, keys and settings just after it.
+struct OrderCase {
+  const char* name;
+  std::function<void(PlayerData&)> act;
+  std::function<std::string(const PlayerData&)> field;  // the stored value the change moves
+  bool storedBeforeRaise;
+  friend void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SaveAndRaise : public ::testing::TestWithParam<OrderCase> {};
+
+TEST_P(SaveAndRaise, ComeInTheRecordsOrder) {
+  const OrderCase& c = GetParam();
+  mox_test::TempPrefs prefs;
+  PlayerData record;
+  record.Currency = 20;
+  record.Keys = 1;
+  record.Save();
+  auto stored = [&] { return c.field(PlayerData::TryLoad().value()); };
+  const std::string before = stored();
+  std::vector<std::string> seen;
+  std::vector<engine::Subscription> subs;
+  subs.push_back(PlayerData::OnSkinUnlocked.Subscribe([&](const std::string&) { seen.push_back(stored()); }));
+  subs.push_back(PlayerData::OnSkinEquipped.Subscribe([&](const std::string&) { seen.push_back(stored()); }));
+  subs.push_back(PlayerData::OnCurrencyGained.Subscribe([&](int, auto) { seen.push_back(stored()); }));
+  subs.push_back(PlayerData::OnCurrencySpent.Subscribe([&](int) { seen.push_back(stored()); }));
+  subs.push_back(PlayerData::OnKeysChanged.Subscribe([&](int, auto) { seen.push_back(stored()); }));
+  subs.push_back(PlayerData::OnSoundSettingsChanged.Subscribe([&](bool) { seen.push_back(stored()); }));
+  subs.push_back(PlayerData::OnHapticsSettingsChanged.Subscribe([&](bool) { seen.push_back(stored()); }));
+  subs.push_back(PlayerData::OnTiltSettingsChanged.Subscribe([&](bool) { seen.push_back(stored()); }));
+  c.act(record);
+  const std::string after = stored();
+  ASSERT_NE(before, after);
+  EXPECT_EQ(seen, std::vector<std::string>{c.storedBeforeRaise ? after : before});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlayerData, SaveAndRaise,
+    ::testing::Values(
+        OrderCase{"UnlockSkin", [](PlayerData& r) { r.UnlockSkin("Cup4"); },
+                  [](const PlayerData& r) { return std::to_string(r.UnlockedSkins.size()); }, true},
+        OrderCase{"EquipCup", [](PlayerData& r) { r.EquipCup("Cup4"); }, [](const PlayerData& r) { return r.EquippedCup; }, true},
+        OrderCase{"EquipLid", [](PlayerData& r) { r.EquipLid("Lid4"); }, [](const PlayerData& r) { return r.EquippedLid; }, true},
+        OrderCase{"GainCurrency", [](PlayerData& r) { r.GainCurrency(15, std::nullopt); },
+                  [](const PlayerData& r) { return std::to_string(r.Currency); }, false},
+        OrderCase{"SpendCurrency", [](PlayerData& r) { r.SpendCurrency(5); },
+                  [](const PlayerData& r) { return std::to_string(r.Currency); }, false},
+        OrderCase{"GetCurrency", [](PlayerData& r) { r.GetCurrency(); },
+                  [](const PlayerData& r) { return std::to_string(r.Currency); }, false},
+        OrderCase{"GainKey", [](PlayerData& r) { r.GainKey(std::nullopt); },
+                  [](const PlayerData& r) { return std::to_string(r.Keys); }, false},
+        OrderCase{"SpendKeys", [](PlayerData& r) { r.SpendKeys(); }, [](const PlayerData& r) { return std::to_string(r.Keys); }, false},
+        OrderCase{"GetKeys", [](PlayerData& r) { r.GetKeys(); }, [](const PlayerData& r) { return std::to_string(r.Keys); }, false},
+        OrderCase{"ToggleSound", [](PlayerData& r) { r.ToggleSound(); },
+                  [](const PlayerData& r) { return std::to_string(r.SoundEnabled); }, false},
+        OrderCase{"ToggleHaptics", [](PlayerData& r) { r.ToggleHaptics(); },
+                  [](const PlayerData& r) { return std::to_string(r.HapticsEnabled); }, false},
+        OrderCase{"ToggleTilt", [](PlayerData& r) { r.ToggleTilt(); },
+                  [](const PlayerData& r) { return std::to_string(r.TiltEnabled); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(PlayerData, TenProgressionIncrementsReachOne) {
   mox_test::TempPrefs prefs;
   PlayerData record;

@@ -2,7 +2,9 @@
 // what a tap pays, and how they cross the screen and leave.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <string>
 #include <stdexcept>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "scene/PowerupBuilder.h"
 #include "scene/ScenePictures.h"
 #include "tests/gameplay/support/PlayEngine.h"
+#include "tests/support/FixedDraws.h"
 #include "ui/Canvas_InGame.h"
 
 namespace {
@@ -60,16 +63,24 @@ class PowerupTest : public mox_test::PlayEngine {
     const auto* image = bubble.transform().Find("Contents")->gameObject().GetComponent<engine::ui::Image>();
     return image->sprite() ? image->sprite()->name() : "";
   }
-  // A normal level whose plan has that many bubbles.
+  // A normal level whose plan has that many bubbles (its draw well inside that plan's range).
   void SetupLevelPlanning(int bubbles) {
-    for (int seed = 0;; ++seed) {
-      engine::Random::InitState(seed);
-      float v = engine::Random::value();
-      if ((v < 0.4f ? 2 : v < 0.8f ? 1 : 0) != bubbles) continue;
-      engine::Random::InitState(seed);
-      manager->SetupLevel(false);
-      return;
+    mox_test::FixedDraws::Next({bubbles == 2 ? 0.2 : bubbles == 1 ? 0.6 : 0.9});
+    manager->SetupLevel(false);
+  }
+  // Pours piece by piece and notes each new bubble as its contents and the piece it came with.
+  std::vector<std::string> PourAndNote(int pieces) {
+    std::vector<std::string> noted;
+    std::vector<PowerupBubble*> seen = Bubbles();
+    for (int piece = 1; piece <= pieces; ++piece) {
+      Pour(1);
+      for (PowerupBubble* b : Bubbles())
+        if (std::find(seen.begin(), seen.end(), b) == seen.end()) {
+          noted.push_back(Contents(*b) + "@" + std::to_string(piece));
+          seen.push_back(b);
+        }
     }
+    return noted;
   }
   Vec2 ScreenPoint(const PowerupBubble& bubble) const { return ui.WorldToScreen(bubble.transform().position().xy()); }
 
@@ -97,6 +108,36 @@ TEST_F(PowerupTest, TutorialAndBossLevelsNeverShowABubble) {
       EXPECT_EQ(bubbles, 0) << "level " << c.level << (c.boss ? " (boss)" : "");
     else
       EXPECT_GT(bubbles, 0) << "a normal level from 2 on";
+  }
+}
+
+TEST_F(PowerupTest, FixedDrawsGiveTheseBubbles) {
+  // The level's plan draw (below 0.4 two bubbles, below 0.8 one), then a draw per bubble while a key
+  // may still come (at most 0.6 a key).
+  struct Case {
+    std::vector<double> draws;
+    int keysHeld;
+    std::vector<std::string> bubbles;
+  };
+  const Case cases[] = {
+      {{0.0, 0.0, 0.0}, 0, {"Key@75", "Coin@200"}},  // one key a level
+      {{0.3999999, 0.5999999}, 2, {"Key@75", "Coin@200"}},
+      {{0.3999999, 0.6000001, 0.5999999}, 0, {"Coin@75", "Key@200"}},
+      {{0.3999999, 0.6000001, 0.6000001}, 0, {"Coin@75", "Coin@200"}},
+      {{0.0, 0.0, 0.0}, 3, {"Coin@75", "Coin@200"}},  // the chest's keys are all held
+      {{0.4000001, 0.5999999}, 0, {"Key@75"}},
+      {{0.7999999, 0.6000001}, 0, {"Coin@75"}},
+      {{0.8000001, 0.0}, 0, {}},
+      {{1.0, 0.0}, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.draws) + " with " + std::to_string(c.keysHeld) + " keys");
+    Record().Keys = c.keysHeld;
+    mox_test::FixedDraws::Next(c.draws);
+    manager->SetupLevel(false);
+    EXPECT_EQ(PourAndNote(400), c.bubbles);
+    manager->Clear();
+    Frame();
   }
 }
 

@@ -15,7 +15,7 @@ namespace {
 namespace data = quorvin::mox::data;
 using quorvin::mox::ScoreComputation;
 
-// Two fluids, a topping and recipes of those fluids given as (share of A, share of B); a share of 0
+// Two fluids, a topping, a jelly, an ice cube and recipes of those fluids given as (share of A, share of B); a share of 0
 // is left out of the recipe.
 struct Catalog {
   explicit Catalog(const std::vector<std::pair<float, float>>& recipes) {
@@ -43,6 +43,8 @@ struct Catalog {
   const data::IngredientFluid* a = builder.Fluid("A");
   const data::IngredientFluid* b = builder.Fluid("B");
   const data::IngredientTopping* t = builder.Topping("T");
+  const data::IngredientJelly* j = builder.Jelly("J");
+  const data::IngredientFloatingCube* c = builder.Cube("C");
   std::unique_ptr<mox_test::CatalogScene> scene;
 };
 
@@ -79,6 +81,53 @@ INSTANTIATE_TEST_SUITE_P(
                       Grading{"AToppingOutsideTheTargetCostsItsPiecesOver150", 1, false, false, 200, 0, 30, 82.5f},
                       Grading{"AMeanErrorBeyondOneLeavesOnlyTheBonus", 1, false, false, 0, 200, 0, 2.5f},
                       Grading{"EmptyScoresZero", 0.5f, true, false, 0, 0, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every kind weighs its relative shortfall by its own coefficient (fluid 0.8, topping 0.5, jelly and
+// ice 0.4) and measures against its own full amount (fluids 200 or all the fluid poured, toppings
+// 150, jellies and ice 70, never above full). The target is A and B at a half each, plus what a case
+// asks for; the grades are the rules worked in single precision.
+struct Shortfall {
+  const char* name;
+  data::IngredientTopping::Quantity toppings;  // of T
+  data::IngredientJelly::Quantity jellies;     // of J
+  data::IngredientFloatingCube::Quantity cubes;  // of C
+  int a, b, t, j, c;                             // pieces in the cup
+  float grade;
+};
+
+class ScoreShortfall : public ::testing::TestWithParam<Shortfall> {};
+
+TEST_P(ScoreShortfall, CostsItsKindsWeightAgainstItsKindsFullAmount) {
+  const Shortfall& s = GetParam();
+  Catalog catalog({{0.5f, 0.5f}});
+  data::Level level = catalog.LevelOf(0);
+  level.Toppings = s.toppings;
+  if (s.toppings != data::IngredientTopping::Quantity::None0) level.ToppingsIngredients = {catalog.t};
+  level.Jellies = s.jellies;
+  if (s.jellies != data::IngredientJelly::Quantity::None0) level.JelliesIngredients = {catalog.j};
+  level.FloatingCubes = s.cubes;
+  if (s.cubes != data::IngredientFloatingCube::Quantity::None0) level.FloatingCubesIngredients = {catalog.c};
+  const auto score = ScoreComputation::Compute(
+      {{catalog.a, s.a}, {catalog.b, s.b}, {catalog.t, s.t}, {catalog.j, s.j}, {catalog.c, s.c}}, level);
+  EXPECT_FLOAT_EQ(score.grade, s.grade);
+}
+
+using T = data::IngredientTopping::Quantity;
+using J = data::IngredientJelly::Quantity;
+using C = data::IngredientFloatingCube::Quantity;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScoreShortfall,
+    ::testing::Values(
+        // 500 fluid pieces are the full amount: 0.6 and 0.4 for 0.5 each, 0.2 off x 0.8 twice.
+        Shortfall{"FluidsOverfilledOutOfShare", T::None0, J::None0, C::None0, 300, 200, 0, 0, 0, 86.49999f},
+        Shortfall{"ToppingShortByHalf", T::Min16, J::None0, C::None0, 100, 100, 8, 0, 0, 94.16667f},
+        Shortfall{"JellyShortByTwoThirds", T::None0, J::Max21, C::None0, 100, 100, 0, 7, 0, 93.61111f},
+        Shortfall{"IceShortByHalf", T::None0, J::None0, C::Max20, 100, 100, 0, 0, 10, 95.83333f},
+        Shortfall{"AJellyNotAskedCostsItsPiecesOver70", T::None0, J::None0, C::None0, 100, 100, 0, 14, 0, 92.5f},
+        Shortfall{"IceNotAskedCostsItsPiecesOver70", T::None0, J::None0, C::None0, 100, 100, 0, 0, 35, 77.5f},
+        Shortfall{"AToppingNotAskedCostsAtMostOneFull", T::None0, J::None0, C::None0, 100, 100, 300, 0, 0, 52.5f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Matching {

@@ -110,6 +110,8 @@ TEST_P(CupValidation, ClosesShakesTintsScansAndShowsTheVerdict) {
   world.Settle();
   const engine::Color drink = engine::Color::FromHex(0xE2B98F);
 
+  engine::Transform& scanner = Child("ScanFX").transform();
+  const engine::Vec3 scanFrom = scanner.localPosition();
   world.PressTrash();  // has no effect while validating
   const double duration = RunToEnd(world.cup().StartValidation(drink, GetParam().isWin));
   EXPECT_NEAR(duration, 4.07, 0.15);
@@ -128,6 +130,10 @@ TEST_P(CupValidation, ClosesShakesTintsScansAndShowsTheVerdict) {
   EXPECT_FLOAT_EQ(screen.mark->transform().localScale().x, 1);
   EXPECT_FLOAT_EQ(screen.thumbnail->localScale().x, 1.4f);
   EXPECT_NEAR(screen.thumbnail->localPosition().x, -100, 1e-3);
+  // The scanner swept up the cup by 5.5 of its units and faded out.
+  EXPECT_NEAR(scanner.localPosition().y - scanFrom.y, 5.5f, 1e-4f);
+  EXPECT_EQ(scanner.localPosition().x, scanFrom.x);
+  EXPECT_NEAR(Child("ScanFX").GetComponent<engine::SpriteRenderer>()->color().a, 0, 1e-4f);
 
   world.driver.StepSeconds(1.5f);
   EXPECT_FLOAT_EQ(Lid().color().a, 1);

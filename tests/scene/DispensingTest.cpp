@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "data/support/LogCapture.h"
@@ -11,6 +12,7 @@
 #include "gameplay/InGameIngredient.h"
 #include "scene/support/GameplayWorld.h"
 #include "sdk/haptics/HapticsSdk.h"
+#include "tests/support/FixedDraws.h"
 
 namespace {
 
@@ -42,6 +44,32 @@ TEST_F(DispensingTest, HoldingAFluidPoursOneAtThePressThenOneEveryTwentiethOfASe
   EXPECT_EQ(world.HolderCount(), 201);
   EXPECT_EQ(world.PiecesCentredInCup(), 201);
 }
+
+struct Spread {
+  double spreadDraw, tiltDraw;  // the two draws a new piece takes, in order
+  float x;                      // from the nozzle, world units
+  float degrees;
+};
+
+class DispensingSpread : public DispensingTest, public ::testing::WithParamInterface<Spread> {};
+
+TEST_P(DispensingSpread, APieceStartsWithinAThirdOfAUnitOfTheNozzleTurnedByAFewDegrees) {
+  const engine::Vec3 nozzle = world.dispenser().transform().Find("InstantiationPivot")->position();
+  mox_test::FixedDraws::Next({GetParam().spreadDraw, GetParam().tiltDraw});
+  world.Press(GameplayWorld::Ingredient("Milk"));  // the press makes the first piece at once
+  ASSERT_EQ(world.dispenser().InstantiationParent().childCount(), 1);
+  const engine::Transform& piece = *world.dispenser().InstantiationParent().GetChild(0);
+  EXPECT_NEAR(piece.position().x - nozzle.x, GetParam().x, 1e-5f);
+  EXPECT_FLOAT_EQ(piece.position().y, nozzle.y);
+  const float turned = std::fmod(piece.eulerAngles().z + 180.0f, 360.0f) - 180.0f;  // signed
+  EXPECT_NEAR(turned, GetParam().degrees, 1e-3f);
+  world.Release();
+}
+
+// Spread x 0.35 from a draw in [-1, 1]; whole degrees in [-10, 10).
+INSTANTIATE_TEST_SUITE_P(Draws, DispensingSpread,
+                         ::testing::Values(Spread{0, 0, -0.35f, -10}, Spread{0.5, 0.5, 0, 0}, Spread{1, 1, 0.35f, 9},
+                                           Spread{0.75, 0.33, 0.175f, -4}));
 
 TEST_F(DispensingTest, ThePouringSoundLastsAsLongAsTheHoldAndStopsAtTheRelease) {
   auto pouring = [&] {
