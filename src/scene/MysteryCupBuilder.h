@@ -15,7 +15,7 @@ class UiKit;
 // the title and two panels side by side in time (the skin won, then the bonus skin's offer).
 class MysteryCupBuilder final {
  public:
-  static constexpr int SORTING_ORDER = 8;
+  static constexpr int SORTING_ORDER = 30;  // over the win screen
 
   static ui::Canvas_MysteryCup& Build(engine::Transform& uiRoot, const UiKit& kit);
 };

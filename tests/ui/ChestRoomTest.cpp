@@ -70,9 +70,14 @@ struct ChestRoomTest : ::testing::Test {
   void Open(int i) { Tap(Chest(i).gameObject()); }
   // After the batch's last key: the offers have come up.
   void WaitForOffers() { game.driver().StepSeconds(3); }
+  // Watches the video the offer plays (none on a free-reward channel).
   void BuyABatch() {
     WaitForOffers();
+    const int batch = room.CurrentKeyBatch();
     Tap(room.m_WatchAdButton->gameObject());
+    const float video = static_cast<float>(sdk::publisher::PublisherSdk::RewardedSeconds()) + 1;
+    ASSERT_TRUE(game.driver().StepUntil([&] { return room.CurrentKeyBatch() == batch + 1; },
+                                        static_cast<int>(video / game.driver().FrameTime())));
     ASSERT_TRUE(WaitUntilUnlocked(2)) << "the new keys show";
   }
   static float ScaleOf(const engine::Component& c) { return c.transform().localScale().x; }

@@ -71,10 +71,9 @@ TEST_F(MysteryCupTest, WithBothSkinsGreatSlidesToTheBonusOffer) {
     EXPECT_TRUE(cup.m_SecondaryCupPanel->gameObject().activeSelf());
     EXPECT_TRUE(cup.m_SecondaryRewardButton->gameObject().activeSelf()) << "the bonus ad is ready";
 
-    if (c.watch)
-      Tap(cup.m_SecondaryRewardButton->gameObject());
-    else
-      Tap(cup.m_LoseSecondaryRewardButton->gameObject());
+    Tap(c.watch ? cup.m_SecondaryRewardButton->gameObject() : cup.m_LoseSecondaryRewardButton->gameObject());
+    const float video = static_cast<float>(sdk::publisher::PublisherSdk::RewardedSeconds()) + 1;
+    game.driver().StepUntil([&] { return completions > 0; }, static_cast<int>(video / game.driver().FrameTime()));
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(Shown()) << "the flow hides it";
     EXPECT_EQ(bonus->Unlocked(), c.watch);
