@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "support/ColorNear.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -35,9 +36,7 @@ constexpr Color Red = Color::FromHex(0xFF0000);
 constexpr Color Blue = Color::FromHex(0x0000FF);
 constexpr Color Green = Color::FromHex(0x00FF00);
 
-bool Near(Color a, Color b, float tolerance = 3.0f / 255) {
-  return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;
-}
+bool Near(Color a, Color b, float tolerance = 3.0f / 255) { return mox_test::ColorNear(a, b, tolerance); }
 
 // A square of solid colour, `size` world units wide.
 engine::SpritePtr Square(float size) {

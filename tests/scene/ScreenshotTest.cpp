@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "support/ColorNear.h"
 #include "data/DataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
@@ -34,10 +35,7 @@ namespace {
 
 const std::string FOLDER = ::testing::TempDir() + "/mox-screens";
 
-bool Near(engine::Color a, engine::Color b) {
-  constexpr float tolerance = 12.0f / 255;
-  return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;
-}
+bool Near(engine::Color a, engine::Color b) { return mox_test::ColorNear(a, b, 12.0f / 255); }
 
 using Stage = std::function<void(mox_test::ScreensScene&)>;
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ColorNear.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -29,9 +30,7 @@ inline constexpr Color Red = Color::FromHex(0xFF0000);
 inline constexpr Color Green = Color::FromHex(0x00FF00);
 inline constexpr Color Blue = Color::FromHex(0x0000FF);
 
-inline bool Near(Color a, Color b, float tolerance = 2.5f / 255) {
-  return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;
-}
+inline bool Near(Color a, Color b, float tolerance = 2.5f / 255) { return mox_test::ColorNear(a, b, tolerance); }
 
 // A 1 x 1 unit white sprite (4 pixels at 4 pixels per unit), tinted by its renderer.
 inline SpritePtr WhiteSprite(Vec2 pivot = {0.5f, 0.5f}) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "support/ColorNear.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FontLibrary.h"
@@ -31,9 +32,7 @@ constexpr Color Red = Color::FromHex(0xFF0000);
 constexpr Color Green = Color::FromHex(0x00FF00);
 constexpr Color Blue = Color::FromHex(0x0000FF);
 
-bool Near(Color a, Color b, float tolerance = 3.0f / 255) {
-  return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;
-}
+bool Near(Color a, Color b, float tolerance = 3.0f / 255) { return mox_test::ColorNear(a, b, tolerance); }
 
 // 108 x 192 pixels: a tenth of the reference, so 10 UI units per pixel; the camera shows 19.2 world
 // units top to bottom, so one world unit is 100 UI units (10 pixels). Centre pixel (54, 96).

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ColorNear.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -30,9 +31,7 @@ namespace {
 
 constexpr Color GAME_BACKGROUND = Color::FromHex(0xFFF3E0);
 
-bool Near(Color a, Color b, float tolerance = 6.0f / 255) {
-  return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;
-}
+bool Near(Color a, Color b, float tolerance = 6.0f / 255) { return mox_test::ColorNear(a, b, tolerance); }
 
 // A 108 x 192 headless screen (10 UI units a pixel) with a game canvas under the stand-in's.
 struct StandInAdPresenterTest : ::testing::Test {
