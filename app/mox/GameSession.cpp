@@ -1,6 +1,7 @@
 #include "app/mox/GameSession.h"
 
 #include "data/ContentLoader.h"
+#include "engine/physics/Physics2D.h"
 #include "scene/GameSceneBuilder.h"
 
 namespace mox_app {
@@ -10,12 +11,17 @@ GameSession::GameSession(const Options& options, const Folders& folders) {
                                         folders.assets, options.language};
   engine::AppDef app;
   app.headless = options.headless;
+  app.pixelsEveryFrame = false;  // headless, only the frames that are saved are drawn
   app.version = MOX_VERSION;
   app.fontsFolder = (folders.assets / "fonts").string();
   app.dataDir = folders.data.string();
   m_App = std::make_unique<engine::App>(app);
   m_Driver = std::make_unique<engine::ui::UiHeadlessDriver>(m_App->engine());
-  if (IsValid()) m_Game = quorvin::mox::scene::GameSceneBuilder::Build(m_App->engine(), std::move(def));
+  if (!IsValid()) return;
+  m_Game = quorvin::mox::scene::GameSceneBuilder::Build(m_App->engine(), std::move(def));
+  // Headless, a frame is one physics step: no step is split across frames, and no frame goes without one.
+  if (auto* physics = m_App->engine().GetSubsystem<engine::Physics2D>(); physics && options.headless)
+    m_Driver->SetFrameTime(physics->FixedDeltaTime());
 }
 
 }  // namespace mox_app

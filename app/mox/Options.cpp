@@ -21,6 +21,7 @@ int PositiveNumber(std::string_view option, std::string_view text) {
 
 Options ParseOptions(int argc, const char* const* argv) {
   Options o;
+  bool everyGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     auto value = [&]() -> std::string {
@@ -37,6 +38,13 @@ Options ParseOptions(int argc, const char* const* argv) {
       o.autoplay = PositiveNumber(arg, value());
     } else if (arg == "--screenshot") {
       o.screenshot = value();
+    } else if (arg == "--json") {
+      o.json = true;
+    } else if (arg == "--screenshots") {
+      o.screenshots = value();
+    } else if (arg == "--every") {
+      o.every = PositiveNumber(arg, value());
+      everyGiven = true;
     } else if (arg == "--frames") {
       o.frames = PositiveNumber(arg, value());
     } else if (arg == "--data-dir") {
@@ -55,6 +63,9 @@ Options ParseOptions(int argc, const char* const* argv) {
       throw OptionError("unknown option \"" + std::string(arg) + "\"");
     }
   }
+  if (everyGiven && o.screenshots.empty()) throw OptionError("--every needs --screenshots");
+  if ((o.json || !o.screenshots.empty()) && o.autoplay == 0)
+    throw OptionError(std::string(o.json ? "--json" : "--screenshots") + " needs --autoplay");
   return o;
 }
 
@@ -63,6 +74,9 @@ std::string Usage() {
          "  --headless          run without a window (software drawing, no sound)\n"
          "  --autoplay N        the built-in player plays N levels and prints one line per level\n"
          "  --screenshot FILE   save the last frame as a PNG\n"
+         "  --json              with --autoplay, one JSON object per line for each level and screen\n"
+         "  --screenshots DIR   with --autoplay, save the verdict of levels and every screen visited\n"
+         "  --every K           with --screenshots, only every K-th level's verdict (1 by default)\n"
          "  --frames K          run K frames (60 by default when only taking a screenshot);\n"
          "                      with --autoplay, stop the player after K frames\n"
          "  --data-dir DIR      keep the save and the logs in DIR\n"

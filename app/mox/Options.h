@@ -13,6 +13,9 @@ struct Options {
   bool headless = false;
   int autoplay = 0;              // levels the built-in player plays; 0: none
   std::string screenshot;        // PNG written at the end of the run; empty: none
+  bool json = false;             // autoplay reports as JSON lines
+  std::string screenshots;       // autoplay: folder for the screenshots of verdicts and screens; empty: none
+  int every = 1;                 // with screenshots: every K-th level's verdict
   std::optional<int> frames;     // frames to run; with autoplay, a cap on the whole run
   std::string dataDir;           // empty: the system's folder for this player
   std::string channel;           // empty: the publisher's default channel

@@ -1,15 +1,19 @@
 // mox: the game in a window, or headless with the built-in player and screenshots. Usage() in
 // Options.cpp lists the command line. Exit codes: 0 done, 1 the game could not run (bad content, no
 // window, a player that got stuck, a screenshot not written), 2 a bad command line.
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "app/mox/Folders.h"
 #include "app/mox/GameSession.h"
 #include "app/mox/Options.h"
 #include "core/AutoPlayer.h"
+#include "core/PlayReport.h"
 #include "data/ContentError.h"
 #include "engine/platform/FrameCapture.h"
+#include "engine/render/Renderer.h"
 #include "sdk/publisher/PublisherSdk.h"
 
 namespace {
@@ -17,38 +21,69 @@ namespace {
 using mox_app::GameSession;
 using mox_app::Options;
 using quorvin::mox::core::AutoPlayer;
+using quorvin::mox::core::PlayReport;
 
 constexpr int SCREENSHOT_FRAMES = 60;
 
-bool SaveScreenshot(GameSession& session, const Options& options) {
-  if (options.screenshot.empty()) return true;
-  if (!engine::SaveFrame(session.app().engine(), options.screenshot)) return false;
-  session.driver().Step();  // a window writes the picture at the end of its next frame
-  return true;
+// A frame asked for is drawn and written at the end of the next one.
+void FinishScreenshots(GameSession& session) {
+  if (session.app().renderer().SavePending()) session.driver().Step();
+}
+
+// False when the picture was not written (logged).
+bool SaveScreenshot(GameSession& session, const std::string& path) {
+  std::error_code ec;
+  std::filesystem::remove(path, ec);
+  if (!engine::SaveFrame(session.app().engine(), path)) return false;
+  FinishScreenshots(session);
+  return std::filesystem::exists(path, ec);
+}
+
+PlayReport MakeReport(const Options& options, GameSession*& current) {
+  PlayReport report(options.json ? PlayReport::Format::Json : PlayReport::Format::Text);
+  if (options.screenshots.empty()) return report;
+  const std::filesystem::path folder = options.screenshots;
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  report.TakeScreenshots(
+      [folder, &current](const std::string& name) {
+        if (current) engine::SaveFrame(current->app().engine(), (folder / (name + ".png")).string());
+      },
+      options.every);
+  return report;
 }
 
 // The built-in player plays level after level. There is no way on from the result screens yet, so
 // the game is started again for each level: the save carries the progress over.
 int RunAutoplay(const Options& options, const mox_app::Folders& folders) {
+  const auto wallStart = std::chrono::steady_clock::now();
   long framesLeft = options.frames ? *options.frames : AutoPlayer::NO_FRAME_LIMIT;
   std::unique_ptr<GameSession> session;
+  GameSession* current = nullptr;
+  PlayReport report = MakeReport(options, current);
+  double gameSeconds = 0;
   bool stuck = false;
   for (int played = 0; played < options.autoplay && framesLeft > 0; ++played) {
+    current = nullptr;
     session.reset();  // one game at a time: the engine is a single current instance
     session = std::make_unique<GameSession>(options, folders);
     if (!session->IsValid()) return 1;
+    current = session.get();
     AutoPlayer player(session->driver(), framesLeft);
-    auto report = player.PlayLevel();
+    player.SetReport(&report);
+    auto level = player.PlayLevel();
+    FinishScreenshots(*session);
     framesLeft -= player.FramesPlayed();
-    if (!report) {
-      std::printf("stopped: %s\n", player.StopReason().c_str());
+    gameSeconds += static_cast<double>(player.FramesPlayed()) * session->driver().FrameTime();
+    if (!level) {
+      report.Stopped(player.StopReason());
       stuck = framesLeft > 0;
       break;
     }
-    std::printf("%s\n", AutoPlayer::Describe(*report).c_str());
-    std::fflush(stdout);
   }
-  if (session && !SaveScreenshot(*session, options)) return 1;
+  const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
+  report.Summary(gameSeconds, wall.count());
+  if (session && !options.screenshot.empty() && !SaveScreenshot(*session, options.screenshot)) return 1;
   return stuck ? 1 : 0;
 }
 
@@ -57,7 +92,7 @@ int RunGame(const Options& options, const mox_app::Folders& folders) {
   if (!session.IsValid()) return 1;
   if (!options.headless && options.screenshot.empty() && !options.frames) return session.app().Run();
   session.driver().StepFrames(options.frames.value_or(SCREENSHOT_FRAMES));
-  return SaveScreenshot(session, options) ? 0 : 1;
+  return options.screenshot.empty() || SaveScreenshot(session, options.screenshot) ? 0 : 1;
 }
 
 }  // namespace

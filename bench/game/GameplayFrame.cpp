@@ -1,27 +1,35 @@
-// One frame of the play scene with a full cup (251 pieces, poured by the dispenser):
+// How fast the built-in player plays, in game seconds per wall second: the whole game headless as
+// `mox --headless --autoplay` runs it (no screenshots), three levels from a fresh record, a new game
+// for each. Then one frame of the play scene with a full cup (251 pieces, poured by the dispenser):
 // physics with the holder's trigger bookkeeping, every behaviour, tweens and headless drawing; then
 // the physics part alone; beside them, one step of a raw Box2D world holding the same bodies: the
 // cup's two-sided wall chains and trigger, and the pieces where the scene's came to rest. A frame
-// lasts one fixed step.
+// lasts one fixed step. Only one renderer may live at a time: the autoplay runs come first.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "audio/MoxSoundEventEnumerator.h"
+#include "core/AutoPlayer.h"
 #include "data/ContentLoader.h"
 #include "data/DataManager.h"
 #include "data/LevelGenerator.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/App.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/TweenManager.h"
@@ -30,6 +38,8 @@
 #include "gameplay/FluidDispenser.h"
 #include "gameplay/FluidHolder.h"
 #include "gameplay/InGameIngredient.h"
+#include "engine/ui/UiHeadlessDriver.h"
+#include "scene/GameSceneBuilder.h"
 #include "scene/GameplayBuilder.h"
 #include "toolkit/sound/SoundEngine.h"
 
@@ -39,6 +49,36 @@ namespace mox = quorvin::mox;
 using mox::data::DataManager;
 
 constexpr float FrameTime = 0.02f;  // one fixed step
+
+// One level played by the built-in player in a new headless game over the record in `dataDir`;
+// the game seconds it took.
+double PlayOneLevel(const std::string& dataDir) {
+  engine::AppDef def;
+  def.headless = true;
+  def.pixelsEveryFrame = false;
+  def.fontsFolder = std::string(MOX_ASSET_DIR) + "/fonts";
+  def.dataDir = dataDir;
+  engine::App app(def);
+  mox::scene::GameSceneBuilder::Build(
+      app.engine(), {mox::data::ContentLoader::Load(MOX_CONTENT_DIR), MOX_CONTENT_DIR, MOX_ASSET_DIR, std::nullopt});
+  engine::ui::UiHeadlessDriver driver(app.engine(), app.engine().GetSubsystem<engine::Physics2D>()->FixedDeltaTime());
+  mox::core::AutoPlayer player(driver);
+  if (!player.PlayLevel()) throw std::runtime_error("the built-in player stopped: " + player.StopReason());
+  return static_cast<double>(player.FramesPlayed()) * driver.FrameTime();
+}
+
+void BM_AutoplayThreeLevels(benchmark::State& state) {
+  engine::Log::SetEchoToStderr(false);
+  const std::string dataDir = "/tmp/mox-bench-autoplay";
+  double gameSeconds = 0;
+  for (auto _ : state) {
+    std::filesystem::remove_all(dataDir);
+    for (int level = 0; level < 3; ++level) gameSeconds += PlayOneLevel(dataDir);
+  }
+  state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+  engine::Log::SetEchoToStderr(true);
+}
+BENCHMARK(BM_AutoplayThreeLevels)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 class Playfield {
  public:

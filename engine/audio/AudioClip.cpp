@@ -3,8 +3,11 @@
 #include <SDL_mixer.h>
 
 #include <filesystem>
+#include <optional>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/detail/MixerSession.h"
+#include "engine/audio/detail/WavHeader.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -18,6 +21,10 @@ AudioClip::~AudioClip() {
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
   std::string name = std::filesystem::path(path).stem().string();
+  // No sound device: only the length matters, and the header has it.
+  if (const AudioSystem* audio = AudioSystem::Current(); audio && audio->IsSilent())
+    if (std::optional<float> length = detail::WavLength(path); length && *length > 0)
+      return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), nullptr, *length));
   Mix_Chunk* chunk = nullptr;
   if (detail::MixerSession::Open(false)) chunk = Mix_LoadWAV(path.c_str());
   if (!chunk) {

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/Haptics.h"
@@ -32,6 +33,12 @@ App::App(AppDef def) : m_Def(std::move(def)) {
       Log::Info("[Device] headless: not opening " + url);
       return true;
     });
+    // 2000-01-01 00:00:00 UTC, then the game's own unscaled time.
+    Device::SetClock([] {
+      constexpr std::chrono::seconds Start{946684800};
+      return std::chrono::system_clock::time_point{Start} +
+             std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(Time::UnscaledTime()));
+    });
   }
   if (!m_Def.fontsFolder.empty()) FontLibrary::SetFiles(FontFiles::InFolder(m_Def.fontsFolder));
   Device::SetApplicationVersion(m_Def.version);
@@ -40,13 +47,14 @@ App::App(AppDef def) : m_Def(std::move(def)) {
   m_Engine->AddSubsystem<EventPump>(*m_Engine, m_Window);
   m_Engine->AddSubsystem<ui::UiSystem>();
   m_Engine->AddSubsystem<AudioSystem>(AudioSystemDef{m_Def.headless});
-  m_Renderer = &m_Engine->AddSubsystem<Renderer>(RendererDef{m_Window, m_Def.width, m_Def.height});
+  m_Renderer = &m_Engine->AddSubsystem<Renderer>(RendererDef{m_Window, m_Def.width, m_Def.height, true, m_Def.pixelsEveryFrame});
 }
 
 App::~App() {
   m_Engine.reset();
   Haptics::Close();
   Device::SetUrlOpener(nullptr);
+  Device::SetClock(nullptr);
   FontLibrary::ReleaseAll();
   if (m_Window) SDL_DestroyWindow(m_Window);
   if (m_SdlSystems) SDL_QuitSubSystem(m_SdlSystems);

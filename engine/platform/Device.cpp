@@ -17,6 +17,11 @@ std::string& Version() {
   return version;
 }
 
+std::function<std::chrono::system_clock::time_point()>& Clock() {
+  static std::function<std::chrono::system_clock::time_point()> clock;
+  return clock;
+}
+
 std::function<bool(const std::string&)>& Opener() {
   static std::function<bool(const std::string&)> opener;
   return opener;
@@ -114,6 +119,10 @@ bool Device::OpenUrl(const std::string& url) {
   }
   return true;
 }
+
+std::chrono::system_clock::time_point Device::Now() { return Clock() ? Clock()() : std::chrono::system_clock::now(); }
+
+void Device::SetClock(std::function<std::chrono::system_clock::time_point()> clock) { Clock() = std::move(clock); }
 
 void Device::SetUrlOpener(std::function<bool(const std::string&)> opener) { Opener() = std::move(opener); }
 

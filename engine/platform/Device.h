@@ -1,5 +1,6 @@
 #pragma once
 // What the game may ask about the device it runs on, and opening a web address in the browser.
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,12 @@ class Device final {
   static int ProcessorFrequencyMHz();
   static const std::string& ApplicationVersion();
   static void SetApplicationVersion(std::string version);
+
+  // The date and time of the wall clock, or of the clock set in its place.
+  static std::chrono::system_clock::time_point Now();
+  // Replaces the wall clock (headless runs count game time from a fixed date, so that no run
+  // depends on when it ran); null restores the wall clock.
+  static void SetClock(std::function<std::chrono::system_clock::time_point()> clock);
 
   // Only http:// and https:// addresses with a host are opened; anything else is refused.
   static bool IsOpenableUrl(std::string_view url);

@@ -97,7 +97,7 @@ bool SortsBefore(const Drawable* a, const Drawable* b) {
 
 }  // namespace
 
-Renderer::Renderer(RendererDef def) : m_Device(std::make_unique<Device>()) {
+Renderer::Renderer(RendererDef def) : m_Device(std::make_unique<Device>()), m_PixelsEveryFrame(def.window || def.pixelsEveryFrame) {
   m_Device->window = def.window;
   if (!def.window && (def.width <= 0 || def.height <= 0)) {
     Log::Error("[Renderer] headless size must be > 0; using 540x960");
@@ -125,23 +125,40 @@ void Renderer::OnDraw() {
   m_DrawCalls = 0;
   m_Triangles = 0;
 
-  SDL_SetRenderTarget(r, nullptr);
-  SDL_RenderSetClipRect(r, nullptr);
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-  SDL_RenderClear(r);
-
+  // The screen's lists are built first: a camera with a target texture is drawn only when they show
+  // its picture. Every list is built before any pixel is drawn.
   auto& cameras = m_Device->cameras;
   cameras.assign(Camera::AllCameras().begin(), Camera::AllCameras().end());
   // Insertion sort: stable for cameras enabled in order, and there are only a few.
   for (std::size_t i = 1; i < cameras.size(); ++i)
     for (std::size_t j = i; j > 0 && DrawsBefore(cameras[j], cameras[j - 1]); --j) std::swap(cameras[j], cameras[j - 1]);
-  for (Camera* camera : cameras) DrawCamera(*camera);
+  m_PassCount = 0;
+  for (Camera* camera : cameras)
+    if (!camera->targetTexture()) BuildCameraPass(*camera);
+  Pass& screen = NextPass(nullptr, {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)});
+  m_OverlayDraw.Raise(nullptr, screen.overlay);
+  const std::size_t screenPasses = m_PassCount;
+  for (Camera* camera : cameras)
+    if (camera->targetTexture() && IsShown(*camera->targetTexture(), screenPasses)) BuildCameraPass(*camera);
 
-  SDL_SetRenderTarget(r, nullptr);
-  m_List.Clear();
-  m_OverlayDraw.Raise(nullptr, m_List);
-  Submit({0, 0, static_cast<float>(size.x), static_cast<float>(size.y)});
-  SDL_RenderFlush(r);
+  m_Rasterized = m_PixelsEveryFrame || !m_PendingSave.empty();
+  if (m_Rasterized) {
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+  }
+  // Pictures first, so that the screen shows them as they are in this frame.
+  for (std::size_t i = 0; i < m_PassCount; ++i) {
+    const Pass& pass = m_Passes[(i + screenPasses) % m_PassCount];
+    if (m_Rasterized && !Rasterize(pass)) continue;
+    Submit(pass.drawables, pass.viewport, m_Rasterized);
+    Submit(pass.overlay, pass.viewport, m_Rasterized);
+  }
+  if (m_Rasterized) {
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_RenderFlush(r);
+  }
 
   if (!m_PendingSave.empty()) {
     std::string path = std::move(m_PendingSave);
@@ -158,26 +175,21 @@ void Renderer::OnDraw() {
   detail::TextCache::EndFrame();
 }
 
-void Renderer::DrawCamera(Camera& camera) {
-  SDL_Renderer* r = m_Device->renderer;
-  SDL_Texture* target = nullptr;
-  if (camera.targetTexture()) {
-    target = detail::TextureAccess::Native(*camera.targetTexture());
-    if (!target) return;
-  }
-  SDL_SetRenderTarget(r, target);
+Renderer::Pass& Renderer::NextPass(Camera* camera, const Rect& viewport) {
+  if (m_PassCount == m_Passes.size()) m_Passes.emplace_back();
+  Pass& pass = m_Passes[m_PassCount++];
+  pass.camera = camera;
+  pass.viewport = viewport;
+  pass.drawables.Clear();
+  pass.overlay.Clear();
+  return pass;
+}
+
+void Renderer::BuildCameraPass(Camera& camera) {
   Rect viewport = camera.PixelRect();
   SDL_Rect clip = ToSdl(viewport);
   if (clip.w <= 0 || clip.h <= 0) return;
-  if (camera.clearFlags() == CameraClear::SolidColor) {
-    // Replace, not blend, so a target texture keeps the background's alpha.
-    Rgba8 bg = Rgba8::From(camera.backgroundColor());
-    SDL_RenderSetClipRect(r, &clip);
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, bg.a);
-    SDL_RenderFillRect(r, &clip);
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-  }
+  Pass& pass = NextPass(&camera, viewport);
 
   auto& drawables = m_Device->drawables;
   drawables.clear();
@@ -185,20 +197,45 @@ void Renderer::DrawCamera(Camera& camera) {
     if (camera.cullingMask() & (1u << d->gameObject().layer())) drawables.push_back(d);
   std::sort(drawables.begin(), drawables.end(), SortsBefore);
 
-  m_List.Clear();
   Mat4 worldToPixel = camera.WorldToPixelMatrix();
-  for (const Drawable* d : drawables) d->Draw(m_List, worldToPixel);
-  Submit(viewport);
-
-  m_List.Clear();
-  m_OverlayDraw.Raise(&camera, m_List);
-  Submit(viewport);
+  for (const Drawable* d : drawables) d->Draw(pass.drawables, worldToPixel);
+  m_OverlayDraw.Raise(&camera, pass.overlay);
 }
 
-void Renderer::Submit(const Rect& viewport) {
-  if (m_List.Empty()) return;
+bool Renderer::IsShown(const Texture& target, std::size_t passes) const {
+  for (std::size_t i = 0; i < passes; ++i) {
+    const Pass& pass = m_Passes[i];
+    for (const DrawList* list : {&pass.drawables, &pass.overlay})
+      for (const DrawCommand& cmd : list->commands())
+        if (cmd.texture == &target) return true;
+  }
+  return false;
+}
+
+bool Renderer::Rasterize(const Pass& pass) {
   SDL_Renderer* r = m_Device->renderer;
-  const auto& commands = m_List.commands();
+  SDL_Texture* target = nullptr;
+  if (pass.camera && pass.camera->targetTexture()) {
+    target = detail::TextureAccess::Native(*pass.camera->targetTexture());
+    if (!target) return false;
+  }
+  SDL_SetRenderTarget(r, target);
+  if (!pass.camera || pass.camera->clearFlags() != CameraClear::SolidColor) return true;
+  // Replace, not blend, so a target texture keeps the background's alpha.
+  SDL_Rect clip = ToSdl(pass.viewport);
+  Rgba8 bg = Rgba8::From(pass.camera->backgroundColor());
+  SDL_RenderSetClipRect(r, &clip);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, bg.a);
+  SDL_RenderFillRect(r, &clip);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  return true;
+}
+
+void Renderer::Submit(const DrawList& list, const Rect& viewport, bool draw) {
+  if (list.Empty()) return;
+  SDL_Renderer* r = m_Device->renderer;
+  const auto& commands = list.commands();
   auto& order = m_Device->order;
   order.resize(commands.size());
   std::iota(order.begin(), order.end(), 0u);
@@ -206,20 +243,22 @@ void Renderer::Submit(const Rect& viewport) {
     return commands[a].sortKey != commands[b].sortKey ? commands[a].sortKey < commands[b].sortKey : a < b;
   });
 
-  const std::vector<Vertex>& v = m_List.vertices();
+  const std::vector<Vertex>& v = list.vertices();
   for (std::uint32_t index : order) {
     const DrawCommand& cmd = commands[index];
-    Rect area = cmd.clip >= 0 ? Intersect(m_List.clipRects()[static_cast<std::size_t>(cmd.clip)], viewport) : viewport;
+    Rect area = cmd.clip >= 0 ? Intersect(list.clipRects()[static_cast<std::size_t>(cmd.clip)], viewport) : viewport;
     SDL_Rect clip = ToSdl(area);
     if (clip.w <= 0 || clip.h <= 0 || cmd.indexCount == 0) continue;
-    SDL_Texture* texture = cmd.texture ? detail::TextureAccess::Native(*cmd.texture) : nullptr;
-    if (cmd.texture && !texture) continue;
-    SDL_RenderSetClipRect(r, &clip);
-    // One stride for all three streams: the software renderer steps through them together.
-    constexpr int Stride = sizeof(Vertex);
-    SDL_RenderGeometryRaw(r, texture, &v[0].position.x, Stride, reinterpret_cast<const SDL_Color*>(&v[0].color), Stride,
-                          texture ? &v[0].uv.x : nullptr, Stride, static_cast<int>(v.size()),
-                          m_List.indices().data() + cmd.firstIndex, static_cast<int>(cmd.indexCount), sizeof(std::uint32_t));
+    if (draw) {
+      SDL_Texture* texture = cmd.texture ? detail::TextureAccess::Native(*cmd.texture) : nullptr;
+      if (cmd.texture && !texture) continue;
+      SDL_RenderSetClipRect(r, &clip);
+      // One stride for all three streams: the software renderer steps through them together.
+      constexpr int Stride = sizeof(Vertex);
+      SDL_RenderGeometryRaw(r, texture, &v[0].position.x, Stride, reinterpret_cast<const SDL_Color*>(&v[0].color), Stride,
+                            texture ? &v[0].uv.x : nullptr, Stride, static_cast<int>(v.size()),
+                            list.indices().data() + cmd.firstIndex, static_cast<int>(cmd.indexCount), sizeof(std::uint32_t));
+    }
     ++m_DrawCalls;
     m_Triangles += static_cast<int>(cmd.indexCount / 3);
   }
@@ -230,7 +269,7 @@ bool Renderer::SaveFrame(const std::string& path) {
     Log::Error("[Renderer] no renderer; cannot save '" + path + "'");
     return false;
   }
-  if (!IsHeadless()) {
+  if (!IsHeadless() || !m_PixelsEveryFrame) {
     m_PendingSave = path;
     return true;
   }
@@ -244,7 +283,7 @@ bool Renderer::SaveFrame(const std::string& path) {
 
 Color Renderer::ReadPixel(int x, int y) const {
   SDL_Surface* s = m_Device->offscreen;
-  if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return Color::Clear();
+  if (!s || !m_Rasterized || x < 0 || y < 0 || x >= s->w || y >= s->h) return Color::Clear();
   SDL_RenderFlush(m_Device->renderer);
   Uint32 p = static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
   Uint8 r, g, b, a;

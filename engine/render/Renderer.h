@@ -3,10 +3,13 @@
 // first, then by depth), each clearing its viewport and drawing the drawables of its culling mask sorted by
 // sorting layer, order and creation; after each camera, the overlay handlers (the UI's canvases) draw
 // for that camera; last, the overlay handlers once more with no camera, over the whole screen.
+// A camera with a target texture is drawn only in a frame whose screen passes show that texture.
 // In a window it uses a hardware renderer; headless it draws into an offscreen surface with the
-// software renderer, so a frame can always be read back or saved as a PNG.
+// software renderer, so a frame can always be read back or saved as a PNG. Headless, the pixels can
+// be left out of every frame but those to be saved: the draw lists are built and checked as always.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -24,6 +27,8 @@ struct RendererDef {
   int width = 540;               // headless output, pixels
   int height = 960;
   bool vsync = true;             // windowed only
+  // Headless only: false rasterizes just the frames that are saved (SaveFrame writes the next frame).
+  bool pixelsEveryFrame = true;
 };
 
 class Renderer final : public Subsystem {
@@ -46,22 +51,40 @@ class Renderer final : public Subsystem {
 
   void OnDraw() override;
 
-  // Writes the last frame as a PNG: at once headless, at the end of the next frame in a window.
-  // False (logged) when it cannot be written.
+  // Writes the last frame as a PNG at once when headless with pixels every frame; else the next
+  // frame is drawn and written at its end. False (logged) when it cannot be written at once.
   bool SaveFrame(const std::string& path);
-  // A pixel of the last frame (headless; clear in a window or outside the output).
+  bool SavePending() const { return !m_PendingSave.empty(); }
+  // A pixel of the last frame (headless; clear in a window or outside the output, or when the
+  // frame was not rasterized).
   Color ReadPixel(int x, int y) const;
-  // Submitted draw calls and triangles of the last frame.
+  // Draw calls and triangles of the last frame (counted whether or not its pixels were drawn).
   int DrawCalls() const { return m_DrawCalls; }
   int Triangles() const { return m_Triangles; }
 
  private:
   struct Device;
-  void DrawCamera(Camera& camera);
-  void Submit(const Rect& viewport);
+  // One camera's drawables and overlay, or (no camera) the screen's overlay.
+  struct Pass {
+    Camera* camera = nullptr;
+    Rect viewport;
+    DrawList drawables;
+    DrawList overlay;
+  };
+  Pass& NextPass(Camera* camera, const Rect& viewport);
+  void BuildCameraPass(Camera& camera);
+  // Whether the first `passes` passes draw the texture.
+  bool IsShown(const Texture& target, std::size_t passes) const;
+  // Sets the pass's target and clears it; false when its target cannot be drawn into.
+  bool Rasterize(const Pass& pass);
+  // Counts the list's draw calls; rasterizes them when `draw`.
+  void Submit(const DrawList& list, const Rect& viewport, bool draw);
 
   std::unique_ptr<Device> m_Device;
-  DrawList m_List;
+  bool m_PixelsEveryFrame = true;
+  bool m_Rasterized = false;  // the last frame's pixels were drawn
+  std::vector<Pass> m_Passes;  // storage kept across frames
+  std::size_t m_PassCount = 0;
   Event<const Camera*, DrawList&> m_OverlayDraw;
   std::string m_PendingSave;
   int m_DrawCalls = 0;

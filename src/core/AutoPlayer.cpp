@@ -1,7 +1,6 @@
 #include "core/AutoPlayer.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "data/DataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -26,6 +26,7 @@
 #include "ui/Canvas_StarLevelPresentation.h"
 #include "ui/Canvas_StarLevelWin.h"
 #include "ui/ChestRoomButton.h"
+#include "ui/StarRewardProgression.h"
 #include "ui/PointerUpDownButton.h"
 #include "ui/IngredientDispenserButton.h"
 #include "ui/UIController.h"
@@ -105,6 +106,7 @@ bool AutoPlayer::Stop(std::string reason) {
 }
 
 std::optional<LevelReport> AutoPlayer::PlayLevel() {
+  const double start = engine::Time::GameTime();
   if (!LeaveHomeScreen() || !PassScreensBetweenLevels() || !WaitForLevel() || !WaitForControls()) return std::nullopt;
   const GameController& game = *GameController::instance;
   const data::Level& level = *game.ActiveLevel();
@@ -112,6 +114,7 @@ std::optional<LevelReport> AutoPlayer::PlayLevel() {
   LevelReport report;
   report.bossLevel = game.IsBossLevel();
   report.level = report.bossLevel ? record.BossLevel : record.Level;
+  report.subLevel = report.bossLevel ? game.BossSubLevel() : 0;
   report.recipe = level.FluidRecipe ? level.FluidRecipe->name : "";
 
   // A boss cup rides the belt under the nozzle and on: half a cup, poured as it passes, keeps the
@@ -123,12 +126,21 @@ std::optional<LevelReport> AutoPlayer::PlayLevel() {
     auto it = plan.find(ingredient);
     if (it != plan.end() && it->second > 0 && !Pour(*ingredient, it->second)) return std::nullopt;
   }
-  if (!StepSeconds(SETTLE_SECONDS) || !Validate()) return std::nullopt;
+  if (!StepSeconds(SETTLE_SECONDS)) return std::nullopt;
+  MarkVisitStart();  // a star-level win pays within the validation
+  if (!Validate()) return std::nullopt;
 
   const Validation& v = *game.LastValidation();
   report.nearestRecipe = v.nearestFluidRecipe ? v.nearestFluidRecipe->name : "";
+  for (const auto& [ingredient, pieces] : v.inCup) report.inCup[ingredient->name] = pieces;
   report.grade = v.grade;
+  report.rank = v.rank.Text;
   report.win = v.rank.IsWin;
+  report.coins = v.coins;
+  report.currency = record.Currency;
+  report.keys = record.Keys;
+  report.seconds = engine::Time::GameTime() - start;
+  if (m_Report) m_Report->Level(report);
   return report;
 }
 
@@ -144,6 +156,7 @@ bool AutoPlayer::WaitUntilUnlocked(float maxSeconds) {
 bool AutoPlayer::LeaveHomeScreen() {
   if (!StepUntil([] { return UIController::instance != nullptr; }, START_SECONDS))
     return Stop("the game never started its screens");
+  if (!m_VisitCounted) MarkVisitStart();  // what a screen pays is counted from the player's start
   ui::Canvas_Main* home = UIController::instance->m_Main;
   if (!home || !home->gameObject().activeInHierarchy()) return true;
   // A start on a star level fades to its presentation beneath the home screen first.
@@ -166,6 +179,9 @@ bool AutoPlayer::PassScreensBetweenLevels() {
       if (!StepUntil([&flow] { return !Shown(flow.m_StarLevelPresentation); }, SCREEN_SECONDS))
         return Stop("the star-level presentation's start button did not answer");
     } else if (Shown(flow.m_StarLevelWin)) {
+      const ui::StarRewardProgression& chest = *flow.m_StarLevelWin->m_StarRewardProgressions.back();
+      const data::BaseSkin* skin = chest.SkinToUnlock();
+      Visit("starwin", skin && skin->Unlocked() ? skin->name : "");
       if (!Tap(RectTransform::Ensure(flow.m_StarLevelWin->m_OKButton->gameObject()))) return false;
       if (!StepUntil([&flow] { return !Shown(flow.m_StarLevelWin); }, SCREEN_SECONDS))
         return Stop("the star-level win's OK button did not answer");
@@ -210,11 +226,15 @@ bool AutoPlayer::PlayChestRoom() {
       return Stop("the chest room's video brought no keys");
   }
   CloseInterstitials();
+  const data::BaseSkin* prize = room.HasOpenedBestReward() ? room.BestSkinReward() : nullptr;
+  Visit("chest", prize ? prize->name : "");
   return StepUntil([&room] { return !Shown(&room); }, SCREEN_SECONDS) || Stop("the chest room did not let the player go");
 }
 
 bool AutoPlayer::TakeMysteryCup() {
   ui::Canvas_MysteryCup& cup = *UIController::instance->m_MysteryCup;
+  const data::BaseSkin* primary = cup.PrimarySkin();
+  const int skinsBefore = static_cast<int>(DataManager::PlayerData().UnlockedSkins.size());
   if (!StepSeconds(ui::Canvas_MysteryCup::POP_DURATION)) return false;
   if (!Tap(RectTransform::Ensure(cup.m_GreatButton->gameObject()))) return false;
   if (!StepSeconds(ui::Canvas_MysteryCup::SLIDE_DURATION + 0.1f)) return false;
@@ -227,7 +247,25 @@ bool AutoPlayer::TakeMysteryCup() {
       return Stop("the mystery cup did not let the player go");
   }
   CloseInterstitials();
+  // The primary skin came with the screen; a watched bonus one is the newest.
+  const auto& owned = DataManager::PlayerData().UnlockedSkins;
+  std::string items = primary ? primary->name : "";
+  if (static_cast<int>(owned.size()) > skinsBefore) items += (items.empty() ? "" : " ") + owned.back();
+  Visit("mystery", items);
   return true;
+}
+
+void AutoPlayer::Visit(const std::string& kind, const std::string& item) {
+  if (!m_Report) return;
+  const data::PlayerData& record = DataManager::PlayerData();
+  m_Report->Screen({kind, record.Currency - m_VisitCurrency, record.Keys - m_VisitKeys, item});
+  MarkVisitStart();
+}
+
+void AutoPlayer::MarkVisitStart() {
+  m_VisitCounted = true;
+  m_VisitCurrency = DataManager::PlayerData().Currency;
+  m_VisitKeys = DataManager::PlayerData().Keys;
 }
 
 // As a player closes an interstitial that covers the game.
@@ -278,15 +316,6 @@ bool AutoPlayer::Validate() {
   if (!game.IsValidating()) return Stop("the validate button did not start a validation");
   return StepUntil([&game] { return !game.IsValidating(); }, VALIDATION_SECONDS) ||
          Stop("the validation did not end");
-}
-
-std::string AutoPlayer::Describe(const LevelReport& r) {
-  char grade[16];
-  std::snprintf(grade, sizeof grade, "%.1f", static_cast<double>(r.grade));
-  std::string line = r.bossLevel ? "star level " : "level ";
-  line += std::to_string(r.level + 1) + "  recipe " + r.recipe;
-  if (r.nearestRecipe != r.recipe) line += " (made " + r.nearestRecipe + ")";
-  return line + "  grade " + grade + "  " + (r.win ? "win" : "lose");
 }
 
 }  // namespace quorvin::mox::core

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "core/PlayReport.h"
+
 namespace engine::ui {
 class RectTransform;
 class UiHeadlessDriver;
@@ -20,15 +22,6 @@ class Ingredient;
 
 namespace quorvin::mox::core {
 
-struct LevelReport {
-  int level = 0;  // the record's level index (its boss-level index in a boss level), 0-based
-  bool bossLevel = false;
-  std::string recipe;         // the target's recipe
-  std::string nearestRecipe;  // what the cup was recognised as
-  float grade = 0;
-  bool win = false;
-};
-
 class AutoPlayer final {
  public:
   static constexpr long NO_FRAME_LIMIT = std::numeric_limits<long>::max();
@@ -36,15 +29,16 @@ class AutoPlayer final {
   // Plays through the driver's engine, which runs the game scene; never more than maxFrames frames.
   explicit AutoPlayer(engine::ui::UiHeadlessDriver& driver, long maxFrames = NO_FRAME_LIMIT);
 
-  // Plays the level the game is on up to its verdict. Nothing when it cannot: StopReason() says why.
+  // Where levels and screen visits are reported (not owned); null reports nothing.
+  void SetReport(PlayReport* report) { m_Report = report; }
+
+  // Plays the level the game is on up to its verdict, and reports it. Nothing when it cannot:
+  // StopReason() says why.
   std::optional<LevelReport> PlayLevel();
   const std::string& StopReason() const { return m_StopReason; }
   // Watch the rewarded videos that the chest room and the mystery cup offer (more keys, the bonus skin).
   void SetWatchesRewardedOffers(bool watches) { m_WatchesRewardedOffers = watches; }
   long FramesPlayed() const { return m_Frames; }
-
-  // One line: level (as the screens number it), recipe, grade and verdict.
-  static std::string Describe(const LevelReport& report);
 
  private:
   bool Step();
@@ -61,6 +55,10 @@ class AutoPlayer final {
   bool PlayChestRoom();
   bool TakeMysteryCup();
   void CloseInterstitials();
+  // Reports a screen other than a level: what it paid since it came up, and `item` won there.
+  void Visit(const std::string& kind, const std::string& item);
+  // What the next screen pays is counted from here.
+  void MarkVisitStart();
   bool WaitForControls();
   bool WaitForBossCup();
   bool Pour(const data::Ingredient& ingredient, int pieces);
@@ -71,6 +69,10 @@ class AutoPlayer final {
   long m_Frames = 0;
   std::string m_StopReason;
   bool m_WatchesRewardedOffers = false;
+  PlayReport* m_Report = nullptr;
+  int m_VisitCurrency = 0;  // the record's when the screen came up
+  int m_VisitKeys = 0;
+  bool m_VisitCounted = false;
 };
 
 }  // namespace quorvin::mox::core

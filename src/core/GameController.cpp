@@ -90,6 +90,7 @@ Validation GameController::Score() const {
   ScoreComputation::Result score = m_Cup->FluidHolder().ComputeScore(*m_ActiveLevel);
   Validation v;
   v.nearestFluidRecipe = score.nearestFluidRecipe;
+  v.inCup = m_Cup->FluidHolder().CountPieces();
   v.userProportions = std::move(score.userProportions);
   v.grade = score.grade;
   v.coins = DataManager::GetGold(v.grade);

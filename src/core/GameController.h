@@ -14,6 +14,7 @@
 #include "engine/core/Event.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "gameplay/ScoreComputation.h"
 
 namespace quorvin::mox {
 class Conveyor;
@@ -31,6 +32,7 @@ namespace quorvin::mox::core {
 // What one validation found: the drink the cup resembles, what was poured and how it ranks.
 struct Validation {
   const data::FluidRecipe* nearestFluidRecipe = nullptr;
+  ScoreComputation::PieceCounts inCup;  // the pieces that were scored
   data::IngredientProportions userProportions;
   float grade = 0;
   data::Rank rank;

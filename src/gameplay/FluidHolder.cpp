@@ -52,11 +52,15 @@ void FluidHolder::FreezeNoMass() {
   FreezeAll([this](InGameIngredient& piece) { piece.FreezeNoMass(transform()); });
 }
 
-ScoreComputation::Result FluidHolder::ComputeScore(const data::Level& level) const {
+ScoreComputation::PieceCounts FluidHolder::CountPieces() const {
   ScoreComputation::PieceCounts pieces;
   for (const auto& piece : m_IngredientsInCup)
     if (piece && piece->Ingredient()) ++pieces[piece->Ingredient()];
-  ScoreComputation::Result result = ScoreComputation::Compute(pieces, level);
+  return pieces;
+}
+
+ScoreComputation::Result FluidHolder::ComputeScore(const data::Level& level) const {
+  ScoreComputation::Result result = ScoreComputation::Compute(CountPieces(), level);
   engine::Log::Info("[Score Computation] Nearest recipe is " + result.nearestFluidRecipe->name);
   std::ostringstream grade;
   grade << result.grade;

@@ -26,6 +26,8 @@ class FluidHolder final : public engine::Behaviour {
   // As Freeze, and the pieces leave the simulation.
   void FreezeNoMass();
 
+  // Pieces inside per ingredient.
+  ScoreComputation::PieceCounts CountPieces() const;
   // Scores the contents against the level and logs the nearest recipe and the grade. Throws
   // std::out_of_range when a piece's ingredient is not in the catalog.
   ScoreComputation::Result ComputeScore(const data::Level& level) const;

@@ -6,6 +6,7 @@
 #include "data/DataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/platform/Device.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/TransformTweens.h"
@@ -96,7 +97,7 @@ void Canvas_InGame::SetupLevel(const data::Level& l, bool isRetry, bool isBossLe
     pimlo->OnTjCustom("self_Start", "level", std::to_string(record.Level));
     pimlo->OnTjCustom("self_Start", "start", "1");
   }
-  record.dateTime = std::chrono::floor<std::chrono::microseconds>(std::chrono::system_clock::now());
+  record.dateTime = std::chrono::floor<std::chrono::microseconds>(engine::Device::Now());
   record.Save();
 
   m_RecipeGaugeColumns->gameObject().SetActive(false);

@@ -70,6 +70,7 @@ void Canvas_MysteryCup::SetupAndShow(const data::BaseSkin* primarySkin, const da
   }
   engine::ui::UiTweens::Tint(*m_Background, m_BackgroundColor, POP_DURATION);
   engine::TransformTweens::Scale(*m_MainContentPanel, engine::Vec3::One(), POP_DURATION).SetEase(engine::Ease::OutBack);
+  m_PrimarySkin = primarySkin;
   m_SecondarySkin = secondarySkin;
 }
 

@@ -42,6 +42,7 @@ class Canvas_MysteryCup final : public BaseCanvas {
   void SetupAndShow(const data::BaseSkin* primarySkin, const data::BaseSkin* secondarySkin);
 
   int SkinsToShow() const { return m_SkinsToShow; }
+  const data::BaseSkin* PrimarySkin() const { return m_PrimarySkin; }
 
  protected:
   void Awake() override;
@@ -52,6 +53,7 @@ class Canvas_MysteryCup final : public BaseCanvas {
 
   engine::Color m_BackgroundColor;
   int m_SkinsToShow = 0;
+  const data::BaseSkin* m_PrimarySkin = nullptr;
   const data::BaseSkin* m_SecondarySkin = nullptr;
   engine::SubscriptionBag m_Subscriptions;
 };

@@ -1,10 +1,15 @@
 // The built-in player through the screens between levels: star levels and the chest room.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/AutoPlayer.h"
 #include "core/GameController.h"
+#include "core/PlayReport.h"
 #include "core/support/GameSceneTest.h"
 #include "data/DataManager.h"
 #include "ui/Canvas_ChestRoom.h"
@@ -15,6 +20,29 @@
 using quorvin::mox::core::AutoPlayer;
 using quorvin::mox::data::DataManager;
 
+namespace {
+
+// The player's report as text lines, kept in memory.
+struct ReportLines {
+  std::FILE* file = std::tmpfile();
+  quorvin::mox::core::PlayReport report{quorvin::mox::core::PlayReport::Format::Text, file};
+  ~ReportLines() { std::fclose(file); }
+  std::vector<std::string> Lines() {
+    std::fflush(file);
+    std::rewind(file);
+    std::vector<std::string> lines;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, file)) lines.emplace_back(buffer, std::strcspn(buffer, "\n"));
+    return lines;
+  }
+  bool Has(const std::string& line) {
+    std::vector<std::string> all = Lines();
+    return std::find(all.begin(), all.end(), line) != all.end();
+  }
+};
+
+}  // namespace
+
 using BonusScreensTest = mox_test::GameSceneTest;
 
 TEST_F(BonusScreensTest, TheBuiltInPlayerPlaysAStarLevelThroughItsSubLevelsAndGoesBackToNormalLevels) {
@@ -24,6 +52,8 @@ TEST_F(BonusScreensTest, TheBuiltInPlayerPlaysAStarLevelThroughItsSubLevelsAndGo
   });
   const int coins = StoredRecord().Currency;
   AutoPlayer player(*driver);
+  ReportLines lines;
+  player.SetReport(&lines.report);
   const auto subLevels = static_cast<int>(DataManager::GetBossLevel(0)->Levels.size());
   for (int sub = 0; sub < subLevels; ++sub) {
     SCOPED_TRACE(sub);
@@ -31,7 +61,7 @@ TEST_F(BonusScreensTest, TheBuiltInPlayerPlaysAStarLevelThroughItsSubLevelsAndGo
     ASSERT_TRUE(report) << player.StopReason();
     EXPECT_TRUE(report->bossLevel);
     EXPECT_EQ(report->level, 0);
-    ASSERT_TRUE(report->win) << AutoPlayer::Describe(*report);
+    ASSERT_TRUE(report->win) << quorvin::mox::core::PlayReport::Describe(*report);
   }
   auto normal = player.PlayLevel();
   ASSERT_TRUE(normal) << player.StopReason();
@@ -41,6 +71,7 @@ TEST_F(BonusScreensTest, TheBuiltInPlayerPlaysAStarLevelThroughItsSubLevelsAndGo
   EXPECT_EQ(stored.BossLevel, 1);
   EXPECT_FALSE(stored.PendingBossLevel);
   EXPECT_EQ(stored.Currency, coins + 500) << "the first star slot's coins";
+  EXPECT_TRUE(lines.Has("starwin  coins 500  keys 0")) << ::testing::PrintToString(lines.Lines());
 }
 
 TEST_F(BonusScreensTest, TheBuiltInPlayerOpensAChestPerKeyAndDeclinesMoreKeys) {
@@ -52,8 +83,10 @@ TEST_F(BonusScreensTest, TheBuiltInPlayerOpensAChestPerKeyAndDeclinesMoreKeys) {
   int coinsOnLeaving = -1;
   engine::Subscription leaving = quorvin::mox::ui::Canvas_ChestRoom::OnNextIntent.Subscribe(
       [&] { coinsOnLeaving = DataManager::PlayerData().Currency; });
-  game.gameController->GameToChestRoom();  // what the win screen's chest-room button asks for
   AutoPlayer player(*driver);
+  ReportLines lines;
+  player.SetReport(&lines.report);
+  game.gameController->GameToChestRoom();  // what the win screen's chest-room button asks for; keys spent
   auto report = player.PlayLevel();
   ASSERT_TRUE(report) << player.StopReason();
   EXPECT_EQ(report->level, 6);
@@ -66,4 +99,5 @@ TEST_F(BonusScreensTest, TheBuiltInPlayerOpensAChestPerKeyAndDeclinesMoreKeys) {
   EXPECT_EQ(game.chestRoom->CurrentKeyBatch(), 0) << "no video watched";
   EXPECT_EQ(coinsOnLeaving, coins + shownCoins) << "the coins the chests showed";
   EXPECT_EQ(StoredRecord().Keys, 0);
+  EXPECT_TRUE(lines.Has("chest  coins " + std::to_string(shownCoins) + "  keys 0")) << ::testing::PrintToString(lines.Lines());
 }

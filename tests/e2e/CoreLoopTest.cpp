@@ -45,7 +45,7 @@ TEST_F(CoreLoopTest, TheBuiltInPlayerWinsTheFirstLevelThroughTheScreens) {
   AutoPlayer player(*driver);
   auto report = player.PlayLevel();
   ASSERT_TRUE(report) << player.StopReason();
-  EXPECT_TRUE(report->win) << AutoPlayer::Describe(*report);
+  EXPECT_TRUE(report->win) << quorvin::mox::core::PlayReport::Describe(*report);
   EXPECT_EQ(report->level, 0);
   EXPECT_EQ(report->nearestRecipe, report->recipe);
   EXPECT_EQ(StoredRecord().Level, 1);

@@ -42,6 +42,7 @@ struct ScreenSize {
   int width = 1080;
   int height = 1920;
   bool render = false;  // draw frames (slow): only for pictures
+  bool pixelsEveryFrame = true;  // false: only the frames saved are drawn
 };
 
 class ScreensScene {
@@ -54,7 +55,7 @@ class ScreensScene {
     m_Engine.AddSubsystem<engine::ui::UiSystem>();
     m_Engine.AddSubsystem<engine::AudioSystem>(engine::AudioSystemDef{true});
     if (size.render)
-      m_Renderer = &m_Engine.AddSubsystem<engine::Renderer>(engine::RendererDef{nullptr, size.width, size.height});
+      m_Renderer = &m_Engine.AddSubsystem<engine::Renderer>(engine::RendererDef{nullptr, size.width, size.height, true, size.pixelsEveryFrame});
     m_Engine.AddSubsystem<engine::TweenManager>();
     m_Driver = std::make_unique<engine::ui::UiHeadlessDriver>(m_Engine);
     Build();

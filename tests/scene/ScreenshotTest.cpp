@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -160,6 +162,53 @@ TEST_P(ScreenshotTest, SavesTheFrame) {
   EXPECT_TRUE(Near(game.renderer()->ReadPixel(static_cast<int>(at.x), static_cast<int>(at.y)), scene::Palette::Primary))
       << shot.name;
 }
+
+std::string Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A frame drawn after frames whose pixels were left out is the frame drawn after frames all drawn.
+class ScreenshotPixelsTest : public ::testing::TestWithParam<Shot> {};
+
+TEST_P(ScreenshotPixelsTest, OnlyTheSavedFrameDrawnLooksTheSame) {
+  const Shot& shot = GetParam();
+  std::filesystem::create_directories(FOLDER);
+  std::string paths[2];
+  for (bool everyFrame : {true, false}) {
+    mox_test::ScreenSize size = shot.size;
+    size.pixelsEveryFrame = everyFrame;
+    mox_test::ScreensScene game("pixels-" + shot.name, size);
+    DressTheCounter(game.engine().scene());
+    game.StartAt(shot.level);
+    if (shot.stage) shot.stage(game);
+    const int frames = static_cast<int>(std::lround(shot.seconds / game.driver().FrameTime()));
+    game.driver().StepFrames(frames - 1);
+    std::string& path = paths[everyFrame];
+    path = FOLDER + "/" + shot.name + (everyFrame ? "-every-frame.png" : "-saved-frame.png");
+    // Asked for before its frame when frames go undrawn, after it when all are drawn.
+    if (!everyFrame) {
+      ASSERT_TRUE(game.renderer()->SaveFrame(path));
+    }
+    game.driver().Step();
+    if (everyFrame) {
+      ASSERT_TRUE(game.renderer()->SaveFrame(path));
+    }
+  }
+  const std::string drawn = Bytes(paths[true]);
+  EXPECT_FALSE(drawn.empty());
+  EXPECT_TRUE(drawn == Bytes(paths[false])) << paths[true] << " and " << paths[false] << " differ";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotPixelsTest,
+                         ::testing::Values(Shot{"home", 0, {540, 960, true}, nullptr, 1, true},
+                                           Shot{"level11-served", 10, {540, 960, true}, Serve, 0.5f}),
+                         [](const ::testing::TestParamInfo<Shot>& info) {
+                           std::string n = info.param.name;
+                           for (char& c : n)
+                             if (c == '-') c = '_';
+                           return n;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotTest,
                          ::testing::Values(Shot{"home", 0, {1080, 1920, true}, nullptr, 3.5f, true},

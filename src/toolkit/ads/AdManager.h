@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Event.h"
+#include "engine/platform/Device.h"
 #include "engine/routine/Routine.h"
 #include "toolkit/ads/IAdProvider.h"
 #include "toolkit/patterns/ProtectedSingletonBehaviour.h"
@@ -60,7 +61,7 @@ class AdManager final : public patterns::ProtectedSingletonBehaviour<AdManager> 
 
   static inline std::shared_ptr<IAdProvider> s_ActiveAdProvider;
   std::chrono::system_clock::time_point m_LatestAdTimestamp;
-  Clock m_Clock = [] { return std::chrono::system_clock::now(); };
+  Clock m_Clock = [] { return engine::Device::Now(); };
 };
 
 }  // namespace nimbrel::ads

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,29 @@ TEST_F(AudioTest, ClipsDecodeWithTheirLength) {
   EXPECT_FALSE(half->IsSilent());
   EXPECT_NEAR(half->length(), 0.5f, 0.01f);
   EXPECT_EQ(half->name(), "ClipsDecodeWithTheirLength-Half");
+}
+
+TEST_F(AudioTest, UnderASilentSystemAWavIsNotDecodedButKeepsItsLength) {
+  EXPECT_FALSE(half->IsDecoded());
+  // Another chunk of an odd size (padded) before the format and the data.
+  const std::string plain = WriteWav("Plain", 0.25f), tagged = plain + "-tagged.wav";
+  std::ifstream in(plain, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::ofstream(tagged, std::ios::binary) << bytes.substr(0, 12) << std::string("LIST\x03\0\0\0abc\0", 12) << bytes.substr(12);
+  AudioClipPtr clip = AudioClip::Load(tagged);
+  EXPECT_FALSE(clip->IsDecoded());
+  EXPECT_NEAR(clip->length(), 0.25f, 1e-4f);
+  source.SetClip(clip);
+  source.Play();
+  EXPECT_TRUE(source.isPlaying());
+}
+
+TEST(AudioClipTest, WithoutAnAudioSystemAClipIsDecoded) {
+  const std::string path = ::testing::TempDir() + "/mox-audio-decoded.wav";
+  mox_test::WriteWav(path, 0.5f);
+  AudioClipPtr clip = AudioClip::Load(path);
+  EXPECT_TRUE(clip->IsDecoded());
+  EXPECT_NEAR(clip->length(), 0.5f, 0.01f);
 }
 
 TEST_F(AudioTest, SilentBackendRecordsEveryPlay) {

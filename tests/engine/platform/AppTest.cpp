@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Time.h"
 #include "engine/platform/App.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/FrameCapture.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Tilt.h"
@@ -91,4 +93,17 @@ TEST(TiltTest, GravityLeansWithTheKeysOnlyWhileEnabled) {
   Tilt::SetEnabled(false);
   Tilt::SetKeyboardAvailable(false);
   EXPECT_FALSE(Tilt::IsSupported());
+}
+
+TEST(AppTest, HeadlessClockCountsGameTimeFromAFixedDateAndTheWallClockComesBack) {
+  using namespace std::chrono;
+  {
+    App app(Headless());
+    HeadlessDriver driver(app.engine(), 0.25f);
+    const system_clock::time_point start = Device::Now();
+    EXPECT_EQ(start, system_clock::time_point{sys_days{year{2000} / 1 / 1}});
+    driver.StepFrames(3);
+    EXPECT_EQ(duration_cast<milliseconds>(Device::Now() - start), milliseconds(750));
+  }
+  EXPECT_LT(abs(Device::Now() - system_clock::now()), minutes(1));
 }

@@ -68,3 +68,33 @@ TEST_F(RenderTest, RefusesATargetThatIsNotARenderTarget) {
   EXPECT_EQ(camera.targetTexture(), nullptr);
   EXPECT_EQ(errors.messages.size(), 1u);
 }
+
+TEST_F(RenderTest, CameraPictureIsDrawnOnlyWhileTheScreenShowsItAndFreshWhenItShows) {
+  LayerMask::SetLayerName(9, "Offstage");
+  GameObject* offstage = scene.CreateGameObject("offstage camera");
+  offstage->transform().SetPosition({100, 0, -10});
+  auto& targetCamera = offstage->AddComponent<Camera>();
+  auto picture = Texture::CreateRenderTarget(20, 20, "cup view");
+  targetCamera.SetTargetTexture(picture);
+  targetCamera.SetOrthographicSize(1);
+  targetCamera.SetCullingMask(1u << 9);
+  SpriteRenderer& seen = AddSprite({100, 0, 0}, Red);
+  seen.gameObject().SetLayer(9);
+  camera.SetCullingMask(~(1u << 9));
+  bool shown = false;
+  auto sub = renderer.OverlayDraw().Subscribe([&](const Camera* cam, DrawList& list) {
+    if (cam != nullptr || !shown) return;
+    Mat4 yUp;
+    yUp.m[5] = -1;
+    yUp.m[13] = 100;
+    list.SetTransform(yUp);
+    list.AddTexture(*picture, {0, 80, 20, 20});
+  });
+  Frame();
+  EXPECT_EQ(renderer.DrawCalls(), 0) << "nothing on screen shows the picture";
+  seen.SetColor(Blue);
+  shown = true;
+  Frame();
+  EXPECT_EQ(renderer.DrawCalls(), 2) << "the picture's sprite, then the picture on screen";
+  EXPECT_TRUE(Near(Pixel(10, 10), Blue)) << "the first frame that shows the picture shows it as it is now";
+}

@@ -1,6 +1,7 @@
 #include "tests/engine/render/RenderTestSupport.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 using namespace rendertest;
@@ -34,4 +35,28 @@ TEST_F(RenderTest, UnwritablePathIsRefused) {
   Frame();
   EXPECT_FALSE(renderer.SaveFrame("/nonexistent-folder/frame.png"));
   EXPECT_EQ(errors.messages.size(), 1u);
+}
+
+TEST(RendererPixels, HeadlessWithoutPixelsEveryFrameDrawsOnlyTheFramesSaved) {
+  using namespace engine;
+  Engine engine{{::testing::TempDir() + "/mox-render-on-demand"}};
+  Renderer& renderer = engine.AddSubsystem<Renderer>(RendererDef{nullptr, 100, 100, true, false});
+  GameObject* cameraObject = engine.scene().CreateGameObject("Main Camera");
+  cameraObject->transform().SetPosition({0, 0, -10});
+  cameraObject->AddComponent<Camera>().SetBackgroundColor(Background);
+  GameObject* sprite = engine.scene().CreateGameObject("sprite");
+  sprite->AddComponent<SpriteRenderer>(WhiteSprite()).SetColor(Red);
+  const std::string path = ::testing::TempDir() + "/mox-render-on-demand.png";
+  std::filesystem::remove(path);
+
+  engine.Step(1.0f / 60);
+  EXPECT_EQ(renderer.DrawCalls(), 1) << "the draw list is built and checked every frame";
+  EXPECT_EQ(renderer.ReadPixel(50, 50), Color::Clear()) << "but no pixel is drawn";
+  ASSERT_TRUE(renderer.SaveFrame(path));
+  EXPECT_FALSE(std::filesystem::exists(path)) << "the next frame is the one saved";
+  engine.Step(1.0f / 60);
+  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_TRUE(Near(renderer.ReadPixel(50, 50), Red));
+  EXPECT_TRUE(Near(renderer.ReadPixel(5, 5), Background));
+  EXPECT_FALSE(renderer.SavePending());
 }
