@@ -146,7 +146,7 @@ std::optional<LevelReport> AutoPlayer::PlayLevel() {
 
 bool AutoPlayer::WaitForLevel() {
   auto setUp = [] { return GameController::instance && GameController::instance->ActiveLevel(); };
-  return StepUntil(setUp, START_SECONDS) || Stop("no level was set up: the game went to a screen that is not built yet");
+  return StepUntil(setUp, START_SECONDS) || Stop("no level was set up");
 }
 
 bool AutoPlayer::WaitUntilUnlocked(float maxSeconds) {
@@ -154,8 +154,12 @@ bool AutoPlayer::WaitUntilUnlocked(float maxSeconds) {
 }
 
 bool AutoPlayer::LeaveHomeScreen() {
-  if (!StepUntil([] { return UIController::instance != nullptr; }, START_SECONDS))
-    return Stop("the game never started its screens");
+  // The scene's first frame sets the level up, or starts the fade to a pending star level.
+  auto started = [] {
+    const GameController* game = GameController::instance;
+    return game && (game->ActiveLevel() || UIController::IsLocked());
+  };
+  if (!StepUntil(started, START_SECONDS)) return Stop("the game never started");
   if (!m_VisitCounted) MarkVisitStart();  // what a screen pays is counted from the player's start
   ui::Canvas_Main* home = UIController::instance->m_Main;
   if (!home || !home->gameObject().activeInHierarchy()) return true;
