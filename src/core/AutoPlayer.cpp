@@ -18,6 +18,8 @@
 #include "gameplay/Cup.h"
 #include "gameplay/FluidDispenser.h"
 #include "gameplay/PourPlan.h"
+#include "gameplay/PowerupBubble.h"
+#include "engine/render/Screen.h"
 #include "sdk/publisher/PublisherSdk.h"
 #include "ui/Canvas_ChestRoom.h"
 #include "ui/Canvas_InGame.h"
@@ -48,6 +50,8 @@ constexpr float SETTLE_SECONDS = 1.5f;
 constexpr float POUR_MARGIN_SECONDS = 3;
 constexpr float VALIDATION_SECONDS = 30;
 constexpr float PIECES_PER_SECOND = 20;  // the dispenser's rate before the ingredient's own factor
+constexpr int BUBBLE_FINGER = 1;
+constexpr float BUBBLE_MARGIN = 0.08f;  // of the screen's width: bubbles still entering or leaving
 constexpr float BOSS_POUR_LEAD = 0.9f;    // world units before the nozzle where pouring starts
 constexpr float SCREEN_SECONDS = 10;     // a screen's entrance, or a transition with its fade
 constexpr float OFFER_SECONDS = 4;       // the chest room's offers after a batch of keys
@@ -305,11 +309,33 @@ bool AutoPlayer::Pour(const data::Ingredient& ingredient, int pieces) {
   m_Driver.PressOn(rect);
   const float rate = PIECES_PER_SECOND * ingredient.InstantiationSpeedFactor;
   const float seconds = static_cast<float>(pieces) / rate + POUR_MARGIN_SECONDS;
-  const bool done = StepUntil([&] { return poured >= pieces; }, seconds);
+  const bool done = StepUntil(
+      [&] {
+        TapBubbles();
+        return poured >= pieces;
+      },
+      seconds);
   m_Driver.ReleaseOn(rect);
+  if (m_BubbleTap) m_Driver.ReleaseAt(*std::exchange(m_BubbleTap, std::nullopt), BUBBLE_FINGER);
   if (!Step()) return false;
   return done || Stop("the " + ingredient.name + " button poured " + std::to_string(poured) + " of " +
                       std::to_string(pieces) + " pieces");
+}
+
+// With a second finger, while the first one pours: a bubble pays when touched.
+void AutoPlayer::TapBubbles() {
+  if (m_BubbleTap) {
+    m_Driver.ReleaseAt(*std::exchange(m_BubbleTap, std::nullopt), BUBBLE_FINGER);
+    return;
+  }
+  const auto width = static_cast<float>(engine::Screen::width());
+  for (PowerupBubble* bubble : engine::Scene::Current()->FindObjectsOfType<PowerupBubble>()) {
+    const engine::Vec2 at = m_Driver.ScreenPointOf(RectTransform::Ensure(bubble->gameObject()));
+    if (at.x < BUBBLE_MARGIN * width || at.x > (1 - BUBBLE_MARGIN) * width) continue;
+    m_Driver.PressAt(at, BUBBLE_FINGER);
+    m_BubbleTap = at;
+    return;
+  }
 }
 
 bool AutoPlayer::Validate() {

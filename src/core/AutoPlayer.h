@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/PlayReport.h"
+#include "engine/core/Math.h"
 
 namespace engine::ui {
 class RectTransform;
@@ -62,6 +63,7 @@ class AutoPlayer final {
   bool WaitForControls();
   bool WaitForBossCup();
   bool Pour(const data::Ingredient& ingredient, int pieces);
+  void TapBubbles();
   bool Validate();
 
   engine::ui::UiHeadlessDriver& m_Driver;
@@ -73,6 +75,7 @@ class AutoPlayer final {
   int m_VisitCurrency = 0;  // the record's when the screen came up
   int m_VisitKeys = 0;
   bool m_VisitCounted = false;
+  std::optional<engine::Vec2> m_BubbleTap;  // where the second finger is down
 };
 
 }  // namespace quorvin::mox::core
