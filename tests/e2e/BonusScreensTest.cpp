@@ -80,9 +80,11 @@ TEST_F(BonusScreensTest, TheBuiltInPlayerOpensAChestPerKeyAndDeclinesMoreKeys) {
     record.Keys = DataManager::CHEST_KEY_COUNT;
   });
   const int coins = StoredRecord().Currency;
-  int coinsOnLeaving = -1;
-  engine::Subscription leaving = quorvin::mox::ui::Canvas_ChestRoom::OnNextIntent.Subscribe(
-      [&] { coinsOnLeaving = DataManager::PlayerData().Currency; });
+  int coinsOnLeaving = -1, keysOnLeaving = -1;
+  engine::Subscription leaving = quorvin::mox::ui::Canvas_ChestRoom::OnNextIntent.Subscribe([&] {
+    coinsOnLeaving = DataManager::PlayerData().Currency;
+    keysOnLeaving = DataManager::PlayerData().Keys;
+  });
   AutoPlayer player(*driver);
   ReportLines lines;
   player.SetReport(&lines.report);
@@ -98,6 +100,6 @@ TEST_F(BonusScreensTest, TheBuiltInPlayerOpensAChestPerKeyAndDeclinesMoreKeys) {
   EXPECT_EQ(opened, 3);
   EXPECT_EQ(game.chestRoom->CurrentKeyBatch(), 0) << "no video watched";
   EXPECT_EQ(coinsOnLeaving, coins + shownCoins) << "the coins the chests showed";
-  EXPECT_EQ(StoredRecord().Keys, 0);
+  EXPECT_EQ(keysOnLeaving, 0) << "spent on the way in";
   EXPECT_TRUE(lines.Has("chest  coins " + std::to_string(shownCoins) + "  keys 0")) << ::testing::PrintToString(lines.Lines());
 }
