@@ -36,6 +36,8 @@ Options ParseOptions(int argc, const char* const* argv) {
       o.headless = true;
     } else if (arg == "--autoplay") {
       o.autoplay = PositiveNumber(arg, value());
+    } else if (arg == "--shop") {
+      o.shop = true;
     } else if (arg == "--screenshot") {
       o.screenshot = value();
     } else if (arg == "--json") {
@@ -73,6 +75,8 @@ std::string Usage() {
   return "usage: mox [options]\n"
          "  --headless          run without a window (software drawing, no sound)\n"
          "  --autoplay N        the built-in player plays N levels and prints one line per level\n"
+         "  --shop              with --autoplay, the player visits the skin shop before each level\n"
+         "                      and buys a coin roulette when it has the coins\n"
          "  --screenshot FILE   save the last frame as a PNG\n"
          "  --json              with --autoplay, one JSON object per line for each level and screen\n"
          "  --screenshots DIR   with --autoplay, save the verdict of levels and every screen visited\n"

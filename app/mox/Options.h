@@ -12,6 +12,7 @@ struct Options {
   bool help = false;
   bool headless = false;
   int autoplay = 0;              // levels the built-in player plays; 0: none
+  bool shop = false;             // the built-in player buys skin roulettes when it can
   std::string screenshot;        // PNG written at the end of the run; empty: none
   bool json = false;             // autoplay reports as JSON lines
   std::string screenshots;       // autoplay: folder for the screenshots of verdicts and screens; empty: none

@@ -69,7 +69,7 @@ int RunAutoplay(const Options& options, const mox_app::Folders& folders) {
     session = std::make_unique<GameSession>(options, folders);
     if (!session->IsValid()) return 1;
     current = session.get();
-    AutoPlayer player(session->driver(), framesLeft);
+    AutoPlayer player(session->driver(), framesLeft, options.shop);
     player.SetReport(&report);
     auto level = player.PlayLevel();
     FinishScreenshots(*session);

@@ -18,20 +18,25 @@
 #include "gameplay/Cup.h"
 #include "gameplay/FluidDispenser.h"
 #include "gameplay/PourPlan.h"
-#include "gameplay/PowerupBubble.h"
 #include "engine/render/Screen.h"
+#include "gameplay/PowerupBubble.h"
 #include "sdk/publisher/PublisherSdk.h"
 #include "ui/Canvas_ChestRoom.h"
 #include "ui/Canvas_InGame.h"
 #include "ui/Canvas_Main.h"
 #include "ui/Canvas_MysteryCup.h"
+#include "ui/Canvas_SkinMenu.h"
 #include "ui/Canvas_StarLevelPresentation.h"
 #include "ui/Canvas_StarLevelWin.h"
 #include "ui/ChestRoomButton.h"
 #include "ui/StarRewardProgression.h"
-#include "ui/PointerUpDownButton.h"
 #include "ui/IngredientDispenserButton.h"
+#include "ui/PointerUpDownButton.h"
+#include "ui/SkinAccessButton.h"
+#include "ui/SkinPage.h"
+#include "ui/SkinScrollRect.h"
 #include "ui/UIController.h"
+#include "ui/UnlockSkinButton.h"
 #include "ui/ValidationButton.h"
 
 namespace quorvin::mox::core {
@@ -63,6 +68,9 @@ bool Shown(ui::BaseCanvas* screen) { return screen && screen->GetCanvas().enable
 bool Offered(const engine::GameObject& button) {
   return button.activeInHierarchy() && button.transform().localScale().x > 0.999f;
 }
+constexpr float SHOP_SECONDS = 2;
+constexpr float ROULETTE_SECONDS = 6;  // 16 highlights and the unlock take under 4 s
+constexpr int SWIPE_FRAMES = 3;
 
 ui::IngredientDispenserButton* ButtonFor(const data::Ingredient& ingredient) {
   for (auto* button : engine::Scene::Current()->FindObjectsOfType<ui::IngredientDispenserButton>())
@@ -72,7 +80,8 @@ ui::IngredientDispenserButton* ButtonFor(const data::Ingredient& ingredient) {
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(engine::ui::UiHeadlessDriver& driver, long maxFrames) : m_Driver(driver), m_MaxFrames(maxFrames) {}
+AutoPlayer::AutoPlayer(engine::ui::UiHeadlessDriver& driver, long maxFrames, bool shopper)
+    : m_Driver(driver), m_MaxFrames(maxFrames), m_Shopper(shopper) {}
 
 bool AutoPlayer::Step() {
   if (m_Frames >= m_MaxFrames) return Stop("the run's frames are used up");
@@ -110,8 +119,12 @@ bool AutoPlayer::Stop(std::string reason) {
 }
 
 std::optional<LevelReport> AutoPlayer::PlayLevel() {
-  const double start = engine::Time::GameTime();
+  double start = engine::Time::GameTime();
   if (!LeaveHomeScreen() || !PassScreensBetweenLevels() || !WaitForLevel() || !WaitForControls()) return std::nullopt;
+  if (m_Shopper) {
+    if (!BuyRoulette()) return std::nullopt;
+    start = engine::Time::GameTime();  // the level starts again once the shop closes
+  }
   const GameController& game = *GameController::instance;
   const data::Level& level = *game.ActiveLevel();
   const data::PlayerData& record = DataManager::PlayerData();
@@ -177,11 +190,11 @@ bool AutoPlayer::LeaveHomeScreen() {
 bool AutoPlayer::PassScreensBetweenLevels() {
   const UIController& flow = *UIController::instance;
   for (int screens = 0; screens < MAX_SCREENS_BETWEEN_LEVELS; ++screens) {
-    CloseInterstitials();
+    if (!CloseInterstitials()) return false;
     if (!StepUntil([] { return !UIController::IsLocked() && !GameController::instance->IsValidating(); },
                    SCREEN_SECONDS))
       return Stop("the screens stayed locked");
-    CloseInterstitials();
+    if (!CloseInterstitials()) return false;
     if (Shown(flow.m_StarLevelPresentation)) {
       if (!Tap(RectTransform::Ensure(flow.m_StarLevelPresentation->m_StartButton->gameObject()))) return false;
       if (!StepUntil([&flow] { return !Shown(flow.m_StarLevelPresentation); }, SCREEN_SECONDS))
@@ -233,7 +246,7 @@ bool AutoPlayer::PlayChestRoom() {
     if (!StepUntil([&room, batch] { return room.CurrentKeyBatch() > batch; }, video + SCREEN_SECONDS))
       return Stop("the chest room's video brought no keys");
   }
-  CloseInterstitials();
+  if (!CloseInterstitials()) return false;
   const data::BaseSkin* prize = room.HasOpenedBestReward() ? room.BestSkinReward() : nullptr;
   Visit("chest", prize ? prize->name : "");
   return StepUntil([&room] { return !Shown(&room); }, SCREEN_SECONDS) || Stop("the chest room did not let the player go");
@@ -254,7 +267,7 @@ bool AutoPlayer::TakeMysteryCup() {
     if (!StepUntil([&cup] { return !Shown(&cup); }, video + SCREEN_SECONDS))
       return Stop("the mystery cup did not let the player go");
   }
-  CloseInterstitials();
+  if (!CloseInterstitials()) return false;
   // The primary skin came with the screen; a watched bonus one is the newest.
   const auto& owned = DataManager::PlayerData().UnlockedSkins;
   std::string items = primary ? primary->name : "";
@@ -276,13 +289,6 @@ void AutoPlayer::MarkVisitStart() {
   m_VisitKeys = DataManager::PlayerData().Keys;
 }
 
-// As a player closes an interstitial that covers the game.
-void AutoPlayer::CloseInterstitials() {
-  std::vector<std::string> open;
-  for (const auto& ad : sdk::publisher::PublisherSdk::Shown())
-    if (ad.kind == sdk::publisher::PlacementKind::Interstitial) open.emplace_back(ad.name);
-  for (const std::string& name : open) sdk::publisher::PublisherSdk::Dismiss(name);
-}
 
 bool AutoPlayer::WaitForControls() {
   const ui::Canvas_InGame* inGame = UIController::instance->m_InGame;
@@ -298,6 +304,71 @@ bool AutoPlayer::WaitForBossCup() {
   const float nozzleX = game.m_FluidDispenser->transform().position().x;
   auto arriving = [&game, nozzleX] { return game.m_Cup->transform().position().x <= nozzleX + BOSS_POUR_LEAD; };
   return StepUntil(arriving, CONTROLS_SECONDS) || Stop("the boss cup never reached the nozzle");
+}
+
+bool AutoPlayer::BuyRoulette() {
+  UIController& flow = *UIController::instance;
+  const ui::SkinAccessButton& access = *flow.m_InGame->m_SkinAccessButton;
+  data::PlayerData& record = DataManager::PlayerData();
+  ui::SkinPage* page = nullptr;
+  for (ui::SkinPage* p : engine::Scene::Current()->FindObjectsOfType<ui::SkinPage>()) {
+    const auto method = p->UnlockMethod();
+    const bool paid =
+        method == data::SkinUnlockMethod::RouletteCheap || method == data::SkinUnlockMethod::RouletteExpensive;
+    // Every skin owned, the price is out of reach.
+    if (paid && record.HasEnoughCurrency(p->GetNextSkinPrice()) &&
+        (!page || p->GetNextSkinPrice() < page->GetNextSkinPrice()))
+      page = p;
+  }
+  if (!page || !access.gameObject().activeInHierarchy()) return true;
+
+  ui::Canvas_SkinMenu& shop = *flow.m_Skins;
+  if (!Tap(RectTransform::Ensure(access.gameObject()))) return false;
+  if (!shop.GetCanvas().enabled()) return Stop("the shop button did not open the shop");
+  if (!StepSeconds(ui::Canvas_SkinMenu::SLIDE_DURATION + 0.1f)) return false;
+  ui::SkinScrollRect& roll = *shop.m_PageRoll;
+  const int pageIndex = page->transform().GetSiblingIndex();
+  for (int swipes = 0; roll.CurrentPage() < pageIndex; ++swipes) {
+    if (swipes == roll.PageCount()) return Stop("the shop's pages did not turn");
+    if (!Swipe(RectTransform::Ensure(roll.gameObject()))) return false;
+  }
+
+  const std::size_t owned = record.UnlockedSkins.size();
+  const int price = page->GetNextSkinPrice();
+  if (!Tap(RectTransform::Ensure(page->m_UnlockButton->gameObject()))) return false;
+  auto won = [&] { return record.UnlockedSkins.size() > owned && !UIController::IsLocked(); };
+  if (!StepUntil(won, ROULETTE_SECONDS)) return Stop("the roulette did not unlock a skin");
+  if (m_Report) m_Report->Screen({"shop", -price, 0, record.UnlockedSkins.back()});
+
+  if (!Tap(RectTransform::Ensure(shop.m_CloseButton->gameObject()))) return false;
+  auto back = [&] { return !shop.GetCanvas().enabled() && flow.m_InGame->GetCanvas().enabled(); };
+  if (!StepUntil(back, SHOP_SECONDS)) return Stop("the shop's close button did not lead back");
+  // The level starts again: its opening moves (the ice cube's button growing in) play out first.
+  return CloseInterstitials() && WaitForControls() && StepSeconds(SETTLE_SECONDS);
+}
+
+// A player closes a full-screen ad as soon as it shows.
+bool AutoPlayer::CloseInterstitials() {
+  if (!Step()) return false;
+  std::vector<std::string> shown;
+  for (const sdk::publisher::ShownAd& ad : sdk::publisher::PublisherSdk::Shown())
+    if (ad.kind == sdk::publisher::PlacementKind::Interstitial) shown.emplace_back(ad.name);
+  for (const std::string& name : shown) sdk::publisher::PublisherSdk::Dismiss(name);
+  return Step();
+}
+
+// A quick fling to the next page.
+bool AutoPlayer::Swipe(const RectTransform& area) {
+  const engine::Vec2 from = m_Driver.ScreenPointOf(area);
+  const engine::Vec2 to = from - engine::Vec2{from.x * 0.4f, 0};  // a fifth of the screen: the roll is centred
+  m_Driver.PressAt(from);
+  if (!Step()) return false;
+  for (int i = 1; i <= SWIPE_FRAMES; ++i) {
+    m_Driver.MoveTo(engine::Vec2::Lerp(from, to, static_cast<float>(i) / SWIPE_FRAMES));
+    if (!Step()) return false;
+  }
+  m_Driver.ReleaseAt(to);
+  return StepSeconds(ui::SkinScrollRect::SNAP_DURATION + 0.1f);
 }
 
 bool AutoPlayer::Pour(const data::Ingredient& ingredient, int pieces) {
@@ -322,7 +393,7 @@ bool AutoPlayer::Pour(const data::Ingredient& ingredient, int pieces) {
                       std::to_string(pieces) + " pieces");
 }
 
-// With a second finger, while the first one pours: a bubble pays when touched.
+// With a second finger, while the first one pours: a key bubble gives its key when touched.
 void AutoPlayer::TapBubbles() {
   if (m_BubbleTap) {
     m_Driver.ReleaseAt(*std::exchange(m_BubbleTap, std::nullopt), BUBBLE_FINGER);
@@ -330,6 +401,7 @@ void AutoPlayer::TapBubbles() {
   }
   const auto width = static_cast<float>(engine::Screen::width());
   for (PowerupBubble* bubble : engine::Scene::Current()->FindObjectsOfType<PowerupBubble>()) {
+    if (bubble->BubbleType() != PowerupBubble::Type::Key) continue;
     const engine::Vec2 at = m_Driver.ScreenPointOf(RectTransform::Ensure(bubble->gameObject()));
     if (at.x < BUBBLE_MARGIN * width || at.x > (1 - BUBBLE_MARGIN) * width) continue;
     m_Driver.PressAt(at, BUBBLE_FINGER);
@@ -344,8 +416,7 @@ bool AutoPlayer::Validate() {
   const GameController& game = *GameController::instance;
   if (!Tap(RectTransform::Ensure(button->gameObject()))) return false;
   if (!game.IsValidating()) return Stop("the validate button did not start a validation");
-  return StepUntil([&game] { return !game.IsValidating(); }, VALIDATION_SECONDS) ||
-         Stop("the validation did not end");
+  return StepUntil([&game] { return !game.IsValidating(); }, VALIDATION_SECONDS) || Stop("the validation did not end");
 }
 
 }  // namespace quorvin::mox::core

@@ -3,8 +3,8 @@
 // real screens with simulated touches, as a finger would: start on the home screen, each dispenser
 // button held for the pieces the target asks for, a tap on validate, then the verdict. On its way
 // to a level it passes the screens between levels: it starts star levels, leaves the star-level win,
-// opens chests while it has keys, and takes the mystery cup's skin. It closes interstitials, and
-// declines rewarded offers unless told to watch them.
+// collects the keys that drift by, opens chests while it has keys, and takes the mystery cup's
+// skin. It closes interstitials, and declines rewarded offers unless told to watch them.
 #include <functional>
 #include <limits>
 #include <optional>
@@ -28,7 +28,8 @@ class AutoPlayer final {
   static constexpr long NO_FRAME_LIMIT = std::numeric_limits<long>::max();
 
   // Plays through the driver's engine, which runs the game scene; never more than maxFrames frames.
-  explicit AutoPlayer(engine::ui::UiHeadlessDriver& driver, long maxFrames = NO_FRAME_LIMIT);
+  // A shopper visits the skin shop before a level and buys a coin roulette when it can pay for one.
+  explicit AutoPlayer(engine::ui::UiHeadlessDriver& driver, long maxFrames = NO_FRAME_LIMIT, bool shopper = false);
 
   // Where levels and screen visits are reported (not owned); null reports nothing.
   void SetReport(PlayReport* report) { m_Report = report; }
@@ -55,19 +56,24 @@ class AutoPlayer final {
   bool PassScreensBetweenLevels();
   bool PlayChestRoom();
   bool TakeMysteryCup();
-  void CloseInterstitials();
   // Reports a screen other than a level: what it paid since it came up, and `item` won there.
   void Visit(const std::string& kind, const std::string& item);
   // What the next screen pays is counted from here.
   void MarkVisitStart();
   bool WaitForControls();
   bool WaitForBossCup();
+  // Through the shop and back when a coin roulette is affordable and the shop is offered; the
+  // visit is reported with the skin won.
+  bool BuyRoulette();
+  bool Swipe(const engine::ui::RectTransform& area);
+  bool CloseInterstitials();
   bool Pour(const data::Ingredient& ingredient, int pieces);
   void TapBubbles();
   bool Validate();
 
   engine::ui::UiHeadlessDriver& m_Driver;
   long m_MaxFrames;
+  bool m_Shopper;
   long m_Frames = 0;
   std::string m_StopReason;
   bool m_WatchesRewardedOffers = false;

@@ -18,6 +18,7 @@
 #include "ui/Canvas_ChestRoom.h"
 #include "ui/Canvas_StarLevelPresentation.h"
 #include "ui/Canvas_StarLevelWin.h"
+#include "ui/Canvas_SkinMenu.h"
 #include "ui/UIController.h"
 #include "ui/ValidationButton.h"
 
@@ -35,6 +36,8 @@ void GameController::Awake() {
   m_Subscriptions += ui::Canvas_ChestRoom::OnNextIntent.Subscribe([this] { PostChestRoom(); });
   m_Subscriptions += ui::Canvas_StarLevelPresentation::OnStartIntent.Subscribe([this] { StartBossLevel(); });
   m_Subscriptions += ui::Canvas_StarLevelWin::OnNextIntent.Subscribe([this] { StarLevelWinToGame(); });
+  // Back from the shop the level starts again, with the cup in its newly equipped skin.
+  m_Subscriptions += ui::Canvas_SkinMenu::OnCloseIntent.Subscribe([this] { SetupNormalLevel(m_ActiveLevel); });
 }
 
 void GameController::OnDestroy() {

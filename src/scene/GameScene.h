@@ -22,6 +22,7 @@ class Canvas_Main;
 class Canvas_MysteryCup;
 class Canvas_StarLevelPresentation;
 class Canvas_StarLevelWin;
+class Canvas_SkinMenu;
 class UIController;
 }  // namespace quorvin::mox::ui
 
@@ -36,6 +37,7 @@ struct GameScene {
   ui::Canvas_StarLevelWin* starLevelWin = nullptr;
   ui::Canvas_ChestRoom* chestRoom = nullptr;
   ui::Canvas_MysteryCup* mysteryCup = nullptr;
+  ui::Canvas_SkinMenu* skinMenu = nullptr;
   Cup* cup = nullptr;
   FluidDispenser* dispenser = nullptr;
   Conveyor* conveyor = nullptr;

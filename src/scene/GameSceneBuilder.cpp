@@ -114,6 +114,7 @@ GameScene GameSceneBuilder::Build(engine::Engine& engine, GameSceneDef def) {
     game.starLevelWin = screens.starLevelWin;
     game.chestRoom = screens.chestRoom;
     game.mysteryCup = screens.mysteryCup;
+    game.skinMenu = screens.skinShop.screen;
     game.uiController->m_UICupCamera = game.uiCupCamera;
     WireCupToScreen(*game.cup, *game.inGame);
     publisher.manager->m_mainHT = screens.home.nativeAdArea;

@@ -10,6 +10,7 @@
 #include "scene/MysteryCupBuilder.h"
 #include "scene/StarLevelPresentationBuilder.h"
 #include "scene/StarLevelWinBuilder.h"
+#include "scene/SkinShopBuilder.h"
 #include "scene/UiKit.h"
 #include "ui/UIController.h"
 
@@ -38,6 +39,8 @@ Screens ScreensBuilder::Build(engine::Transform* parent, const std::string& cont
   screens.controller->m_StarLevelWin = screens.starLevelWin;
   screens.controller->m_ChestRoom = screens.chestRoom;
   screens.controller->m_MysteryCup = screens.mysteryCup;
+  screens.skinShop = SkinShopBuilder::Build(root.transform(), kit);
+  screens.controller->m_Skins = screens.skinShop.screen;
   screens.controller->m_BlackOverlay = screens.blackOverlay;
   return screens;
 }

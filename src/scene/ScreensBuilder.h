@@ -3,6 +3,7 @@
 
 #include "scene/HomeScreenBuilder.h"
 #include "scene/InGameScreenBuilder.h"
+#include "scene/SkinShopBuilder.h"
 
 namespace engine {
 class Transform;
@@ -29,6 +30,7 @@ struct Screens {
   ui::Canvas_StarLevelWin* starLevelWin = nullptr;
   ui::Canvas_ChestRoom* chestRoom = nullptr;
   ui::Canvas_MysteryCup* mysteryCup = nullptr;
+  SkinShop skinShop;
   engine::ui::Image* blackOverlay = nullptr;
 };
 

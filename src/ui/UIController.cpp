@@ -19,12 +19,14 @@
 #include "ui/Canvas_MysteryCup.h"
 #include "ui/Canvas_StarLevelPresentation.h"
 #include "ui/Canvas_StarLevelWin.h"
+#include "ui/Canvas_SkinMenu.h"
 #include "ui/SkinAccessButton.h"
 
 namespace quorvin::mox::ui {
 
 void UIController::Awake() {
   m_Subscriptions += SkinAccessButton::OnAccessIntent.Subscribe([this] { ToSkinMenu(); });
+  m_Subscriptions += Canvas_SkinMenu::OnCloseIntent.Subscribe([this] { SkinsToGame(); });
   m_Subscriptions += Canvas_InGame::OnSettingsOpenIntent.Subscribe([this] { OpenSettingsMenu(); });
   m_Subscriptions += Canvas_MysteryCup::OnCompletionIntent.Subscribe([this] { HideSecretCup(); });
   s_MainGroup = GetComponent<engine::ui::CanvasGroup>();
@@ -62,8 +64,10 @@ float UIController::ExpandFactor() {
 void UIController::Initialize() {
   instance = this;
   m_InGame->Initialize();
+  m_Skins->Initialize();
   m_Main->Show();
   m_InGame->Show();
+  m_Skins->Hide();
   m_StarLevelPresentation->Hide();
   m_ChestRoom->Hide();
   m_StarLevelWin->Hide();
@@ -154,7 +158,15 @@ void UIController::ShowSecretCup() {
 
 void UIController::HideSecretCup() { m_MysteryCup->Hide(); }
 
-void UIController::ToSkinMenu() { NotReachable("The skin shop"); }
+void UIController::ToSkinMenu() {
+  m_InGame->Hide();
+  m_Skins->Show();
+}
+
+void UIController::SkinsToGame() {
+  m_Skins->Hide();
+  m_InGame->Show();
+}
 
 void UIController::OpenSettingsMenu() { NotReachable("The settings menu"); }
 

@@ -26,6 +26,7 @@ class Canvas_Main;
 class Canvas_MysteryCup;
 class Canvas_StarLevelPresentation;
 class Canvas_StarLevelWin;
+class Canvas_SkinMenu;
 
 // The screen flow: the only place where one screen is swapped for another, along a fixed graph of
 // transitions, most of them through a black fade. It also owns the game-wide input lock: while any
@@ -50,6 +51,7 @@ class UIController final : public engine::Behaviour {
   Canvas_StarLevelWin* m_StarLevelWin = nullptr;
   Canvas_ChestRoom* m_ChestRoom = nullptr;
   Canvas_MysteryCup* m_MysteryCup = nullptr;
+  Canvas_SkinMenu* m_Skins = nullptr;
   Canvas_Main* m_Main = nullptr;
   engine::ui::Image* m_BlackOverlay = nullptr;  // over every screen; enabled only during a fade
 
@@ -84,6 +86,7 @@ class UIController final : public engine::Behaviour {
 
  private:
   void ToSkinMenu();
+  void SkinsToGame();
   void OpenSettingsMenu();
   // The mystery gauge is full: the next mystery skin is given at once, the bonus one offered.
   void ShowSecretCup();

@@ -90,6 +90,20 @@ class ScreensScene {
     return *engine::ui::RectTransform::Of(rows.GetChild(r)->GetChild(s));
   }
 
+  // A finger drags from `from` to `to` (screen pixels) in `frames` even steps, rests there for
+  // `restFrames` and lets go.
+  void Drag(engine::Vec2 from, engine::Vec2 to, int frames, int restFrames = 0, int pointerId = 0) {
+    m_Driver->PressAt(from, pointerId);
+    m_Driver->Step();
+    for (int i = 1; i <= frames; ++i) {
+      m_Driver->MoveTo(engine::Vec2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)), pointerId);
+      m_Driver->Step();
+    }
+    for (int i = 0; i < restFrames; ++i) m_Driver->Step();
+    m_Driver->ReleaseAt(to, pointerId);
+    m_Driver->Step();
+  }
+
   // Messages of a type, those starting with `prefix` only.
   std::vector<std::string> Logged(engine::LogType type, const std::string& prefix = "") const {
     std::vector<std::string> out;

@@ -15,7 +15,6 @@
 #include "engine/ui/RectTransform.h"
 #include "scene/ScreensFixture.h"
 #include "ui/Canvas_Main.h"
-#include "ui/SkinAccessButton.h"
 #include "ui/UIController.h"
 #include "ui/ValidationButton.h"
 
@@ -130,12 +129,10 @@ TEST_F(UIControllerTest, TheEndSequenceTakesTheInGameScreensInputAway) {
 
 TEST_F(UIControllerTest, ScreensNotBuiltYetAreReportedAndNothingMoves) {
   game.driver().TapOn(*RectTransform::Of(game.inGame().m_SettingsButton->gameObject()));
-  game.driver().TapOn(*RectTransform::Of(game.inGame().m_SkinAccessButton->gameObject()));
   EXPECT_FALSE(UIController::IsLocked());
   EXPECT_TRUE(game.inGame().GetCanvas().enabled());
   EXPECT_EQ(game.Logged(engine::LogType::Warning, "[UIController]"),
-            (std::vector<std::string>{"[UIController] The settings menu is not reachable yet",
-                                      "[UIController] The skin shop is not reachable yet"}));
+            (std::vector<std::string>{"[UIController] The settings menu is not reachable yet"}));
 }
 
 TEST_F(UIControllerTest, AnObjectIsActiveWhereItsScreenShows) {
