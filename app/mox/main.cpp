@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
+#include <stdexcept>
 
 #include "app/mox/Folders.h"
 #include "app/mox/GameSession.h"
@@ -53,37 +53,30 @@ PlayReport MakeReport(const Options& options, GameSession*& current) {
   return report;
 }
 
-// The built-in player plays level after level. There is no way on from the result screens yet, so
-// the game is started again for each level: the save carries the progress over.
+// The built-in player plays level after level in one run of the game, going on from each result
+// screen as a player would.
 int RunAutoplay(const Options& options, const mox_app::Folders& folders) {
   const auto wallStart = std::chrono::steady_clock::now();
-  long framesLeft = options.frames ? *options.frames : AutoPlayer::NO_FRAME_LIMIT;
-  std::unique_ptr<GameSession> session;
-  GameSession* current = nullptr;
+  const long frames = options.frames ? *options.frames : AutoPlayer::NO_FRAME_LIMIT;
+  GameSession session(options, folders);
+  if (!session.IsValid()) return 1;
+  GameSession* current = &session;
   PlayReport report = MakeReport(options, current);
-  double gameSeconds = 0;
+  AutoPlayer player(session.driver(), frames, options.shop);
+  player.SetReport(&report);
   bool stuck = false;
-  for (int played = 0; played < options.autoplay && framesLeft > 0; ++played) {
-    current = nullptr;
-    session.reset();  // one game at a time: the engine is a single current instance
-    session = std::make_unique<GameSession>(options, folders);
-    if (!session->IsValid()) return 1;
-    current = session.get();
-    AutoPlayer player(session->driver(), framesLeft, options.shop);
-    player.SetReport(&report);
+  for (int played = 0; played < options.autoplay; ++played) {
     auto level = player.PlayLevel();
-    FinishScreenshots(*session);
-    framesLeft -= player.FramesPlayed();
-    gameSeconds += static_cast<double>(player.FramesPlayed()) * session->driver().FrameTime();
-    if (!level) {
+    FinishScreenshots(session);
+    if (!level || (played + 1 < options.autoplay && !player.MoveOn(*level))) {
       report.Stopped(player.StopReason());
-      stuck = framesLeft > 0;
+      stuck = player.FramesPlayed() < frames;  // a player stopped by --frames did what it was asked
       break;
     }
   }
   const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
-  report.Summary(gameSeconds, wall.count());
-  if (session && !options.screenshot.empty() && !SaveScreenshot(*session, options.screenshot)) return 1;
+  report.Summary(static_cast<double>(player.FramesPlayed()) * session.driver().FrameTime(), wall.count());
+  if (!options.screenshot.empty() && !SaveScreenshot(session, options.screenshot)) return 1;
   return stuck ? 1 : 0;
 }
 
@@ -115,6 +108,9 @@ int main(int argc, char** argv) {
     return options.autoplay > 0 ? RunAutoplay(options, folders) : RunGame(options, folders);
   } catch (const quorvin::mox::data::ContentError& e) {
     std::fprintf(stderr, "mox: the content in %s cannot be used:\n%s\n", folders.content.string().c_str(), e.what());
+    return 1;
+  } catch (const std::logic_error& e) {  // a screen's reference missing when the scene was assembled
+    std::fprintf(stderr, "mox: the game scene cannot be assembled: %s\n", e.what());
     return 1;
   }
 }

@@ -24,7 +24,7 @@ namespace sdk::publisher {
 
 class PublisherSdk final {
  public:
-  static constexpr const char* DEFAULT_CHANNEL = "common";
+  static constexpr const char* DEFAULT_CHANNEL = "store";
   static constexpr const char* USER_AGREEMENT_URL = "https://quorvin.example/mox/user-agreement";
   static constexpr const char* PRIVACY_POLICY_URL = "https://quorvin.example/mox/privacy-policy";
   static constexpr const char* MORE_GAMES_URL = "https://quorvin.example/games";

@@ -23,6 +23,7 @@
 #include "sdk/publisher/PublisherSdk.h"
 #include "ui/Canvas_ChestRoom.h"
 #include "ui/Canvas_InGame.h"
+#include "ui/Canvas_Lose.h"
 #include "ui/Canvas_Main.h"
 #include "ui/Canvas_MysteryCup.h"
 #include "ui/Canvas_SkinMenu.h"
@@ -30,6 +31,7 @@
 #include "ui/Canvas_StarLevelWin.h"
 #include "ui/ChestRoomButton.h"
 #include "ui/StarRewardProgression.h"
+#include "ui/Canvas_Win.h"
 #include "ui/IngredientDispenserButton.h"
 #include "ui/PointerUpDownButton.h"
 #include "ui/SkinAccessButton.h"
@@ -62,15 +64,17 @@ constexpr float SCREEN_SECONDS = 10;     // a screen's entrance, or a transition
 constexpr float OFFER_SECONDS = 4;       // the chest room's offers after a batch of keys
 constexpr int MAX_SCREENS_BETWEEN_LEVELS = 16;
 
-bool Shown(ui::BaseCanvas* screen) { return screen && screen->GetCanvas().enabled(); }
-
-// Fully popped in: scaled-down buttons are not there for a finger.
-bool Offered(const engine::GameObject& button) {
-  return button.activeInHierarchy() && button.transform().localScale().x > 0.999f;
-}
+bool ScreenShown(ui::BaseCanvas* screen) { return screen && screen->GetCanvas().enabled(); }
 constexpr float SHOP_SECONDS = 2;
 constexpr float ROULETTE_SECONDS = 6;  // 16 highlights and the unlock take under 4 s
 constexpr int SWIPE_FRAMES = 3;
+
+// On a shown screen at full size: a button the sequence has brought in.
+bool Shown(const engine::Component& button) {
+  return ui::BaseCanvas::IsObjectActive(button.gameObject()) && button.transform().localScale().x > 0.99f;
+}
+
+RectTransform& RectOf(const engine::Component& c) { return RectTransform::Ensure(c.gameObject()); }
 
 ui::IngredientDispenserButton* ButtonFor(const data::Ingredient& ingredient) {
   for (auto* button : engine::Scene::Current()->FindObjectsOfType<ui::IngredientDispenserButton>())
@@ -195,20 +199,20 @@ bool AutoPlayer::PassScreensBetweenLevels() {
                    SCREEN_SECONDS))
       return Stop("the screens stayed locked");
     if (!CloseInterstitials()) return false;
-    if (Shown(flow.m_StarLevelPresentation)) {
+    if (ScreenShown(flow.m_StarLevelPresentation)) {
       if (!Tap(RectTransform::Ensure(flow.m_StarLevelPresentation->m_StartButton->gameObject()))) return false;
-      if (!StepUntil([&flow] { return !Shown(flow.m_StarLevelPresentation); }, SCREEN_SECONDS))
+      if (!StepUntil([&flow] { return !ScreenShown(flow.m_StarLevelPresentation); }, SCREEN_SECONDS))
         return Stop("the star-level presentation's start button did not answer");
-    } else if (Shown(flow.m_StarLevelWin)) {
+    } else if (ScreenShown(flow.m_StarLevelWin)) {
       const ui::StarRewardProgression& chest = *flow.m_StarLevelWin->m_StarRewardProgressions.back();
       const data::BaseSkin* skin = chest.SkinToUnlock();
       Visit("starwin", skin && skin->Unlocked() ? skin->name : "");
       if (!Tap(RectTransform::Ensure(flow.m_StarLevelWin->m_OKButton->gameObject()))) return false;
-      if (!StepUntil([&flow] { return !Shown(flow.m_StarLevelWin); }, SCREEN_SECONDS))
+      if (!StepUntil([&flow] { return !ScreenShown(flow.m_StarLevelWin); }, SCREEN_SECONDS))
         return Stop("the star-level win's OK button did not answer");
-    } else if (Shown(flow.m_ChestRoom)) {
+    } else if (ScreenShown(flow.m_ChestRoom)) {
       if (!PlayChestRoom()) return false;
-    } else if (Shown(flow.m_MysteryCup)) {
+    } else if (ScreenShown(flow.m_MysteryCup)) {
       if (!TakeMysteryCup()) return false;
     } else {
       return true;
@@ -224,24 +228,24 @@ bool AutoPlayer::PlayChestRoom() {
       if (!chest->Claimed()) return chest;
     return nullptr;
   };
-  while (Shown(&room)) {
+  while (ScreenShown(&room)) {
     if (!WaitUntilUnlocked(SCREEN_SECONDS)) return false;
     if (room.KeysLeft() > 0 && closedChest()) {
       if (!Tap(RectTransform::Ensure(closedChest()->gameObject()))) return false;
       continue;
     }
-    engine::GameObject& next = room.m_NextButton->gameObject();
-    engine::GameObject& watch = room.m_WatchAdButton->gameObject();
-    engine::GameObject& noThanks = room.m_NoThanksButton->gameObject();
+    const ui::PointerUpDownButton& next = *room.m_NextButton;
+    const ui::PointerUpDownButton& watch = *room.m_WatchAdButton;
+    const engine::ui::Button& noThanks = *room.m_NoThanksButton;
     const bool watching = m_WatchesRewardedOffers;
-    auto offered = [&] { return Offered(next) || Offered(noThanks) || (watching && Offered(watch)); };
+    auto offered = [&] { return Shown(next) || Shown(noThanks) || (watching && Shown(watch)); };
     if (!StepUntil(offered, OFFER_SECONDS)) return Stop("the chest room offered no way on");
-    if (Offered(next) || Offered(noThanks)) {
-      if (!Tap(RectTransform::Ensure(Offered(next) ? next : noThanks))) return false;
+    if (Shown(next) || Shown(noThanks)) {
+      if (!Tap(Shown(next) ? RectOf(next) : RectOf(noThanks))) return false;
       break;
     }
     const int batch = room.CurrentKeyBatch();
-    if (!Tap(RectTransform::Ensure(watch))) return false;
+    if (!Tap(RectOf(watch))) return false;
     const float video = static_cast<float>(sdk::publisher::PublisherSdk::RewardedSeconds());
     if (!StepUntil([&room, batch] { return room.CurrentKeyBatch() > batch; }, video + SCREEN_SECONDS))
       return Stop("the chest room's video brought no keys");
@@ -249,7 +253,7 @@ bool AutoPlayer::PlayChestRoom() {
   if (!CloseInterstitials()) return false;
   const data::BaseSkin* prize = room.HasOpenedBestReward() ? room.BestSkinReward() : nullptr;
   Visit("chest", prize ? prize->name : "");
-  return StepUntil([&room] { return !Shown(&room); }, SCREEN_SECONDS) || Stop("the chest room did not let the player go");
+  return StepUntil([&room] { return !ScreenShown(&room); }, SCREEN_SECONDS) || Stop("the chest room did not let the player go");
 }
 
 bool AutoPlayer::TakeMysteryCup() {
@@ -259,12 +263,12 @@ bool AutoPlayer::TakeMysteryCup() {
   if (!StepSeconds(ui::Canvas_MysteryCup::POP_DURATION)) return false;
   if (!Tap(RectTransform::Ensure(cup.m_GreatButton->gameObject()))) return false;
   if (!StepSeconds(ui::Canvas_MysteryCup::SLIDE_DURATION + 0.1f)) return false;
-  if (Shown(&cup)) {
+  if (ScreenShown(&cup)) {
     engine::GameObject& bonus = cup.m_SecondaryRewardButton->gameObject();
     const bool watch = m_WatchesRewardedOffers && bonus.activeInHierarchy();
     if (!Tap(RectTransform::Ensure(watch ? bonus : cup.m_LoseSecondaryRewardButton->gameObject()))) return false;
     const float video = static_cast<float>(sdk::publisher::PublisherSdk::RewardedSeconds());
-    if (!StepUntil([&cup] { return !Shown(&cup); }, video + SCREEN_SECONDS))
+    if (!StepUntil([&cup] { return !ScreenShown(&cup); }, video + SCREEN_SECONDS))
       return Stop("the mystery cup did not let the player go");
   }
   if (!CloseInterstitials()) return false;
@@ -417,6 +421,53 @@ bool AutoPlayer::Validate() {
   if (!Tap(RectTransform::Ensure(button->gameObject()))) return false;
   if (!game.IsValidating()) return Stop("the validate button did not start a validation");
   return StepUntil([&game] { return !game.IsValidating(); }, VALIDATION_SECONDS) || Stop("the validation did not end");
+}
+
+bool AutoPlayer::TapShown(const RectTransform& button, const char* what) {
+  return Tap(button) || Stop(std::string("the ") + what + " did not answer");
+}
+
+bool AutoPlayer::MoveOn(const LevelReport& played) {
+  UIController& flow = *UIController::instance;
+  // A boss level's sub-levels follow one another; the star-level win is left on the way to play.
+  if (played.bossLevel && played.win) return true;
+  if (played.win) {
+    // A full mystery gauge brings its cup over the win screen.
+    if (!WaitUntilUnlocked(SCREEN_SECONDS)) return false;
+    if (ScreenShown(flow.m_MysteryCup) && !TakeMysteryCup()) return false;
+    const ui::Canvas_Win& win = *flow.m_Win;
+    MarkVisitStart();  // the chest room's and the star level's pay count from here
+    if (Shown(*win.m_ChestRoomButton)) {
+      if (!TapShown(RectOf(*win.m_ChestRoomButton), "chest-room button")) return false;
+    } else if (Shown(*win.m_StarLevelButton)) {
+      // The star level costs a rewarded video, played to its end.
+      if (!TapShown(RectOf(*win.m_StarLevelButton), "star-level button") ||
+          !StepUntil([&flow] { return UIController::IsLocked() || ScreenShown(flow.m_StarLevelPresentation); },
+                     static_cast<float>(sdk::publisher::PublisherSdk::RewardedSeconds()) + SCREEN_SECONDS))
+        return Stop("the star-level button's video led nowhere");
+    } else if (Shown(*win.m_NextLevelButton)) {
+      if (!TapShown(RectOf(*win.m_NextLevelButton), "next-level button")) return false;
+    } else if (Shown(*win.m_NoNeedButton)) {
+      if (!TapShown(RectOf(*win.m_NoNeedButton), "no-need button")) return false;
+    } else {
+      return Stop("the win screen shows no way forward");
+    }
+  } else {
+    const ui::Canvas_Lose& lose = *flow.m_Lose;
+    if (played.bossLevel) {
+      if (!TapShown(RectOf(*lose.m_BossLevelGiveUpButton), "give-up button")) return false;
+    } else if (Shown(*lose.m_SkipButton)) {
+      // The skip plays a rewarded video to its end first.
+      if (!TapShown(RectOf(*lose.m_SkipButton), "skip button") ||
+          !StepSeconds(static_cast<float>(sdk::publisher::PublisherSdk::RewardedSeconds()) + SETTLE_SECONDS))
+        return false;
+    } else if (!TapShown(RectOf(*lose.m_TryAgainButton), "try-again button")) {
+      return false;
+    }
+  }
+  // The black fade sets the next level up; an interstitial may have opened over it.
+  if (!StepUntil([] { return !UIController::IsLocked(); }, CONTROLS_SECONDS)) return Stop("the black fade did not end");
+  return CloseInterstitials();
 }
 
 }  // namespace quorvin::mox::core

@@ -1,10 +1,12 @@
 #pragma once
 // The built-in player of autoplay runs and end-to-end tests. It plays the level on screen through the
 // real screens with simulated touches, as a finger would: start on the home screen, each dispenser
-// button held for the pieces the target asks for, a tap on validate, then the verdict. On its way
-// to a level it passes the screens between levels: it starts star levels, leaves the star-level win,
-// collects the keys that drift by, opens chests while it has keys, and takes the mystery cup's
-// skin. It closes interstitials, and declines rewarded offers unless told to watch them.
+// button held for the pieces the target asks for, a tap on validate, then the verdict; then on from
+// the result screen (next level, the star level or the chest room after a win, skip or try again
+// after a loss). On its way to a level it passes the screens between levels: it starts star levels,
+// leaves the star-level win, collects the keys that drift by, opens chests while it has keys, and
+// takes the mystery cup's skin. It closes interstitials, and declines rewarded offers unless told
+// to watch them.
 #include <functional>
 #include <limits>
 #include <optional>
@@ -37,6 +39,8 @@ class AutoPlayer final {
   // Plays the level the game is on up to its verdict, and reports it. Nothing when it cannot:
   // StopReason() says why.
   std::optional<LevelReport> PlayLevel();
+  // From the result screen of `played` towards the next level to play, through the screen's buttons.
+  bool MoveOn(const LevelReport& played);
   const std::string& StopReason() const { return m_StopReason; }
   // Watch the rewarded videos that the chest room and the mystery cup offer (more keys, the bonus skin).
   void SetWatchesRewardedOffers(bool watches) { m_WatchesRewardedOffers = watches; }
@@ -70,6 +74,7 @@ class AutoPlayer final {
   bool Pour(const data::Ingredient& ingredient, int pieces);
   void TapBubbles();
   bool Validate();
+  bool TapShown(const engine::ui::RectTransform& button, const char* what);
 
   engine::ui::UiHeadlessDriver& m_Driver;
   long m_MaxFrames;

@@ -18,7 +18,9 @@
 #include "ui/Canvas_ChestRoom.h"
 #include "ui/Canvas_StarLevelPresentation.h"
 #include "ui/Canvas_StarLevelWin.h"
+#include "ui/Canvas_Lose.h"
 #include "ui/Canvas_SkinMenu.h"
+#include "ui/Canvas_Win.h"
 #include "ui/UIController.h"
 #include "ui/ValidationButton.h"
 
@@ -38,6 +40,13 @@ void GameController::Awake() {
   m_Subscriptions += ui::Canvas_StarLevelWin::OnNextIntent.Subscribe([this] { StarLevelWinToGame(); });
   // Back from the shop the level starts again, with the cup in its newly equipped skin.
   m_Subscriptions += ui::Canvas_SkinMenu::OnCloseIntent.Subscribe([this] { SetupNormalLevel(m_ActiveLevel); });
+  m_Subscriptions += ui::Canvas_Lose::OnRetryIntent.Subscribe([this] { RetryFlow(); });
+  m_Subscriptions += ui::Canvas_Lose::OnBossLevelGiveUpIntent.Subscribe([this] { NextNormalLevel(); });
+  m_Subscriptions += ui::Canvas_Lose::OnLevelSkipped.Subscribe([this] { NextNormalLevel(); });
+  m_Subscriptions += ui::Canvas_Lose::OnBossLevelRetried.Subscribe([this] { BossRetryFlow(); });
+  m_Subscriptions += ui::Canvas_Win::OnNextLevelIntent.Subscribe([this] { NextNormalLevel(); });
+  m_Subscriptions += ui::Canvas_Win::OnStarLevelIntent.Subscribe([this] { ToStarLevelPresentation(); });
+  m_Subscriptions += ui::Canvas_Win::OnChestRoomIntent.Subscribe([this] { GameToChestRoom(); });
 }
 
 void GameController::OnDestroy() {

@@ -18,11 +18,13 @@ class PimloManager;
 namespace quorvin::mox::ui {
 class Canvas_ChestRoom;
 class Canvas_InGame;
+class Canvas_Lose;
 class Canvas_Main;
 class Canvas_MysteryCup;
 class Canvas_StarLevelPresentation;
 class Canvas_StarLevelWin;
 class Canvas_SkinMenu;
+class Canvas_Win;
 class UIController;
 }  // namespace quorvin::mox::ui
 
@@ -38,6 +40,8 @@ struct GameScene {
   ui::Canvas_ChestRoom* chestRoom = nullptr;
   ui::Canvas_MysteryCup* mysteryCup = nullptr;
   ui::Canvas_SkinMenu* skinMenu = nullptr;
+  ui::Canvas_Win* win = nullptr;
+  ui::Canvas_Lose* lose = nullptr;
   Cup* cup = nullptr;
   FluidDispenser* dispenser = nullptr;
   Conveyor* conveyor = nullptr;

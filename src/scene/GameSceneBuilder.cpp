@@ -19,9 +19,11 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/Cup.h"
 #include "gameplay/FluidDispenser.h"
+#include "gameplay/UICupCamera.h"
 #include "publisher/ExitPanelScript.h"
 #include "publisher/PimloManager.h"
 #include "scene/CameraBuilder.h"
@@ -34,7 +36,9 @@
 #include "toolkit/localization/LocalizationEngine.h"
 #include "toolkit/sound/SoundEngine.h"
 #include "ui/Canvas_InGame.h"
+#include "ui/Canvas_Lose.h"
 #include "ui/Canvas_Main.h"
+#include "ui/Canvas_Win.h"
 #include "ui/LevelThumbnailGenerator.h"
 #include "ui/UIController.h"
 
@@ -115,7 +119,16 @@ GameScene GameSceneBuilder::Build(engine::Engine& engine, GameSceneDef def) {
     game.chestRoom = screens.chestRoom;
     game.mysteryCup = screens.mysteryCup;
     game.skinMenu = screens.skinShop.screen;
+    game.win = screens.win.screen;
     game.uiController->m_UICupCamera = game.uiCupCamera;
+    // The result screens' cup picture is what the UI cup camera films, and starts where it films.
+    game.lose = screens.lose.screen;
+    for (engine::ui::RawImage* picture : {screens.win.cupPicture, screens.lose.cupPicture})
+      picture->SetTexture(cameras.cupPicture);
+    game.win->m_InGameCup = &game.uiCupCamera->transform();
+    game.lose->m_InGameCup = &game.uiCupCamera->transform();
+    game.win->CheckReferences();
+    game.lose->CheckReferences();
     WireCupToScreen(*game.cup, *game.inGame);
     publisher.manager->m_mainHT = screens.home.nativeAdArea;
     publisher.exitPanel->m_HomeScreen = &game.home->gameObject();

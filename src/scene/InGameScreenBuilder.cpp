@@ -17,12 +17,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundedRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "scene/CounterBuilder.h"
 #include "scene/Palette.h"
 #include "scene/RecipeGaugeBuilder.h"
 #include "scene/ThumbnailBuilder.h"
 #include "scene/UiKit.h"
 #include "toolkit/localization/LocalizedText.h"
 #include "ui/Canvas_InGame.h"
+#include "ui/ChestKeysWidget.h"
 #include "ui/FrameAnimation.h"
 #include "ui/IngredientDispenserButton.h"
 #include "ui/IngredientsUI.h"
@@ -100,11 +102,8 @@ void BuildTopBar(RectTransform& safe, const UiKit& kit, ui::Canvas_InGame& scree
   kit.Icon(*settings.transform().GetChild(0), "Gear", "ui/Gear", 84);
   screen.m_SettingsButton = &settings;
 
-  RectTransform& keys = UiKit::Rect(safe, "Keys", {220, 100}, {-(MARGIN + 110), TOP_BAR_Y}, TOP_RIGHT);
-  UiKit::Panel(keys, 50).SetRaycastTarget(false);
-  for (int i = 0; i < 3; ++i)  // dim until the player holds the key
-    kit.Icon(keys, "Key" + std::to_string(i), "ui/Key", 62, {-64 + 64 * static_cast<float>(i), 0})
-        .SetColor(Color::White().WithAlpha(0.35f));
+  ui::ChestKeysWidget& keys =
+      CounterBuilder::Keys(safe, {-(MARGIN + CounterBuilder::KEYS_SIZE.x / 2), TOP_BAR_Y}, TOP_RIGHT, kit);
   screen.m_Keys = &keys.gameObject();
 }
 
@@ -123,7 +122,7 @@ void BuildShopAndHint(RectTransform& safe, const UiKit& kit, ui::Canvas_InGame& 
   access.m_NewNotification = &badge.gameObject();
   screen.m_SkinAccessButton = &access;
 
-  engine::ui::Button& hint = UiKit::TapButton(safe, "HintButton", {230, 120}, {MARGIN + 115, -290}, TOP_LEFT,
+  engine::ui::Button& hint = UiKit::TapButton(safe, "HintButton", {230, 120}, {MARGIN + 115, -335}, TOP_LEFT,
                                               Palette::Reward, Palette::RewardShadow, 48);
   engine::Transform& face = *hint.transform().GetChild(0);
   kit.Icon(face, "Bulb", "ui/Lightbulb", 78, {-62, 2}).SetColor(Color::FromHex(0xFFF6D8));
@@ -213,20 +212,7 @@ void BuildHintPanel(RectTransform& safe, const UiKit& kit, ui::Canvas_InGame& sc
   RectTransform& panel = UiKit::Rect(safe, "HintPanel", HINT_PANEL_SIZE, {0, -(196 + HINT_PANEL_SIZE.y / 2)}, TOP);
   // Opaque: the thumbnail and the hint button lie right under it.
   UiKit::Panel(panel).SetColor(Palette::White);
-  auto& columns = panel.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
-  columns.SetPadding({100, 140, 90, 24});
-  columns.SetSpacing(14);
-  columns.SetControlChildSize(Axis::Horizontal, true);
-  columns.SetControlChildSize(Axis::Vertical, true);
-  for (int c = 0; c < 2; ++c) {
-    RectTransform& column = RectTransform::Create("Column" + std::to_string(c), &panel);
-    auto& gauges = column.gameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
-    gauges.SetSpacing(8);
-    gauges.SetControlChildSize(Axis::Horizontal, true);
-    gauges.SetControlChildSize(Axis::Vertical, true);
-    gauges.SetChildForceExpand(Axis::Vertical, false);
-    for (int g = 0; g < GAUGES_PER_COLUMN; ++g) RecipeGaugeBuilder::Build(column, "Gauge" + std::to_string(g), kit);
-  }
+  auto& columns = RecipeGaugeBuilder::Columns(panel, GAUGES_PER_COLUMN, {100, 140, 90, 24}, kit);
   Label& title = UiKit::Text(panel, "Title", {HINT_PANEL_SIZE.x, 80}, {0, HINT_PANEL_SIZE.y / 2 - 50}, 60,
                              FontRole::Bold, Palette::Ink);
   title.gameObject().AddComponent<engine::ui::LayoutElement>().SetIgnoreLayout(true);
@@ -302,6 +288,9 @@ InGameScreen InGameScreenBuilder::Build(engine::Transform& uiRoot, const UiKit& 
   InGameScreen built;
   built.screen = &screen;
   BuildTopBar(safe, kit, screen);
+  built.keys = screen.m_Keys->GetComponent<ui::ChestKeysWidget>();
+  // Under the settings button, clear of the hint button below.
+  built.coins = &CounterBuilder::Coins(safe, {MARGIN + CounterBuilder::COINS_SIZE.x / 2, -222}, TOP_LEFT, kit);
   BuildShopAndHint(safe, kit, screen);
   screen.m_IngredientsUI = &BuildIngredients(safe, kit);
   float actionsY = BOTTOM + 2 * (SLOT_SIZE.y + UiKit::SLAB_DEPTH) + ROW_SPACING + 40 + 80;

@@ -8,7 +8,9 @@ class RectTransform;
 }
 namespace quorvin::mox::ui {
 class Canvas_InGame;
-}
+class ChestKeysWidget;
+class MoneyWidget;
+}  // namespace quorvin::mox::ui
 
 namespace quorvin::mox::scene {
 
@@ -19,6 +21,8 @@ struct InGameScreen {
   ui::Canvas_InGame* screen = nullptr;
   engine::ui::RectTransform* trashButton = nullptr;
   engine::ui::RectTransform* validationButton = nullptr;
+  ui::MoneyWidget* coins = nullptr;
+  ui::ChestKeysWidget* keys = nullptr;
 };
 
 // Builds the play HUD at the 1080 x 1920 reference, inside the safe area and above the banner.

@@ -4,11 +4,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundedRect.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "scene/Palette.h"
 #include "scene/UiKit.h"
 #include "ui/LoseRecipeGauge.h"
@@ -99,6 +101,26 @@ ui::LoseRecipeGauge& RecipeGaugeBuilder::Build(engine::Transform& parent, std::s
   gauge.m_IncorrectCrossMissing = kit.Sprite("ui/Close", VERDICT);
   gauge.m_IncorrectCrossSmall = kit.Sprite("ui/Close", VERDICT * 0.7f);
   return gauge;
+}
+
+engine::ui::HorizontalLayoutGroup& RecipeGaugeBuilder::Columns(engine::ui::RectTransform& panel, int perColumn,
+                                                               engine::ui::Padding padding, const UiKit& kit) {
+  using engine::ui::Axis;
+  auto& columns = panel.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
+  columns.SetPadding(padding);
+  columns.SetSpacing(14);
+  columns.SetControlChildSize(Axis::Horizontal, true);
+  columns.SetControlChildSize(Axis::Vertical, true);
+  for (int c = 0; c < 2; ++c) {
+    engine::ui::RectTransform& column = engine::ui::RectTransform::Create("Column" + std::to_string(c), &panel);
+    auto& gauges = column.gameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
+    gauges.SetSpacing(8);
+    gauges.SetControlChildSize(Axis::Horizontal, true);
+    gauges.SetControlChildSize(Axis::Vertical, true);
+    gauges.SetChildForceExpand(Axis::Vertical, false);
+    for (int g = 0; g < perColumn; ++g) Build(column, "Gauge" + std::to_string(g), kit);
+  }
+  return columns;
 }
 
 }  // namespace quorvin::mox::scene

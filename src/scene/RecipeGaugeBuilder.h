@@ -1,10 +1,16 @@
 #pragma once
 #include <string>
 
+#include "engine/ui/LayoutGroup.h"
+
 namespace engine {
 class Transform;
 }
 
+namespace engine::ui {
+class HorizontalLayoutGroup;
+class RectTransform;
+}  // namespace engine::ui
 namespace quorvin::mox::ui {
 class LoseRecipeGauge;
 }
@@ -21,6 +27,9 @@ class RecipeGaugeBuilder final {
   static constexpr float HEIGHT = 84;
 
   static ui::LoseRecipeGauge& Build(engine::Transform& parent, std::string name, const UiKit& kit);
+  // Two columns of `perColumn` gauges filling `panel`, which takes the layout group returned.
+  static engine::ui::HorizontalLayoutGroup& Columns(engine::ui::RectTransform& panel, int perColumn,
+                                                    engine::ui::Padding padding, const UiKit& kit);
 };
 
 }  // namespace quorvin::mox::scene

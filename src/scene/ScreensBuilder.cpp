@@ -11,7 +11,10 @@
 #include "scene/StarLevelPresentationBuilder.h"
 #include "scene/StarLevelWinBuilder.h"
 #include "scene/SkinShopBuilder.h"
+#include "scene/FlyOutBuilder.h"
 #include "scene/UiKit.h"
+#include "ui/Canvas_InGame.h"
+#include "ui/Canvas_Lose.h"
 #include "ui/UIController.h"
 
 namespace quorvin::mox::scene {
@@ -33,14 +36,20 @@ Screens ScreensBuilder::Build(engine::Transform* parent, const std::string& cont
   screens.starLevelWin = &StarLevelWinBuilder::Build(root.transform(), kit);
   screens.chestRoom = &ChestRoomBuilder::Build(root.transform(), kit);
   screens.mysteryCup = &MysteryCupBuilder::Build(root.transform(), kit);
+  screens.skinShop = SkinShopBuilder::Build(root.transform(), kit);
+  screens.win = WinScreenBuilder::Build(root.transform(), kit);
+  screens.lose = LoseScreenBuilder::Build(root.transform(), kit);
+  screens.lose.screen->m_OriginalThumbnail = screens.inGame.screen->m_ThumbnailGenerator;
+  screens.flyOuts = &FlyOutBuilder::Build(root.transform(), kit);
   screens.controller->m_InGame = screens.inGame.screen;
   screens.controller->m_Main = screens.home.screen;
   screens.controller->m_StarLevelPresentation = screens.starLevelPresentation;
   screens.controller->m_StarLevelWin = screens.starLevelWin;
   screens.controller->m_ChestRoom = screens.chestRoom;
   screens.controller->m_MysteryCup = screens.mysteryCup;
-  screens.skinShop = SkinShopBuilder::Build(root.transform(), kit);
   screens.controller->m_Skins = screens.skinShop.screen;
+  screens.controller->m_Win = screens.win.screen;
+  screens.controller->m_Lose = screens.lose.screen;
   screens.controller->m_BlackOverlay = screens.blackOverlay;
   return screens;
 }

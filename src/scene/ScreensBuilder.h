@@ -4,6 +4,8 @@
 #include "scene/HomeScreenBuilder.h"
 #include "scene/InGameScreenBuilder.h"
 #include "scene/SkinShopBuilder.h"
+#include "scene/LoseScreenBuilder.h"
+#include "scene/WinScreenBuilder.h"
 
 namespace engine {
 class Transform;
@@ -16,6 +18,7 @@ class Canvas_ChestRoom;
 class Canvas_MysteryCup;
 class Canvas_StarLevelPresentation;
 class Canvas_StarLevelWin;
+class ImageSpawner;
 class UIController;
 }  // namespace quorvin::mox::ui
 
@@ -31,6 +34,9 @@ struct Screens {
   ui::Canvas_ChestRoom* chestRoom = nullptr;
   ui::Canvas_MysteryCup* mysteryCup = nullptr;
   SkinShop skinShop;
+  WinScreen win;
+  LoseScreen lose;
+  ui::ImageSpawner* flyOuts = nullptr;
   engine::ui::Image* blackOverlay = nullptr;
 };
 

@@ -15,11 +15,13 @@
 #include "data/DataManager.h"
 #include "ui/Canvas_ChestRoom.h"
 #include "ui/Canvas_InGame.h"
+#include "ui/Canvas_Lose.h"
 #include "ui/Canvas_Main.h"
 #include "ui/Canvas_MysteryCup.h"
 #include "ui/Canvas_StarLevelPresentation.h"
 #include "ui/Canvas_StarLevelWin.h"
 #include "ui/Canvas_SkinMenu.h"
+#include "ui/Canvas_Win.h"
 #include "ui/SkinAccessButton.h"
 
 namespace quorvin::mox::ui {
@@ -27,6 +29,9 @@ namespace quorvin::mox::ui {
 void UIController::Awake() {
   m_Subscriptions += SkinAccessButton::OnAccessIntent.Subscribe([this] { ToSkinMenu(); });
   m_Subscriptions += Canvas_SkinMenu::OnCloseIntent.Subscribe([this] { SkinsToGame(); });
+  m_Subscriptions += Canvas_Lose::OnFadeCompleted.Subscribe([this] { EndScreenFadeCompleted(); });
+  m_Subscriptions += Canvas_Win::OnFadeCompleted.Subscribe([this] { EndScreenFadeCompleted(); });
+  m_Subscriptions += Canvas_Win::OnSecretCup100Percent.Subscribe([this] { ShowSecretCup(); });
   m_Subscriptions += Canvas_InGame::OnSettingsOpenIntent.Subscribe([this] { OpenSettingsMenu(); });
   m_Subscriptions += Canvas_MysteryCup::OnCompletionIntent.Subscribe([this] { HideSecretCup(); });
   s_MainGroup = GetComponent<engine::ui::CanvasGroup>();
@@ -67,7 +72,9 @@ void UIController::Initialize() {
   m_Skins->Initialize();
   m_Main->Show();
   m_InGame->Show();
+  m_Win->Hide();
   m_Skins->Hide();
+  m_Lose->Hide();
   m_StarLevelPresentation->Hide();
   m_ChestRoom->Hide();
   m_StarLevelWin->Hide();
@@ -77,35 +84,48 @@ void UIController::Initialize() {
 void UIController::SetupLevel(const data::Level& l, bool isRetry, bool isBossLevel, bool isTutorialLevel,
                               bool isIceCubeTutorial) {
   m_InGame->SetupLevel(l, isRetry, isBossLevel, isTutorialLevel, isIceCubeTutorial);
+  m_Lose->SetupLevel(l, isRetry);
   if (m_UICupCamera) m_UICupCamera->Setup();
 }
 
-void UIController::StartValidation(const data::Rank& rank, const data::IngredientProportions&, float, int) {
+void UIController::StartValidation(const data::Rank& rank, const data::IngredientProportions&, float, int coins) {
   m_InGame->StartValidation(rank);
+  m_Win->Setup(rank, coins);
 }
 
-engine::Routine UIController::ToEndScreen(data::Level /*level*/, bool win, float /*grade*/,
-                                          data::IngredientProportions /*userProportions*/, bool isBossLevel,
+engine::Routine UIController::ToEndScreen(data::Level level, bool win, float grade,
+                                          data::IngredientProportions userProportions, bool isBossLevel,
                                           int levelIndex) {
   OnEndSequenceStarted.Raise();
   m_InGame->EnableInputs(false);
   if (win) {
     if (m_UICupCamera) m_UICupCamera->Stop();
-    if (isBossLevel) {
+    if (isBossLevel)
       co_await m_StarLevelWin->Show(levelIndex);
-      co_return;
-    }
-    NotReachable("The win screen");
+    else
+      co_await m_Win->Win(levelIndex);
     co_return;
   }
-  NotReachable("The lose screen");
+  // The cup keeps being filmed until the lose sequence is over.
+  co_await m_Lose->Lose(std::move(level), grade, std::move(userProportions), isBossLevel);
   if (m_UICupCamera) m_UICupCamera->Stop();
 }
 
-void UIController::EndScreenToGame(Action inBetweenFadesAction) { FadeToInGame(std::move(inBetweenFadesAction)); }
+void UIController::EndScreenToGame(Action inBetweenFadesAction) {
+  StartRoutine(BlackFadeInWithAction([this, action = std::move(inBetweenFadesAction)] {
+    if (action) action();
+    m_Win->Hide();
+    m_Lose->Hide();
+    m_InGame->Show();
+  }));
+}
 
 void UIController::EndScreenToStarLevelPresentation(int bossLevelIndex, Action inBetweenFadesAction) {
-  FadeToStarLevelPresentation(bossLevelIndex, std::move(inBetweenFadesAction));
+  FadeToStarLevelPresentation(bossLevelIndex, [this, action = std::move(inBetweenFadesAction)] {
+    if (action) action();
+    m_Win->Hide();
+    m_Lose->Hide();
+  });
 }
 
 void UIController::StarLevelWinToGame(Action inBetweenFadesAction) {
@@ -123,7 +143,10 @@ void UIController::StarLevelPresentationToGame(Action action) {
 }
 
 void UIController::GameToChestRoom() {
-  StartRoutine(BlackFadeInWithAction([this] { m_ChestRoom->Show(); }));
+  StartRoutine(BlackFadeInWithAction([this] {
+    m_Win->Hide();
+    m_ChestRoom->Show();
+  }));
 }
 
 void UIController::ChestRoomToGame(Action inBetweenFadesAction) {
@@ -154,9 +177,13 @@ void UIController::ShowSecretCup() {
   const data::BaseSkin* secondary = DataManager::GetNextLockedSkinByUnlockMethod(data::SkinUnlockMethod::MysteryBoxPlus);
   if (primary) DataManager::UnlockAndEquipSkin(*primary);
   m_MysteryCup->SetupAndShow(primary, secondary);
+  m_Win->EnableInputs(false);  // the win screen stays in view beneath
 }
 
-void UIController::HideSecretCup() { m_MysteryCup->Hide(); }
+void UIController::HideSecretCup() {
+  m_MysteryCup->Hide();
+  m_Win->EnableInputs(true);
+}
 
 void UIController::ToSkinMenu() {
   m_InGame->Hide();
@@ -169,6 +196,8 @@ void UIController::SkinsToGame() {
 }
 
 void UIController::OpenSettingsMenu() { NotReachable("The settings menu"); }
+
+void UIController::EndScreenFadeCompleted() { m_InGame->Hide(); }
 
 void UIController::FadeToInGame(Action inBetweenFadesAction) {
   StartRoutine(BlackFadeInWithAction([this, action = std::move(inBetweenFadesAction)] {

@@ -27,6 +27,8 @@ class Canvas_MysteryCup;
 class Canvas_StarLevelPresentation;
 class Canvas_StarLevelWin;
 class Canvas_SkinMenu;
+class Canvas_Lose;
+class Canvas_Win;
 
 // The screen flow: the only place where one screen is swapped for another, along a fixed graph of
 // transitions, most of them through a black fade. It also owns the game-wide input lock: while any
@@ -52,6 +54,8 @@ class UIController final : public engine::Behaviour {
   Canvas_ChestRoom* m_ChestRoom = nullptr;
   Canvas_MysteryCup* m_MysteryCup = nullptr;
   Canvas_SkinMenu* m_Skins = nullptr;
+  Canvas_Win* m_Win = nullptr;
+  Canvas_Lose* m_Lose = nullptr;
   Canvas_Main* m_Main = nullptr;
   engine::ui::Image* m_BlackOverlay = nullptr;  // over every screen; enabled only during a fade
 
@@ -91,6 +95,8 @@ class UIController final : public engine::Behaviour {
   // The mystery gauge is full: the next mystery skin is given at once, the bonus one offered.
   void ShowSecretCup();
   void HideSecretCup();
+  // A result screen's background is opaque: the in-game screen below can go.
+  void EndScreenFadeCompleted();
   // Blocks input, fades to black, runs the step, fades back.
   engine::Routine BlackFadeInWithAction(Action inBetweenFadesAction);
   void FadeToInGame(Action inBetweenFadesAction);

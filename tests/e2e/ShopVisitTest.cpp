@@ -60,7 +60,8 @@ TEST_F(ShopVisitTest, AShopperBuysARouletteAndTheCupWearsTheSkin) {
     EXPECT_TRUE(report->win);
     const PlayerData stored = StoredRecord();
     EXPECT_EQ(LevelStarts(), shopper ? 2 : 1) << "closing the shop sets the level up again";
-    EXPECT_EQ(stored.Currency, 1000 - (shopper ? price : 0));
+    // The win screen has paid the level's coins by the time the verdict is in.
+    EXPECT_EQ(stored.Currency, 1000 - (shopper ? price : 0) + report->coins);
     std::vector<std::string> bought;
     for (const std::string& skin : stored.UnlockedSkins)
       if (std::find(owned.begin(), owned.end(), skin) == owned.end()) bought.push_back(skin);

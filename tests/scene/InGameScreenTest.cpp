@@ -16,6 +16,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "scene/ScreensFixture.h"
+#include "sdk/publisher/PublisherSdk.h"
 #include "toolkit/localization/LocalizationEngine.h"
 #include "ui/Canvas_Main.h"
 #include "ui/IngredientDispenserButton.h"
@@ -322,6 +323,7 @@ TEST_F(InGameScreenTest, TheHintShowsOneGaugeColumnUpToThreeTargetsAndTwoAbove) 
     bool twoColumns;
     float left, right;
   };
+  sdk::publisher::PublisherSdk::SetChannel("common");  // the hint comes at once, without its video
   PlayLevel(3);
   driver().StepSeconds(3);  // the hint's ad loads
   for (Case c : {Case{3, false, 100, 140}, Case{8, true, 23, 23}}) {

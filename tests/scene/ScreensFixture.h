@@ -33,6 +33,8 @@
 #include "toolkit/localization/LocalizationEngine.h"
 #include "toolkit/sound/SoundEngine.h"
 #include "ui/Canvas_InGame.h"
+#include "ui/Canvas_Lose.h"
+#include "ui/Canvas_Win.h"
 #include "ui/IngredientsUI.h"
 #include "ui/UIController.h"
 
@@ -149,6 +151,11 @@ class ScreensScene {
     auto& pimlo = scene.CreateGameObject("Pimlo")->AddComponent<quorvin::mox::publisher::PimloManager>();
     m_Screens = quorvin::mox::scene::ScreensBuilder::Build(nullptr, MOX_CONTENT_DIR);
     pimlo.m_mainHT = m_Screens.home.nativeAdArea;
+    // Where the game's UI cup camera films the cup.
+    engine::GameObject* cupPlace = scene.CreateGameObject("CupPlace");
+    cupPlace->transform().SetPosition({0, -2.4f, 0});
+    m_Screens.win.screen->m_InGameCup = &cupPlace->transform();
+    m_Screens.lose.screen->m_InGameCup = &cupPlace->transform();
   }
 
   std::string m_Dir;

@@ -23,11 +23,16 @@
 #include "scene/ScreensFixture.h"
 #include "ui/Canvas_InGame.h"
 #include "ui/Canvas_ChestRoom.h"
-#include "ui/Canvas_Main.h"
 #include "ui/Canvas_MysteryCup.h"
 #include "ui/Canvas_StarLevelPresentation.h"
 #include "ui/Canvas_StarLevelWin.h"
 #include "ui/ChestRoomButton.h"
+#include "ui/Canvas_Lose.h"
+#include "ui/Canvas_Main.h"
+#include "ui/Canvas_Win.h"
+#include "engine/ui/RawImage.h"
+#include "sdk/publisher/PublisherSdk.h"
+#include "toolkit/localization/LocalizationEngine.h"
 #include "ui/PointerUpDownButton.h"
 
 using namespace quorvin::mox;
@@ -54,13 +59,16 @@ struct Shot {
   float seconds = 1;
   bool home = false;
   bool somethingToTap = true;  // false while an introduction covers the screen
-  // The green thing to tap next, when it is not the validate button (nor the home screen's start).
-  std::function<engine::GameObject&(mox_test::ScreensScene&)> next = nullptr;
+  // The one thing to tap next and its colour; the validate button when null.
+  const RectTransform* (*next)(mox_test::ScreensScene&) = nullptr;
+  engine::Color nextColor = scene::Palette::Primary;
+  bool chinese = false;
 };
 
 void PrintTo(const Shot& shot, std::ostream* os) { *os << shot.name; }
 
 void ShowHint(mox_test::ScreensScene& game) {
+  sdk::publisher::PublisherSdk::SetChannel("common");  // the hint comes without its video
   TapStart(game);
   game.driver().StepSeconds(3);  // the hint's ad loads
   game.inGame().Show();
@@ -119,6 +127,48 @@ void OpenMysteryCup(mox_test::ScreensScene& game) {
       primary, data::DataManager::GetNextLockedSkinByUnlockMethod(data::SkinUnlockMethod::MysteryBoxPlus));
 }
 
+// The result screens film no real cup here: the empty glass stands in for the UI cup camera's picture.
+void StandInCupPicture(mox_test::ScreensScene& game) {
+  auto cup = engine::Sprite::FromSvg({std::string(MOX_CONTENT_DIR) + "/sprites/skins/Cup1.svg", 0, 360});
+  game.screens().win.cupPicture->SetTexture(cup->texture());
+  game.screens().lose.cupPicture->SetTexture(cup->texture());
+}
+
+// The level played is validated with `grade`, as the game controller does it; the end screen follows.
+void Validate(mox_test::ScreensScene& game, float grade) {
+  TapStart(game);
+  game.driver().StepSeconds(2.5f);  // the rewarded videos load
+  StandInCupPicture(game);
+  data::PlayerData& record = data::DataManager::PlayerData();
+  const int index = record.Level;
+  const data::Level& level = *data::DataManager::GetLevel(index);
+  const data::Rank& rank = data::DataManager::GetRank(grade);
+  data::IngredientProportions poured;
+  for (const auto& [ingredient, share] : level.GetTargetProportions())
+    poured.TryInsert(ingredient, poured.empty() ? share + 0.25f : share * 0.6f);
+  game.flow().StartValidation(rank, poured, grade, data::DataManager::GetGold(grade));
+  if (rank.IsWin) record.NextLevel();
+  game.flow().StartRoutine(game.flow().ToEndScreen(level, rank.IsWin, grade, poured, false, index));
+}
+void Win(mox_test::ScreensScene& game) { Validate(game, 92); }
+void Lose(mox_test::ScreensScene& game) { Validate(game, 46); }
+const RectTransform* NextLevelButton(mox_test::ScreensScene& game) {
+  return RectTransform::Of(game.screens().win.screen->m_NextLevelButton->gameObject());
+}
+const RectTransform* SkipButton(mox_test::ScreensScene& game) {
+  return RectTransform::Of(game.screens().lose.screen->m_SkipButton->gameObject());
+}
+
+const RectTransform* PresentationStart(mox_test::ScreensScene& game) {
+  return RectTransform::Of(game.screens().starLevelPresentation->m_StartButton->gameObject());
+}
+const RectTransform* StarLevelOK(mox_test::ScreensScene& game) {
+  return RectTransform::Of(game.screens().starLevelWin->m_OKButton->gameObject());
+}
+const RectTransform* MysteryCupGreat(mox_test::ScreensScene& game) {
+  return RectTransform::Of(game.screens().mysteryCup->m_GreatButton->gameObject());
+}
+
 class ScreenshotTest : public ::testing::TestWithParam<Shot> {};
 
 // Stand-ins for the counter scene that the HUD lies over, so the frame shows the screen in use.
@@ -144,6 +194,9 @@ void DressTheCounter(engine::Scene& scene) {
 TEST_P(ScreenshotTest, SavesTheFrame) {
   const Shot& shot = GetParam();
   mox_test::ScreensScene game("shot-" + shot.name, shot.size);
+  if (shot.chinese)
+    game.engine().scene().FindObjectOfType<nimbrel::localization::LocalizationEngine>()->SetDebugLanguage(
+        true, nimbrel::localization::LocalizationEngine::Language::CHI);
   DressTheCounter(game.engine().scene());
   game.StartAt(shot.level);
   if (shot.stage) shot.stage(game);
@@ -155,11 +208,11 @@ TEST_P(ScreenshotTest, SavesTheFrame) {
   EXPECT_GT(std::filesystem::file_size(path), 0u);
   // The one thing to tap next shows in the studio's green.
   if (!shot.somethingToTap) return;
-  const RectTransform& next = shot.next   ? RectTransform::Ensure(shot.next(game))
-                              : shot.home ? *RectTransform::Of(game.screens().home.screen->m_Start->gameObject())
+  const RectTransform& next = shot.home   ? *RectTransform::Of(game.screens().home.screen->m_Start->gameObject())
+                              : shot.next ? *shot.next(game)
                                           : *game.screens().inGame.validationButton;
   engine::Vec2 at = game.driver().ScreenPointOf(next) + engine::Vec2{0, -40};
-  EXPECT_TRUE(Near(game.renderer()->ReadPixel(static_cast<int>(at.x), static_cast<int>(at.y)), scene::Palette::Primary))
+  EXPECT_TRUE(Near(game.renderer()->ReadPixel(static_cast<int>(at.x), static_cast<int>(at.y)), shot.nextColor))
       << shot.name;
 }
 
@@ -224,18 +277,22 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotTest,
                                            Shot{"star-level", 4, {1080, 1920, true}, StartStarLevel, 0.9f},
                                            Shot{"chest-room", 6, {1080, 1920, true}, VisitChestRoom, 1, false, false},
                                            Shot{"star-level-presentation", 4, {1080, 1920, true}, PresentStarLevel, 2.5f,
-                                                false, true,
-                                                [](auto& g) -> engine::GameObject& {
-                                                  return g.screens().starLevelPresentation->m_StartButton->gameObject();
-                                                }},
+                                                false, true, PresentationStart},
                                            Shot{"star-level-win", 4, {1080, 1920, true}, WinStarLevel, 6, false, true,
-                                                [](auto& g) -> engine::GameObject& {
-                                                  return g.screens().starLevelWin->m_OKButton->gameObject();
-                                                }},
+                                                StarLevelOK},
                                            Shot{"mystery-cup", 6, {1080, 1920, true}, OpenMysteryCup, 1, false, true,
-                                                [](auto& g) -> engine::GameObject& {
-                                                  return g.screens().mysteryCup->m_GreatButton->gameObject();
-                                                }}),
+                                                MysteryCupGreat},
+                                           Shot{"win", 1, {1080, 1920, true}, Win, 6.5f, false, true, NextLevelButton},
+                                           Shot{"win-tall", 1, {1080, 2340, true}, Win, 6.5f, false, true,
+                                                NextLevelButton},
+                                           Shot{"win-chinese", 5, {1080, 2340, true}, Win, 6.5f, false, true,
+                                                NextLevelButton, scene::Palette::Primary, true},
+                                           Shot{"lose", 8, {1080, 1920, true}, Lose, 9, false, true, SkipButton,
+                                                scene::Palette::Reward},
+                                           Shot{"lose-tall", 2, {1080, 2340, true}, Lose, 8, false, true, SkipButton,
+                                                scene::Palette::Reward},
+                                           Shot{"lose-chinese", 8, {1080, 1920, true}, Lose, 9, false, true,
+                                                SkipButton, scene::Palette::Reward, true}),
                          [](const ::testing::TestParamInfo<Shot>& info) {
                            std::string n = info.param.name;
                            for (char& c : n)

@@ -82,6 +82,7 @@ TEST_F(MysteryCupTest, WithBothSkinsGreatSlidesToTheBonusOffer) {
         << "of one type: the bonus skin takes the primary's place";
     EXPECT_EQ(Asked("may_open", "level_up"), !c.watch);
     completions = 0;
+    game.driver().StepSeconds(3);  // a watched video loads again
     sdk::publisher::PublisherSdk::Recorder().Clear();
   }
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "scene/ScreensFixture.h"
 #include "ui/Canvas_Main.h"
+#include "ui/Canvas_StarLevelWin.h"
 #include "ui/UIController.h"
 #include "ui/ValidationButton.h"
 
@@ -118,11 +119,14 @@ TEST_F(UIControllerTest, TheEndSequenceTakesTheInGameScreensInputAway) {
   int started = 0;
   engine::Subscription s = UIController::OnEndSequenceStarted.Subscribe([&] { ++started; });
   const data::Level& level = *data::DataManager::GetLevel(5);
-  game.flow().StartRoutine(game.flow().ToEndScreen(level, true, 90, {}, false, 5));
+  game.flow().StartRoutine(game.flow().ToEndScreen(level, true, 90, {}, true, 5));
   EXPECT_EQ(started, 1);
   EXPECT_FALSE(Touchable());
-  EXPECT_EQ(game.Logged(engine::LogType::Warning, "[UIController]"),
-            std::vector<std::string>{"[UIController] The win screen is not reachable yet"});
+  game.driver().StepSeconds(5);  // the star-level win's sequence
+  EXPECT_FALSE(UIController::IsLocked());
+  EXPECT_TRUE(game.screens().starLevelWin->GetCanvas().enabled()) << "over the in-game screen";
+  game.screens().starLevelWin->Hide();
+  EXPECT_FALSE(Touchable()) << "its input stays off";
   game.inGame().Show();
   EXPECT_TRUE(Touchable());
 }

@@ -263,12 +263,12 @@ TEST_F(PublisherSdkTest, RuleTableDecidesWhichInterstitialOpensAtWhichLevel) {
 }
 
 TEST_F(PublisherSdkTest, ChannelAndStoreExitDialogDefaultToTheDesktopBuild) {
-  EXPECT_EQ(PublisherSdk::Channel(), "common");
+  EXPECT_EQ(PublisherSdk::Channel(), "store");
   EXPECT_FALSE(PublisherSdk::HasExitDialog());
   PublisherSdk::SetChannel("vivo");
   EXPECT_EQ(PublisherSdk::Channel(), "vivo");
   PublisherSdk::SetChannel("");
-  EXPECT_EQ(PublisherSdk::Channel(), "common");
+  EXPECT_EQ(PublisherSdk::Channel(), "store");
   PublisherSdk::OpenExitDialog();
   EXPECT_EQ(warnings.size(), 1u) << "no dialog to open on desktop";
   PublisherSdk::SetStoreExitDialog(true);

@@ -1,0 +1,34 @@
+#pragma once
+
+namespace engine {
+class Transform;
+}
+namespace engine::ui {
+class RawImage;
+}
+namespace quorvin::mox::ui {
+class Canvas_Lose;
+}
+
+namespace quorvin::mox::scene {
+
+class UiKit;
+
+// The lose screen and what the scene wires to it: the picture that shows the UI cup camera's
+// texture (the screen's m_InGameCup and m_OriginalThumbnail are the scene's to set too).
+struct LoseScreen {
+  ui::Canvas_Lose* screen = nullptr;
+  engine::ui::RawImage* cupPicture = nullptr;
+};
+
+// Builds the lose screen at the 1080 x 1920 reference: the title, the poured cup beside the target
+// drink, the gauges in two columns, the match and the ways on, clear of the bottom ad strip.
+class LoseScreenBuilder final {
+ public:
+  static constexpr int SORTING_ORDER = 20;
+  static constexpr int GAUGES_PER_COLUMN = 3;
+
+  static LoseScreen Build(engine::Transform& uiRoot, const UiKit& kit);
+};
+
+}  // namespace quorvin::mox::scene

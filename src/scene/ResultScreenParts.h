@@ -1,0 +1,49 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Math.h"
+#include "scene/UiKit.h"
+
+namespace engine {
+class Transform;
+}
+namespace engine::ui {
+class Button;
+class Canvas;
+class CanvasGroup;
+class RawImage;
+class RectTransform;
+}  // namespace engine::ui
+
+namespace quorvin::mox::scene {
+
+// The cup picture of a result screen and the rectangles that pose it.
+struct CupPictureParts {
+  engine::ui::RawImage* picture = nullptr;      // shows the UI cup camera's texture, wired by the scene
+  engine::ui::RectTransform* origin = nullptr;  // its scale is the picture's starting scale
+  engine::ui::RectTransform* target = nullptr;  // where the picture ends, at what scale
+};
+
+// What the win and lose screens share: the dark background, the cup picture and their buttons.
+class ResultScreenParts final {
+ public:
+  // As big as the UI cup camera's view of the cup at the reference screen: the picture starts
+  // exactly over the cup it replaces.
+  static constexpr float CUP_PICTURE_SIZE = 512;
+  static constexpr float BUTTON_RADIUS = 0.4f;  // of the height
+
+  // The whole screen darkened, under an alpha group that starts transparent.
+  static engine::ui::CanvasGroup& Background(engine::ui::Canvas& screen);
+  static CupPictureParts CupPicture(engine::Transform& parent, engine::Vec2 targetPosition, float targetScale);
+  // A press button with an icon and a localized caption.
+  static PushButtonParts Button(engine::Transform& parent, const UiKit& kit, std::string name, engine::Vec2 size,
+                                engine::Vec2 position, engine::Color face, engine::Color slab, const std::string& icon,
+                                const char* textID);
+  // The engine's plain button on a pill, with a localized caption: the quiet choices.
+  static engine::ui::Button& QuietButton(engine::Transform& parent, std::string name, engine::Vec2 size,
+                                         engine::Vec2 position, const char* textID);
+  // A small red badge with the video icon: the button plays a rewarded ad.
+  static void VideoBadge(engine::Transform& face, const UiKit& kit, engine::Vec2 buttonSize);
+};
+
+}  // namespace quorvin::mox::scene

@@ -1,0 +1,233 @@
+#include "scene/WinScreenBuilder.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichLabel.h"
+#include "engine/ui/RoundedRect.h"
+#include "scene/CounterBuilder.h"
+#include "scene/Palette.h"
+#include "scene/ResultScreenParts.h"
+#include "scene/UiKit.h"
+#include "toolkit/localization/LocalizedText.h"
+#include "toolkit/tweening/TweenLoop.h"
+#include "ui/Canvas_Win.h"
+#include "ui/PointerUpDownButton.h"
+#include "ui/StarWidgetCircle.h"
+
+namespace quorvin::mox::scene {
+
+using engine::Color;
+using engine::FontRole;
+using engine::Vec2;
+using engine::ui::Label;
+using engine::ui::RectTransform;
+using nimbrel::localization::LocalizedText;
+using nimbrel::tweening::TweenLoop;
+
+namespace {
+
+constexpr Vec2 TOP{0.5f, 1}, TOP_LEFT{0, 1};
+constexpr Vec2 HEADER_SIZE{860, 210};
+constexpr Vec2 CUP_TARGET{0, 230};
+constexpr float CUP_TARGET_SCALE = 1.15f;
+constexpr float RANK_Y = -150, COINS_Y = -245, GAUGE_Y = -390, BUTTONS_Y = -560, NO_NEED_Y = -715;
+constexpr Vec2 FORWARD_SIZE{470, 170};
+constexpr Vec2 REWARDED_SIZE{400, 150};
+constexpr float FORWARD_X = 225, REWARDED_X = -255;
+constexpr float BAR_WIDTH = 640;
+
+Label& Localized(engine::Transform& parent, std::string name, Vec2 size, Vec2 position, float fontSize, Color color,
+                 Color outline, float outlineWidth, const char* textID) {
+  Label& label =
+      UiKit::Text(parent, std::move(name), size, position, fontSize, FontRole::Bold, color, outline, outlineWidth);
+  if (textID) label.gameObject().AddComponent<LocalizedText>(textID);
+  return label;
+}
+
+void BuildHeader(RectTransform& safe, const UiKit& kit, ui::Canvas_Win& screen) {
+  RectTransform& header = UiKit::Rect(safe, "HeaderBanner", HEADER_SIZE, {0, -300}, TOP);
+  auto& ribbon = UiKit::Rounded(header, Palette::BannerGreen, HEADER_SIZE.y * 0.4f);
+  ribbon.SetSlab(Palette::BannerGreenShadow, 14);
+  ribbon.SetDropShadow({Palette::SoftShadow, {0, -12}, 24});
+  ribbon.SetRaycastTarget(false);
+  screen.m_HeaderBanner = &header;
+
+  RectTransform& levelClear = UiKit::Rect(header, "LevelClearContainer", HEADER_SIZE);
+  screen.m_LevelClearContainer = &levelClear;
+  screen.m_LevelText = &UiKit::Text(levelClear, "LevelText", {700, 64}, {0, 58}, UiKit::BODY_SIZE, FontRole::Bold,
+                                    Palette::White, Palette::BannerGreenShadow, 4);
+  Label& title = Localized(levelClear, "LevelClear", {820, 120}, {0, -24}, UiKit::TITLE_SIZE, Palette::White,
+                           Palette::BannerGreenShadow, 6, "UI/Win/LevelClear");
+  screen.m_LevelClear = RectTransform::Of(title.gameObject());
+
+  RectTransform& secret = UiKit::Rect(header, "SecretCupContainer", HEADER_SIZE);
+  kit.Icon(secret, "MysteryCup", "ui/MysteryCup", 160, {-330, 6});
+  Localized(secret, "Title", {560, 70}, {80, 50}, UiKit::BODY_SIZE + 4, Palette::White, Palette::BannerGreenShadow, 4,
+            "UI/Win/MysteryCup");
+  RectTransform& track = UiKit::Rect(secret, "Track", {560, 64}, {80, -36});
+  UiKit::Rounded(track, Palette::White, 32).SetRaycastTarget(false);
+  RectTransform& fillRect = UiKit::Rect(track, "Fill", {540, 44});
+  auto& fill = fillRect.gameObject().AddComponent<engine::ui::Image>();
+  fill.SetType(engine::ui::ImageType::Filled);
+  fill.SetFillMethod(engine::ui::FillMethod::Horizontal);
+  fill.SetFillOrigin(engine::ui::FillOrigin::Left);
+  fill.SetRaycastTarget(false);
+  screen.m_SecretCupFill = &fill;
+  screen.m_SecretCupFillBaseColor = Palette::Special;
+  screen.m_SecretCupFillFillingColor = Color::FromHex(0xB49CFF);
+  screen.m_SecretCupFillText = &UiKit::Text(track, "Percent", {540, 64}, {}, UiKit::SMALL_SIZE + 4, FontRole::Bold,
+                                            Palette::White, Palette::SpecialShadow, 4);
+  screen.m_SecretCupContainer = &secret;
+  secret.gameObject().SetActive(false);
+}
+
+void BuildResult(RectTransform& safe, ui::Canvas_Win& screen) {
+  screen.m_RankText = &UiKit::Text(safe, "RankText", {900, 100}, {0, RANK_Y}, UiKit::TITLE_SIZE - 16, FontRole::Bold,
+                                   Palette::White, Palette::Ink, 6);
+  RectTransform& coins = UiKit::Rect(safe, "MoneyGainText", {700, 100}, {0, COINS_Y});
+  auto& label = coins.gameObject().AddComponent<engine::ui::RichLabel>();
+  label.SetFontRole(FontRole::Bold);
+  label.SetFontSize(UiKit::TITLE_SIZE - 16);
+  label.SetColor(Palette::Reward);
+  label.SetOutline(Palette::Ink, 6);
+  label.SetRaycastTarget(false);
+  screen.m_MoneyGainText = &label;
+}
+
+ui::StarWidgetCircle& Circle(RectTransform& widget, int index, float x, float size, Color empty, Color pending,
+                             Color full) {
+  RectTransform& rt = UiKit::Rect(widget, "Circle" + std::to_string(index), {size, size}, {x, 0});
+  auto& face = UiKit::Rounded(rt, empty, size / 2);
+  face.SetRaycastTarget(false);
+  auto& circle = rt.gameObject().AddComponent<ui::StarWidgetCircle>();
+  circle.m_MainImage = &face;
+  circle.m_EmptyColor = empty;
+  circle.m_PendingColor = pending;
+  circle.m_FullColor = full;
+  return circle;
+}
+
+void BuildStarLevelWidget(RectTransform& safe, const UiKit& kit, ui::Canvas_Win& screen) {
+  RectTransform& widget = UiKit::Rect(safe, "StarLevelWidget", {820, 150}, {0, GAUGE_Y});
+  UiKit::Panel(widget, 60).SetRaycastTarget(false);
+  RectTransform& track = UiKit::Rect(widget, "Track", {BAR_WIDTH, 26});
+  UiKit::Rounded(track, Palette::Track, 13).SetRaycastTarget(false);
+  RectTransform& fillRect = UiKit::Rect(widget, "Fill", {BAR_WIDTH, 26});
+  auto& fill = fillRect.gameObject().AddComponent<engine::ui::Image>();
+  fill.SetType(engine::ui::ImageType::Filled);
+  fill.SetFillMethod(engine::ui::FillMethod::Horizontal);
+  fill.SetFillOrigin(engine::ui::FillOrigin::Left);
+  fill.SetColor(Palette::Primary);
+  fill.SetRaycastTarget(false);
+  screen.m_StarLevelBarFill = &fill;
+  for (int i = 0; i < 4; ++i) {
+    ui::StarWidgetCircle& circle = Circle(widget, i, -BAR_WIDTH / 2 + BAR_WIDTH / 4 * static_cast<float>(i), 76,
+                                          Palette::Track, Palette::Reward, Palette::Primary);
+    circle.m_Checkmark = &kit.Icon(circle.transform(), "Check", "ui/Check", 46).gameObject();
+    screen.m_StarLevelCircles.push_back(&circle);
+  }
+  ui::StarWidgetCircle& star =
+      Circle(widget, 4, BAR_WIDTH / 2, 116, Color::FromHex(0xD9CFFF), Color::FromHex(0xB49CFF), Palette::Special);
+  kit.Icon(star.transform(), "Star", "ui/Star", 76, {0, 2});
+  screen.m_StarLevelCircles.push_back(&star);
+  screen.m_StarLevelWidget = &widget;
+}
+
+// Soft gold beams turning slowly behind the star-level button.
+engine::GameObject& Rays(RectTransform& safe, Vec2 at) {
+  RectTransform& rays = UiKit::Rect(safe, "StarLevelRays", {10, 10}, at);
+  constexpr int count = 12;
+  for (int i = 0; i < count; ++i) {
+    RectTransform& beam = UiKit::Rect(rays, "Beam" + std::to_string(i), {40, 720});
+    beam.SetLocalEulerAngles({0, 0, 180.0f / count * static_cast<float>(i)});
+    UiKit::Rounded(beam, Palette::Reward.WithAlpha(0.22f), 20).SetRaycastTarget(false);
+  }
+  auto& spin = rays.gameObject().AddComponent<TweenLoop>();
+  spin.m_AnimationType = TweenLoop::AnimationType::Rotate;
+  spin.m_Axis = {0, 0, 1};
+  spin.m_Amplitude = 360;
+  spin.m_Duration = 16;
+  spin.m_LoopType = engine::LoopType::Incremental;
+  rays.gameObject().SetActive(false);
+  return rays.gameObject();
+}
+
+TweenLoop& Pulse(engine::GameObject& button) {
+  auto& loop = button.AddComponent<TweenLoop>();
+  loop.m_AutoStart = false;
+  loop.m_AnimationType = TweenLoop::AnimationType::Scale;
+  loop.m_Axis = {1, 1, 0};
+  loop.m_Amplitude = 0.06f;
+  loop.m_Duration = 0.6f;
+  loop.m_LoopType = engine::LoopType::Yoyo;
+  loop.m_Curve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+  return loop;
+}
+
+void BuildButtons(RectTransform& safe, const UiKit& kit, ui::Canvas_Win& screen) {
+  const Vec2 forward{FORWARD_X, BUTTONS_Y};
+  screen.m_StarLevelRays = &Rays(safe, forward);
+
+  RectTransform& rewarded = UiKit::Rect(safe, "Rewarded", REWARDED_SIZE, {REWARDED_X, BUTTONS_Y});
+  PushButtonParts video = ResultScreenParts::Button(rewarded, kit, "RewardedVideo", REWARDED_SIZE, {}, Palette::Reward,
+                                                    Palette::RewardShadow, "ui/Coin", "UI/Win/ClaimBonus");
+  ResultScreenParts::VideoBadge(*video.face, kit, REWARDED_SIZE);
+  screen.m_RewardedTransform = &rewarded;
+  screen.m_RewardedVideo = video.button;
+
+  screen.m_NextLevelButton =
+      ResultScreenParts::Button(safe, kit, "NextLevelButton", FORWARD_SIZE, forward, Palette::Primary,
+                                Palette::PrimaryShadow, "ui/Play", "UI/Win/NextLevel")
+          .button;
+  PushButtonParts star =
+      ResultScreenParts::Button(safe, kit, "StarLevelButton", FORWARD_SIZE, forward, Palette::Special,
+                                Palette::SpecialShadow, "ui/Star", "UI/Win/StarLevel");
+  ResultScreenParts::VideoBadge(*star.face, kit, FORWARD_SIZE);
+  Pulse(star.root->gameObject());
+  screen.m_StarLevelButton = star.button;
+  PushButtonParts chest =
+      ResultScreenParts::Button(safe, kit, "ChestRoomButton", FORWARD_SIZE, forward, Palette::Primary,
+                                Palette::PrimaryShadow, "ui/ChestClosed", "UI/Win/ChestRoom");
+  Pulse(chest.root->gameObject());
+  screen.m_ChestRoomButton = chest.button;
+
+  screen.m_NoNeedButton =
+      &ResultScreenParts::QuietButton(safe, "NoNeedButton", {380, 110}, {FORWARD_X, NO_NEED_Y}, "UI/Win/NoThanks");
+  screen.m_NoNeedButton->gameObject().SetActive(false);
+}
+
+}  // namespace
+
+WinScreen WinScreenBuilder::Build(engine::Transform& uiRoot, const UiKit& kit) {
+  engine::Scene::BuildScope build(uiRoot.gameObject().scene());
+  engine::ui::Canvas& canvas = UiKit::ScreenCanvas(uiRoot, "Canvas_Win", SORTING_ORDER);
+  auto& screen = canvas.gameObject().AddComponent<ui::Canvas_Win>();
+  engine::ui::RichLabel::RegisterSprite("Coin", kit.Sprite("ui/Coin", UiKit::TITLE_SIZE));
+  screen.m_Background = &ResultScreenParts::Background(canvas);
+  RectTransform& safe = UiKit::SafeArea(canvas);
+
+  WinScreen built;
+  built.screen = &screen;
+  // The counter the coins fly to, where the in-game screen has its own.
+  built.coins = &CounterBuilder::Coins(safe, {40 + CounterBuilder::COINS_SIZE.x / 2, -95}, TOP_LEFT, kit);
+  const CupPictureParts cup = ResultScreenParts::CupPicture(safe, CUP_TARGET, CUP_TARGET_SCALE);
+  built.cupPicture = cup.picture;
+  screen.m_Cup = RectTransform::Of(cup.picture->gameObject());
+  screen.m_OriginCup = cup.origin;
+  screen.m_TargetCup = cup.target;
+  BuildHeader(safe, kit, screen);
+  BuildResult(safe, screen);
+  BuildStarLevelWidget(safe, kit, screen);
+  BuildButtons(safe, kit, screen);
+  return built;
+}
+
+}  // namespace quorvin::mox::scene

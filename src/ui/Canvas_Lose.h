@@ -1,0 +1,70 @@
+#pragma once
+#include "data/Level.h"
+#include "engine/core/Event.h"
+#include "engine/routine/Routine.h"
+#include "ui/BaseCanvas.h"
+
+namespace engine {
+class Transform;
+}
+namespace engine::ui {
+class Button;
+class CanvasGroup;
+class HorizontalLayoutGroup;
+class Label;
+class RectTransform;
+}  // namespace engine::ui
+
+namespace quorvin::mox::ui {
+
+class LevelThumbnailGenerator;
+class PointerUpDownButton;
+
+// The screen after a failed validation: the target drink again, one gauge per target ingredient
+// against what was poured, the match counted up to the grade, and the ways on: skip or try again
+// after a normal level, retry or give up after a boss sub-level. It only raises the choice.
+class Canvas_Lose final : public BaseCanvas {
+ public:
+  static inline engine::Event<> OnFadeCompleted;
+  static inline engine::Event<> OnRetryIntent;
+  static inline engine::Event<> OnBossLevelGiveUpIntent;
+  static inline engine::Event<> OnLevelSkipped;
+  static inline engine::Event<> OnBossLevelRetried;
+
+  static constexpr const char* MATCH_TEXT_ID = "UI/Lose/MatchX";
+  // Percentage points a second of the match count.
+  static constexpr float COUNT_SPEED = 50;
+
+  engine::ui::CanvasGroup* m_Background = nullptr;
+  engine::Transform* m_InGameCup = nullptr;
+  engine::ui::RectTransform* m_Cup = nullptr;
+  engine::ui::RectTransform* m_OriginCup = nullptr;
+  engine::ui::RectTransform* m_TargetCup = nullptr;
+  LevelThumbnailGenerator* m_OriginalThumbnail = nullptr;
+  LevelThumbnailGenerator* m_CopyThumbnail = nullptr;
+  engine::ui::RectTransform* m_TargetThumbnail = nullptr;
+  engine::ui::Label* m_AccuracyText = nullptr;
+  engine::ui::HorizontalLayoutGroup* m_RecipeGaugeColumns = nullptr;  // child 1 is the second column
+  PointerUpDownButton* m_SkipButton = nullptr;                        // carries a TweenLoop
+  engine::ui::Button* m_TryAgainButton = nullptr;
+  PointerUpDownButton* m_BossLevelRetryButton = nullptr;  // carries a TweenLoop
+  engine::ui::Button* m_BossLevelGiveUpButton = nullptr;
+  bool m_IsBossAd = false;
+
+  // Throws std::logic_error naming the first reference that is not set.
+  void CheckReferences() const;
+  void SetupLevel(const data::Level& l, bool isRetry);
+  // The whole sequence; the grade is 0-100 and the proportions hold every target ingredient.
+  engine::Routine Lose(data::Level level, float grade, data::IngredientProportions userProportions, bool isBossLevel);
+
+ protected:
+  void Awake() override;
+
+ private:
+  void UpdateAccuracyText(float accuracy);
+  void WatchAd(bool isBossAd);
+
+  engine::SubscriptionBag m_Subscriptions;
+};
+
+}  // namespace quorvin::mox::ui
