@@ -434,9 +434,9 @@ bool AutoPlayer::MoveOn(const LevelReport& played) {
   if (played.win) {
     // A full mystery gauge brings its cup over the win screen.
     if (!WaitUntilUnlocked(SCREEN_SECONDS)) return false;
+    MarkVisitStart();  // the level's own pay is in its report
     if (ScreenShown(flow.m_MysteryCup) && !TakeMysteryCup()) return false;
     const ui::Canvas_Win& win = *flow.m_Win;
-    MarkVisitStart();  // the chest room's and the star level's pay count from here
     if (Shown(*win.m_ChestRoomButton)) {
       if (!TapShown(RectOf(*win.m_ChestRoomButton), "chest-room button")) return false;
     } else if (Shown(*win.m_StarLevelButton)) {

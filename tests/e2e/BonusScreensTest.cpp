@@ -15,7 +15,11 @@
 #include "ui/Canvas_ChestRoom.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Label.h"
+#include "ui/Canvas_InGame.h"
+#include "ui/Canvas_MysteryCup.h"
 #include "ui/ChestRoomButton.h"
+#include "ui/MoneyWidget.h"
 
 using quorvin::mox::core::AutoPlayer;
 using quorvin::mox::data::DataManager;
@@ -100,4 +104,47 @@ TEST_F(BonusScreensTest, TheBuiltInPlayerOpensAChestPerKeyAndDeclinesMoreKeys) {
   EXPECT_EQ(coinsOnLeaving, coins + shownCoins) << "the coins the chests showed";
   EXPECT_EQ(keysOnLeaving, 0) << "spent on the way in";
   EXPECT_TRUE(lines.Has("chest  coins " + std::to_string(shownCoins) + "  keys 0")) << ::testing::PrintToString(lines.Lines());
+}
+
+// From a fresh record: the first cycle of four wins, its star level, the keys of the bubbles spent
+// in the chest room, and the tenth win's full mystery gauge; the record then holds what the screens showed.
+TEST_F(BonusScreensTest, FromAFreshRecordThroughAStarLevelTheChestRoomAndTheMysteryCup) {
+  StartGame();
+  AutoPlayer player(*driver);
+  ReportLines lines;
+  player.SetReport(&lines.report);
+  int subLevelsWon = 0, chestVisits = 0, cups = 0;
+  engine::Subscription chest =
+      quorvin::mox::ui::Canvas_ChestRoom::OnNextIntent.Subscribe([&] { ++chestVisits; });
+  engine::Subscription cup = quorvin::mox::ui::Canvas_MysteryCup::OnCompletionIntent.Subscribe([&] { ++cups; });
+  constexpr int MAX_LEVELS = 24;
+  for (int played = 0; played < MAX_LEVELS && !(cups > 0 && chestVisits > 0 && subLevelsWon >= 3); ++played) {
+    auto report = player.PlayLevel();
+    ASSERT_TRUE(report) << player.StopReason();
+    ASSERT_TRUE(report->win) << quorvin::mox::core::PlayReport::Describe(*report);
+    subLevelsWon += report->bossLevel;
+    ASSERT_TRUE(player.MoveOn(*report)) << player.StopReason();
+  }
+  auto back = player.PlayLevel();  // past every screen, back to a normal level
+  ASSERT_TRUE(back) << player.StopReason();
+  EXPECT_FALSE(back->bossLevel);
+  EXPECT_GE(subLevelsWon, 3);
+  EXPECT_GE(chestVisits, 1);
+  EXPECT_EQ(cups, 1);
+
+  const PlayerData stored = StoredRecord();
+  EXPECT_GE(stored.BossLevel, 1);
+  const quorvin::mox::data::BaseSkin* mystery = DataManager::GetSkinsByUnlockMethod(
+      quorvin::mox::data::SkinUnlockMethod::MysteryBox).front();
+  EXPECT_TRUE(std::find(stored.UnlockedSkins.begin(), stored.UnlockedSkins.end(), mystery->name) !=
+              stored.UnlockedSkins.end());
+  // What the screens showed is what the record holds.
+  EXPECT_EQ(stored.Level, back->level + 1);
+  EXPECT_NE(game.inGame->m_LevelText->text().find(std::to_string(back->level + 1)), std::string::npos)
+      << game.inGame->m_LevelText->text();
+  auto* money = app->engine().scene().FindObjectOfType<quorvin::mox::ui::MoneyWidget>();
+  ASSERT_NE(money, nullptr);
+  const std::string shown = money->gameObject().GetComponentInChildren<engine::ui::Label>()->text();
+  EXPECT_NE(shown.find(std::to_string(stored.Currency)), std::string::npos) << shown;
+  EXPECT_TRUE(lines.Has("mystery  coins 0  keys 0  " + mystery->name)) << ::testing::PrintToString(lines.Lines());
 }
