@@ -19,6 +19,7 @@
 #include "ui/Canvas_StarLevelPresentation.h"
 #include "ui/Canvas_StarLevelWin.h"
 #include "ui/Canvas_Lose.h"
+#include "ui/Canvas_SettingsMenu.h"
 #include "ui/Canvas_SkinMenu.h"
 #include "ui/Canvas_Win.h"
 #include "ui/UIController.h"
@@ -38,6 +39,8 @@ void GameController::Awake() {
   m_Subscriptions += ui::Canvas_ChestRoom::OnNextIntent.Subscribe([this] { PostChestRoom(); });
   m_Subscriptions += ui::Canvas_StarLevelPresentation::OnStartIntent.Subscribe([this] { StartBossLevel(); });
   m_Subscriptions += ui::Canvas_StarLevelWin::OnNextIntent.Subscribe([this] { StarLevelWinToGame(); });
+  // Closing the settings starts the level afresh, as a normal level.
+  m_Subscriptions += ui::Canvas_SettingsMenu::OnCloseIntent.Subscribe([this] { SetupNormalLevel(m_ActiveLevel); });
   // Back from the shop the level starts again, with the cup in its newly equipped skin.
   m_Subscriptions += ui::Canvas_SkinMenu::OnCloseIntent.Subscribe([this] { SetupNormalLevel(m_ActiveLevel); });
   m_Subscriptions += ui::Canvas_Lose::OnRetryIntent.Subscribe([this] { RetryFlow(); });

@@ -23,6 +23,8 @@ class Canvas_Main;
 class Canvas_MysteryCup;
 class Canvas_StarLevelPresentation;
 class Canvas_StarLevelWin;
+class Canvas_Rate;
+class Canvas_SettingsMenu;
 class Canvas_SkinMenu;
 class Canvas_Win;
 class UIController;
@@ -39,6 +41,8 @@ struct GameScene {
   ui::Canvas_StarLevelWin* starLevelWin = nullptr;
   ui::Canvas_ChestRoom* chestRoom = nullptr;
   ui::Canvas_MysteryCup* mysteryCup = nullptr;
+  ui::Canvas_SettingsMenu* settingsMenu = nullptr;
+  ui::Canvas_Rate* rate = nullptr;
   ui::Canvas_SkinMenu* skinMenu = nullptr;
   ui::Canvas_Win* win = nullptr;
   ui::Canvas_Lose* lose = nullptr;

@@ -118,12 +118,14 @@ GameScene GameSceneBuilder::Build(engine::Engine& engine, GameSceneDef def) {
     game.starLevelWin = screens.starLevelWin;
     game.chestRoom = screens.chestRoom;
     game.mysteryCup = screens.mysteryCup;
+    game.settingsMenu = screens.settingsMenu;
+    game.rate = screens.rate;
     game.skinMenu = screens.skinShop.screen;
     game.win = screens.win.screen;
     game.uiController->m_UICupCamera = game.uiCupCamera;
     // The result screens' cup picture is what the UI cup camera films, and starts where it films.
     game.lose = screens.lose.screen;
-    for (engine::ui::RawImage* picture : {screens.win.cupPicture, screens.lose.cupPicture})
+    for (engine::ui::RawImage* picture : {screens.inGame.cupFilm, screens.win.cupPicture, screens.lose.cupPicture})
       picture->SetTexture(cameras.cupPicture);
     game.win->m_InGameCup = &game.uiCupCamera->transform();
     game.lose->m_InGameCup = &game.uiCupCamera->transform();

@@ -16,6 +16,7 @@
 #include "scene/UiKit.h"
 #include "toolkit/localization/LocalizedText.h"
 #include "toolkit/tweening/TweenLoop.h"
+#include "ui/BubbleButtonSpawner.h"
 #include "ui/Canvas_Main.h"
 
 namespace quorvin::mox::scene {
@@ -32,6 +33,7 @@ namespace {
 
 constexpr float GLASS_HEIGHT = 500;
 constexpr Vec2 DRINK_POSITION{0, 90};
+constexpr float BUBBLE_SIZE = 44;
 
 Image& Layer(engine::Transform& parent, const char* name, Vec2 size, Vec2 position, engine::SpritePtr sprite,
              Color color = Color::White()) {
@@ -87,6 +89,18 @@ void Drink(engine::Transform& parent, const UiKit& kit) {
   Loop(drink.gameObject(), TweenLoop::AnimationType::Translate, {0, 1, 0}, 14, 1.6f);
 }
 
+// Soda bubbles rising over the start button's face, clear of its icon and text.
+void Bubbles(engine::Transform& face) {
+  RectTransform& spawner = UiKit::Stretch(face, "Bubbles");
+  for (Vec2 at : {Vec2{-248, -58}, Vec2{-230, 8}, Vec2{252, -50}}) UiKit::Rect(spawner, "Slot", {0, 0}, at);
+  auto& bubbles = spawner.gameObject().AddComponent<ui::BubbleButtonSpawner>();
+  bubbles.m_Template = {"Bubble", [](engine::GameObject& bubble) {
+                          RectTransform& rt = RectTransform::Ensure(bubble);
+                          rt.SetSizeDelta({BUBBLE_SIZE, BUBBLE_SIZE});
+                          UiKit::Rounded(rt, Palette::White.WithAlpha(0.7f), BUBBLE_SIZE / 2).SetRaycastTarget(false);
+                        }};
+}
+
 }  // namespace
 
 HomeScreen HomeScreenBuilder::Build(engine::Transform& uiRoot, const UiKit& kit) {
@@ -116,6 +130,7 @@ HomeScreen HomeScreenBuilder::Build(engine::Transform& uiRoot, const UiKit& kit)
   engine::ui::Label& label = UiKit::Text(face, "Text", {360, 150}, {60, 0}, START_TEXT_SIZE, FontRole::Bold,
                                          Palette::White, Palette::PrimaryShadow, 6);
   label.gameObject().AddComponent<LocalizedText>("UI/Main/Start");
+  Bubbles(face);
   Loop(start.gameObject(), TweenLoop::AnimationType::Scale, {1, 1, 0}, 0.05f, 0.7f);
   screen.m_Start = &start;
 

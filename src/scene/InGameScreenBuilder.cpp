@@ -301,6 +301,10 @@ InGameScreen InGameScreenBuilder::Build(engine::Transform& uiRoot, const UiKit& 
   BuildThumbnail(safe, kit, screen);
   BuildHintPanel(safe, kit, screen);
   BuildRankBadge(safe, kit, screen);
+  RectTransform& film = UiKit::Rect(safe, "CupFilm", {4, 4}, {2, 2}, BOTTOM_LEFT);
+  built.cupFilm = &film.gameObject().AddComponent<engine::ui::RawImage>();
+  built.cupFilm->SetColor(Color::White().WithAlpha(0.02f));
+  built.cupFilm->SetRaycastTarget(false);
   return built;
 }
 

@@ -4,8 +4,9 @@ namespace engine {
 class Transform;
 }
 namespace engine::ui {
+class RawImage;
 class RectTransform;
-}
+}  // namespace engine::ui
 namespace quorvin::mox::ui {
 class Canvas_InGame;
 class ChestKeysWidget;
@@ -23,6 +24,9 @@ struct InGameScreen {
   engine::ui::RectTransform* validationButton = nullptr;
   ui::MoneyWidget* coins = nullptr;
   ui::ChestKeysWidget* keys = nullptr;
+  // Shows the UI cup camera's picture, all but invisibly: a camera's picture is drawn only while a
+  // screen shows it, and the result screens need it to hold the cup as it was when play ended.
+  engine::ui::RawImage* cupFilm = nullptr;
 };
 
 // Builds the play HUD at the 1080 x 1920 reference, inside the safe area and above the banner.

@@ -10,6 +10,9 @@
 #include "scene/MysteryCupBuilder.h"
 #include "scene/StarLevelPresentationBuilder.h"
 #include "scene/StarLevelWinBuilder.h"
+#include "scene/NoticeBuilder.h"
+#include "scene/RateScreenBuilder.h"
+#include "scene/SettingsScreenBuilder.h"
 #include "scene/SkinShopBuilder.h"
 #include "scene/FlyOutBuilder.h"
 #include "scene/UiKit.h"
@@ -36,12 +39,17 @@ Screens ScreensBuilder::Build(engine::Transform* parent, const std::string& cont
   screens.starLevelWin = &StarLevelWinBuilder::Build(root.transform(), kit);
   screens.chestRoom = &ChestRoomBuilder::Build(root.transform(), kit);
   screens.mysteryCup = &MysteryCupBuilder::Build(root.transform(), kit);
+  screens.settingsMenu = &SettingsScreenBuilder::Build(root.transform(), kit);
+  screens.rate = &RateScreenBuilder::Build(root.transform(), kit);
+  screens.notices = &NoticeBuilder::Build(root.transform());
   screens.skinShop = SkinShopBuilder::Build(root.transform(), kit);
   screens.win = WinScreenBuilder::Build(root.transform(), kit);
   screens.lose = LoseScreenBuilder::Build(root.transform(), kit);
   screens.lose.screen->m_OriginalThumbnail = screens.inGame.screen->m_ThumbnailGenerator;
   screens.flyOuts = &FlyOutBuilder::Build(root.transform(), kit);
   screens.controller->m_InGame = screens.inGame.screen;
+  screens.controller->m_SettingsMenu = screens.settingsMenu;
+  screens.controller->m_Rate = screens.rate;
   screens.controller->m_Main = screens.home.screen;
   screens.controller->m_StarLevelPresentation = screens.starLevelPresentation;
   screens.controller->m_StarLevelWin = screens.starLevelWin;

@@ -18,6 +18,9 @@ class Canvas_ChestRoom;
 class Canvas_MysteryCup;
 class Canvas_StarLevelPresentation;
 class Canvas_StarLevelWin;
+class Canvas_Rate;
+class Canvas_SettingsMenu;
+class ErrorDisplayer;
 class ImageSpawner;
 class UIController;
 }  // namespace quorvin::mox::ui
@@ -33,6 +36,9 @@ struct Screens {
   ui::Canvas_StarLevelWin* starLevelWin = nullptr;
   ui::Canvas_ChestRoom* chestRoom = nullptr;
   ui::Canvas_MysteryCup* mysteryCup = nullptr;
+  ui::Canvas_SettingsMenu* settingsMenu = nullptr;
+  ui::Canvas_Rate* rate = nullptr;
+  ui::ErrorDisplayer* notices = nullptr;
   SkinShop skinShop;
   WinScreen win;
   LoseScreen lose;

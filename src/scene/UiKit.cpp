@@ -35,8 +35,10 @@ engine::ui::Canvas& UiKit::ScreenCanvas(engine::Transform& parent, std::string n
   return canvas;
 }
 
-RectTransform& UiKit::SafeArea(engine::ui::Canvas& screen) {
-  RectTransform& safe = Stretch(screen.transform(), "SafeArea");
+RectTransform& UiKit::SafeArea(engine::ui::Canvas& screen) { return SafeArea(screen.transform()); }
+
+RectTransform& UiKit::SafeArea(engine::Transform& page) {
+  RectTransform& safe = Stretch(page, "SafeArea");
   auto& zone = safe.gameObject().AddComponent<nimbrel::uiwidgets::SafeZoneUIContainer>();
   // The screens keep the publisher's banner strip free themselves.
   zone.m_AddBottomBanner = false;

@@ -54,6 +54,8 @@ class UiKit final {
   static engine::ui::Canvas& ScreenCanvas(engine::Transform& parent, std::string name, int sortingOrder);
   // The part of a screen clear of notches, rounded corners and system bars.
   static engine::ui::RectTransform& SafeArea(engine::ui::Canvas& screen);
+  // The same inside a rectangle that covers its screen (a page that slides in).
+  static engine::ui::RectTransform& SafeArea(engine::Transform& page);
 
   // A rectangle centred `position` away from the `anchor` point of its parent (0..1 per axis).
   static engine::ui::RectTransform& Rect(engine::Transform& parent, std::string name, engine::Vec2 size,

@@ -20,6 +20,8 @@
 #include "ui/Canvas_MysteryCup.h"
 #include "ui/Canvas_StarLevelPresentation.h"
 #include "ui/Canvas_StarLevelWin.h"
+#include "ui/Canvas_Rate.h"
+#include "ui/Canvas_SettingsMenu.h"
 #include "ui/Canvas_SkinMenu.h"
 #include "ui/Canvas_Win.h"
 #include "ui/SkinAccessButton.h"
@@ -33,6 +35,7 @@ void UIController::Awake() {
   m_Subscriptions += Canvas_Win::OnFadeCompleted.Subscribe([this] { EndScreenFadeCompleted(); });
   m_Subscriptions += Canvas_Win::OnSecretCup100Percent.Subscribe([this] { ShowSecretCup(); });
   m_Subscriptions += Canvas_InGame::OnSettingsOpenIntent.Subscribe([this] { OpenSettingsMenu(); });
+  m_Subscriptions += Canvas_SettingsMenu::OnCloseIntent.Subscribe([this] { CloseSettingsMenu(); });
   m_Subscriptions += Canvas_MysteryCup::OnCompletionIntent.Subscribe([this] { HideSecretCup(); });
   s_MainGroup = GetComponent<engine::ui::CanvasGroup>();
   ApplyLocks();  // a lock taken while the scene was being built
@@ -78,7 +81,9 @@ void UIController::Initialize() {
   m_StarLevelPresentation->Hide();
   m_ChestRoom->Hide();
   m_StarLevelWin->Hide();
+  m_SettingsMenu->Hide();
   m_MysteryCup->Hide();
+  m_Rate->Hide();
 }
 
 void UIController::SetupLevel(const data::Level& l, bool isRetry, bool isBossLevel, bool isTutorialLevel,
@@ -195,7 +200,16 @@ void UIController::SkinsToGame() {
   m_InGame->Show();
 }
 
-void UIController::OpenSettingsMenu() { NotReachable("The settings menu"); }
+// The in-game screen goes only once the panel covers it, and comes back at once under the panel
+// sliding away.
+void UIController::OpenSettingsMenu() {
+  m_SettingsMenu->SequenceShow([this] { m_InGame->Hide(); });
+}
+
+void UIController::CloseSettingsMenu() {
+  m_SettingsMenu->SequenceHide();
+  m_InGame->Show();
+}
 
 void UIController::EndScreenFadeCompleted() { m_InGame->Hide(); }
 
@@ -222,10 +236,6 @@ engine::Routine UIController::BlackFadeInWithAction(Action inBetweenFadesAction)
   co_await engine::WaitForSeconds{BLACK_FADE_DURATION};
   m_BlackOverlay->SetEnabled(false);
   RemoveLock(BLACK_FADE_LOCK);
-}
-
-void UIController::NotReachable(const std::string& what) {
-  engine::Log::Warning("[UIController] " + what + " is not reachable yet");
 }
 
 }  // namespace quorvin::mox::ui

@@ -26,6 +26,8 @@ class Canvas_Main;
 class Canvas_MysteryCup;
 class Canvas_StarLevelPresentation;
 class Canvas_StarLevelWin;
+class Canvas_Rate;
+class Canvas_SettingsMenu;
 class Canvas_SkinMenu;
 class Canvas_Lose;
 class Canvas_Win;
@@ -53,6 +55,8 @@ class UIController final : public engine::Behaviour {
   Canvas_StarLevelWin* m_StarLevelWin = nullptr;
   Canvas_ChestRoom* m_ChestRoom = nullptr;
   Canvas_MysteryCup* m_MysteryCup = nullptr;
+  Canvas_SettingsMenu* m_SettingsMenu = nullptr;
+  Canvas_Rate* m_Rate = nullptr;
   Canvas_SkinMenu* m_Skins = nullptr;
   Canvas_Win* m_Win = nullptr;
   Canvas_Lose* m_Lose = nullptr;
@@ -95,13 +99,13 @@ class UIController final : public engine::Behaviour {
   // The mystery gauge is full: the next mystery skin is given at once, the bonus one offered.
   void ShowSecretCup();
   void HideSecretCup();
+  void CloseSettingsMenu();
   // A result screen's background is opaque: the in-game screen below can go.
   void EndScreenFadeCompleted();
   // Blocks input, fades to black, runs the step, fades back.
   engine::Routine BlackFadeInWithAction(Action inBetweenFadesAction);
   void FadeToInGame(Action inBetweenFadesAction);
   void FadeToStarLevelPresentation(int bossLevelIndex, Action inBetweenFadesAction);
-  static void NotReachable(const std::string& what);
   static void ApplyLocks();
 
   static inline std::set<std::string> s_Locks;

@@ -1,6 +1,7 @@
 // The built-in player goes on from the result screens in one run of the game, as a player would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -11,9 +12,11 @@
 #include "core/GameController.h"
 #include "core/support/GameSceneTest.h"
 #include "data/DataManager.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "sdk/publisher/PublisherSdk.h"
 #include "ui/Canvas_Lose.h"
 #include "ui/Canvas_Win.h"
@@ -129,4 +132,28 @@ TEST_F(ResultScreensTest, SkippingTheFourthLevelOfACycleGoesOnToTheNextNormalLev
   const auto stored = StoredRecord();
   EXPECT_EQ(stored.Level, 4);
   EXPECT_FALSE(stored.PendingBossLevel) << "a skip makes no star level due";
+}
+
+TEST_F(ResultScreensTest, TheWinScreensCupPictureHoldsTheCupAsPlayLeftIt) {
+  Content content = Shipped();
+  content.Ranks.front().MinGrade = 0;  // an empty cup wins
+  content.Ranks.front().IsWin = true;
+  content.Ranks.resize(1);
+  StartGame(std::move(content));
+  LeaveHome();
+  const std::string frame = (dataDir / "frame.png").string();
+  ASSERT_TRUE(app->renderer().SaveFrame(frame));  // one frame of play drawn, as a window draws them all
+  driver->Step();
+  Validate();
+  ASSERT_TRUE(app->renderer().SaveFrame(frame));
+  driver->Step();
+  // Over the darkened counter, only the glass's rim and highlights are this bright.
+  const engine::Vec2 at = driver->ScreenPointOf(*engine::ui::RectTransform::Of(game.win->m_Cup->gameObject()));
+  int bright = 0;
+  for (int dx = -40; dx <= 40; ++dx)
+    for (int dy = -60; dy <= 60; ++dy) {
+      const engine::Color c = app->renderer().ReadPixel(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy);
+      bright += std::min({c.r, c.g, c.b}) > 0.75f;
+    }
+  EXPECT_GT(bright, 30);
 }

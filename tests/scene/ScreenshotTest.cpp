@@ -12,6 +12,7 @@
 #include "support/ColorNear.h"
 #include "data/DataManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
@@ -21,6 +22,8 @@
 #include "engine/ui/RectTransform.h"
 #include "scene/Palette.h"
 #include "scene/ScreensFixture.h"
+#include "sdk/publisher/PublisherSdk.h"
+#include "toolkit/localization/LocalizationEngine.h"
 #include "ui/Canvas_InGame.h"
 #include "ui/Canvas_ChestRoom.h"
 #include "ui/Canvas_MysteryCup.h"
@@ -29,6 +32,10 @@
 #include "ui/ChestRoomButton.h"
 #include "ui/Canvas_Lose.h"
 #include "ui/Canvas_Main.h"
+#include "ui/Canvas_Rate.h"
+#include "ui/Canvas_SettingsMenu.h"
+#include "ui/ErrorDisplayer.h"
+#include "ui/SettingsItem.h"
 #include "ui/Canvas_Win.h"
 #include "engine/ui/RawImage.h"
 #include "sdk/publisher/PublisherSdk.h"
@@ -169,6 +176,47 @@ const RectTransform* MysteryCupGreat(mox_test::ScreensScene& game) {
   return RectTransform::Of(game.screens().mysteryCup->m_GreatButton->gameObject());
 }
 
+using Language = nimbrel::localization::LocalizationEngine::Language;
+
+// The settings panel, opened from the gear, in `language`, as the store `channel` shows it.
+Stage OpenSettings(Language language, const char* channel = sdk::publisher::PublisherSdk::DEFAULT_CHANNEL) {
+  return [language, channel](mox_test::ScreensScene& game) {
+    sdk::publisher::PublisherSdk::SetChannel(channel);
+    game.engine().scene().FindObjectOfType<nimbrel::localization::LocalizationEngine>()->SetDebugLanguage(true,
+                                                                                                          language);
+    TapStart(game);
+    game.driver().TapOn(*RectTransform::Of(game.inGame().m_SettingsButton->gameObject()));
+  };
+}
+
+// After `first`, the panel at rest and one of its buttons tapped.
+Stage ThenTap(Stage first, std::function<engine::GameObject&(ui::Canvas_SettingsMenu&)> button) {
+  return [first, button](mox_test::ScreensScene& game) {
+    first(game);
+    game.driver().StepSeconds(0.4f);
+    game.driver().TapOn(*RectTransform::Of(button(*game.screens().settingsMenu)));
+  };
+}
+
+engine::GameObject& SoundSwitch(ui::Canvas_SettingsMenu& menu) {
+  return menu.m_SettingsItems.at(0)->m_Button->gameObject();
+}
+engine::GameObject& FeedbackButton(ui::Canvas_SettingsMenu& menu) { return menu.fkButton->gameObject(); }
+
+const RectTransform* RateButton(mox_test::ScreensScene& game) {
+  return RectTransform::Of(game.screens().rate->m_RateButton->gameObject());
+}
+
+void ShowRating(mox_test::ScreensScene& game) {
+  TapStart(game);
+  game.screens().rate->Show();
+}
+
+void ShowCurrencyNotice(mox_test::ScreensScene& game) {
+  TapStart(game);
+  ui::ErrorDisplayer::DisplayCurrencyError();
+}
+
 class ScreenshotTest : public ::testing::TestWithParam<Shot> {};
 
 // Stand-ins for the counter scene that the HUD lies over, so the frame shows the screen in use.
@@ -232,6 +280,7 @@ TEST_P(ScreenshotPixelsTest, OnlyTheSavedFrameDrawnLooksTheSame) {
     mox_test::ScreenSize size = shot.size;
     size.pixelsEveryFrame = everyFrame;
     mox_test::ScreensScene game("pixels-" + shot.name, size);
+    engine::Random::InitState(7);  // the same draws in both runs: the home screen's bubbles pick their slots
     DressTheCounter(game.engine().scene());
     game.StartAt(shot.level);
     if (shot.stage) shot.stage(game);
@@ -292,7 +341,16 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotTest,
                                            Shot{"lose-tall", 2, {1080, 2340, true}, Lose, 8, false, true, SkipButton,
                                                 scene::Palette::Reward},
                                            Shot{"lose-chinese", 8, {1080, 1920, true}, Lose, 9, false, true,
-                                                SkipButton, scene::Palette::Reward, true}),
+                                                SkipButton, scene::Palette::Reward, true},
+                                           Shot{"settings-eng", 5, {1080, 1920, true}, OpenSettings(Language::ENG), 1, false, false},
+                                           Shot{"settings-ger", 5, {1080, 1920, true}, OpenSettings(Language::GER), 1, false, false},
+                                           Shot{"settings-chi", 5, {1080, 1920, true}, ThenTap(OpenSettings(Language::CHI), SoundSwitch), 1, false, false},
+                                           Shot{"settings-oppo", 5, {1080, 1920, true}, OpenSettings(Language::ITA, "oppo"), 1, false, false},
+                                           Shot{"settings-feedback", 5, {1080, 1920, true}, ThenTap(OpenSettings(Language::GER, "vivo"), FeedbackButton), 1, false, false},
+                                           Shot{"settings-tall", 5, {1080, 2400, true}, OpenSettings(Language::FRA), 1, false, false},
+                                           Shot{"settings-tablet", 5, {1536, 2048, true}, OpenSettings(Language::SPA), 1, false, false},
+                                           Shot{"rate", 5, {1080, 1920, true}, ShowRating, 1, false, true, RateButton},
+                                           Shot{"notice", 5, {1080, 1920, true}, ShowCurrencyNotice, 0.5f}),
                          [](const ::testing::TestParamInfo<Shot>& info) {
                            std::string n = info.param.name;
                            for (char& c : n)

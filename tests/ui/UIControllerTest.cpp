@@ -131,14 +131,6 @@ TEST_F(UIControllerTest, TheEndSequenceTakesTheInGameScreensInputAway) {
   EXPECT_TRUE(Touchable());
 }
 
-TEST_F(UIControllerTest, ScreensNotBuiltYetAreReportedAndNothingMoves) {
-  game.driver().TapOn(*RectTransform::Of(game.inGame().m_SettingsButton->gameObject()));
-  EXPECT_FALSE(UIController::IsLocked());
-  EXPECT_TRUE(game.inGame().GetCanvas().enabled());
-  EXPECT_EQ(game.Logged(engine::LogType::Warning, "[UIController]"),
-            (std::vector<std::string>{"[UIController] The settings menu is not reachable yet"}));
-}
-
 TEST_F(UIControllerTest, AnObjectIsActiveWhereItsScreenShows) {
   engine::GameObject& hud = *game.inGame().m_Keys;
   engine::GameObject& homeOnly = game.screens().home.screen->m_Start->gameObject();

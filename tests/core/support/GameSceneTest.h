@@ -55,7 +55,10 @@ struct GameSceneTest : ::testing::Test {
     def.height = 480;
     def.fontsFolder = std::string(MOX_ASSET_DIR) + "/fonts";
     def.dataDir = dataDir.string();
+    def.pixelsEveryFrame = false;  // the frame's logic and draw lists run; pixels only for a saved frame
     app = std::make_unique<engine::App>(def);
+    // The new engine's clock starts at 0: the stand-in's ads load from there, whatever ran before.
+    sdk::publisher::PublisherSdk::Reset();
     if (prepare) {
       PlayerData record = PlayerData::TryLoad().value_or(content.InitialPlayerData);
       prepare(record);

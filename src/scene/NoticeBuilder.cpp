@@ -1,0 +1,42 @@
+#include "scene/NoticeBuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RoundedRect.h"
+#include "scene/Palette.h"
+#include "scene/UiKit.h"
+#include "ui/ErrorDisplayer.h"
+
+namespace quorvin::mox::scene {
+
+namespace {
+
+constexpr engine::Vec2 NOTICE_SIZE{780, 130};
+constexpr engine::Vec2 NOTICE_POSITION{0, 120};  // rises to just below the shop button
+
+}  // namespace
+
+ui::ErrorDisplayer& NoticeBuilder::Build(engine::Transform& uiRoot) {
+  engine::Scene::BuildScope build(uiRoot.gameObject().scene());
+  engine::ui::Canvas& canvas = UiKit::ScreenCanvas(uiRoot, "Notices", SORTING_ORDER);
+  canvas.gameObject().GetComponent<engine::ui::GraphicRaycaster>()->SetEnabled(false);
+  auto& notices = canvas.gameObject().AddComponent<ui::ErrorDisplayer>();
+
+  engine::ui::RectTransform& notice = UiKit::Rect(canvas.transform(), "Notice", NOTICE_SIZE, NOTICE_POSITION);
+  auto& pill = UiKit::Rounded(notice, Palette::Secondary, NOTICE_SIZE.y * 0.4f);
+  pill.SetSlab(Palette::SecondaryShadow, UiKit::SLAB_DEPTH);
+  pill.SetDropShadow({Palette::SoftShadow, {0, -10}, 18});
+  pill.SetRaycastTarget(false);
+  notices.m_ErrorObject = &notice;
+  notices.m_CanvasGroup = &notice.gameObject().AddComponent<engine::ui::CanvasGroup>();
+  notices.m_TextMessage = &UiKit::Text(notice, "Text", NOTICE_SIZE - engine::Vec2{40, 0}, {}, UiKit::BODY_SIZE,
+                                       engine::FontRole::Bold, Palette::White, Palette::SecondaryShadow, 4);
+  return notices;
+}
+
+}  // namespace quorvin::mox::scene
