@@ -1,5 +1,5 @@
-// The screen flow over the real screens: the input lock, the black fade and the transitions that
-// lead to screens not built yet.
+// The screen flow over the real screens: the input lock, the black fade and the end-of-level
+// sequence.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
