@@ -1,13 +1,14 @@
 #include "app/mox/GameSession.h"
 
-#include "data/ContentLoader.h"
+#include "data/ContentValidator.h"
 #include "engine/physics/Physics2D.h"
 #include "scene/GameSceneBuilder.h"
 
 namespace mox_app {
 
 GameSession::GameSession(const Options& options, const Folders& folders) {
-  quorvin::mox::scene::GameSceneDef def{quorvin::mox::data::ContentLoader::Load(folders.content), folders.content,
+  quorvin::mox::scene::GameSceneDef def{quorvin::mox::data::ContentValidator::Load(
+                                            folders.content, quorvin::mox::data::ContentValidator::Pictures::ReadSizes), folders.content,
                                         folders.assets, options.language};
   engine::AppDef app;
   app.headless = options.headless;

@@ -52,10 +52,11 @@ int AuditCommand::Run(const std::vector<std::string>& args, const std::filesyste
     return 2;
   }
   ToolCatalog catalog(contentDir);
-  int lost = 0;
+  long long lost = 0;
   std::cout << "level  grade  rank        verdict  recipe (recognised as)            pour plan (pieces)\n";
-  for (int n = *from; n <= *to; ++n) {
-    const auto level = DataManager::GetLevel(n);
+  // Counted in 64 bits: the last level number is the integer limit, and the count of 0..limit exceeds it.
+  for (long long n = *from; n <= *to; ++n) {
+    const auto level = DataManager::GetLevel(static_cast<int>(n));
     const ScoreComputation::PieceCounts plan = PourPlan::For(*level, quorvin::mox::Cup::CAPACITY);
     const ScoreComputation::Result score = ScoreComputation::Compute(plan, *level);
     const auto& rank = DataManager::GetRank(score.grade);
@@ -63,11 +64,11 @@ int AuditCommand::Run(const std::vector<std::string>& args, const std::filesyste
     std::string recipe = level->FluidRecipe->name;
     if (score.nearestFluidRecipe != level->FluidRecipe) recipe += " (" + score.nearestFluidRecipe->name + ")";
     char line[128];
-    std::snprintf(line, sizeof line, "%5d  %5.1f  %-10s  %-7s  %-32s  ", n, static_cast<double>(score.grade),
+    std::snprintf(line, sizeof line, "%5lld  %5.1f  %-10s  %-7s  %-32s  ", n, static_cast<double>(score.grade),
                   rank.Text.c_str(), rank.IsWin ? "win" : "LOSS", recipe.c_str());
     std::cout << line << Describe(*level, plan) << "\n";
   }
-  const int count = *to - *from + 1;
+  const long long count = static_cast<long long>(*to) - *from + 1;
   std::cout << "levels " << *from << ".." << *to << ": " << count - lost << " of " << count << " can be won\n";
   return lost == 0 ? 0 : 1;
 }

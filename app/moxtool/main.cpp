@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/ContentError.h"
-#include "data/ContentLoader.h"
+#include "data/ContentValidator.h"
 #include "data/DataManager.h"
 #include "moxtool/AuditCommand.h"
 #include "moxtool/CatalogJson.h"
@@ -21,7 +21,7 @@ using quorvin::mox::data::DataManager;
 
 int Usage() {
   std::cerr << "usage:\n"
-               "  moxtool validate [--content DIR]     check all content; exit 1 listing every problem\n"
+               "  moxtool validate [--content DIR]     check every content file, drawing each picture; exit 1 listing every problem\n"
                "  moxtool catalog [--content DIR]      ingredients, recipes, level counts and skins as JSON\n"
                "  moxtool level N [--content DIR]      level N (0-based) as the game plays it, as JSON\n"
                "  moxtool boss N [--content DIR]       boss level N (0-based) as JSON\n"
@@ -75,7 +75,8 @@ int Run(const Arguments& args) {
   if (command == "audit") return moxtool::AuditCommand::Run({args.words.begin() + 1, args.words.end()}, args.contentDir);
   if (command == "validate") {
     if (args.words.size() != 1) return Usage();
-    quorvin::mox::data::ContentLoader::Load(args.contentDir);
+    using quorvin::mox::data::ContentValidator;
+    ContentValidator::Load(args.contentDir, ContentValidator::Pictures::Rasterize);
     std::cout << "content is valid: " << args.contentDir.string() << "\n";
     return 0;
   }

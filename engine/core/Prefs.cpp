@@ -1,16 +1,12 @@
 #include "engine/core/Prefs.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "engine/core/FileLayer.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -29,34 +25,9 @@ std::uint32_t Crc32(const std::string& data) {
   return ~crc;
 }
 
-bool ReadFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
-  return true;
-}
-
-bool WriteAll(int fd, const std::string& data) {
-  std::size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-void SyncFolder(const std::filesystem::path& folder) {
-  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
+// A failed move loses no data (the file stays where it was) but leaves the backup out of date: say so.
+void Move(FileLayer& files, const std::string& from, const std::string& to) {
+  if (!files.Rename(from, to)) Log::Error("[Prefs] cannot move " + from + " to " + to + ": " + std::strerror(errno));
 }
 
 }  // namespace
@@ -111,25 +82,35 @@ bool Prefs::Parse(const std::string& text, std::map<std::string, std::string>& o
   return false;  // no trailer: the write was cut short
 }
 
-Prefs::Prefs(std::string path) : m_Path(std::move(path)) { Load(); }
+Prefs::Prefs(std::string path, FileLayer& files) : m_Path(std::move(path)), m_Files(files) { Load(); }
 
 void Prefs::Load() {
   std::string text;
-  bool mainExists = ReadFile(m_Path, text);
+  bool mainExists = m_Files.Read(m_Path, text);
   if (mainExists && Parse(text, m_Values)) return;
   if (mainExists) {
     m_MainDamaged = true;
     Log::Error("[Prefs] damaged preferences file " + m_Path + ", trying the backup " + BackupPath());
   }
   std::string backup;
-  if (ReadFile(BackupPath(), backup)) {
+  if (m_Files.Read(BackupPath(), backup)) {
     if (Parse(backup, m_Values)) {
       if (mainExists) Log::Error("[Prefs] restored preferences from backup " + BackupPath());
       return;
     }
-    Log::Error("[Prefs] damaged backup preferences file " + BackupPath());
+    m_BackupDamaged = true;
+    Log::Error("[Prefs] damaged backup preferences file " + BackupPath() + ", set aside at the next save");
   }
   m_Values.clear();
+}
+
+std::optional<std::string> Prefs::GetBackupString(const std::string& key) const {
+  std::string text;
+  std::map<std::string, std::string> values;
+  if (!m_Files.Read(BackupPath(), text) || !Parse(text, values)) return std::nullopt;
+  auto it = values.find(key);
+  if (it == values.end()) return std::nullopt;
+  return it->second;
 }
 
 bool Prefs::HasKey(const std::string& key) const { return m_Values.count(key) != 0; }
@@ -144,34 +125,24 @@ void Prefs::DeleteKey(const std::string& key) { m_Values.erase(key); }
 void Prefs::DeleteAll() { m_Values.clear(); }
 
 bool Prefs::Flush() {
-  namespace fs = std::filesystem;
-  fs::path main(m_Path);
-  std::error_code ec;
-  if (main.has_parent_path()) fs::create_directories(main.parent_path(), ec);
-  std::string tmp = m_Path + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    Log::Error("[Prefs] cannot write " + tmp + ": " + std::strerror(errno));
-    return false;
-  }
-  bool ok = WriteAll(fd, Serialize(m_Values)) && ::fsync(fd) == 0;
-  ::close(fd);
-  if (!ok) {
+  const std::string folder = std::filesystem::path(m_Path).parent_path().string();
+  m_Files.CreateFolders(folder);
+  const std::string tmp = m_Path + ".tmp";
+  if (!m_Files.WriteDurably(tmp, Serialize(m_Values))) {
     Log::Error("[Prefs] failed writing " + tmp + ": " + std::strerror(errno));
-    fs::remove(tmp, ec);
+    m_Files.Remove(tmp);
     return false;
   }
   // The good main file becomes the backup; a damaged one is set aside so it never replaces a good backup.
-  if (fs::exists(main, ec)) {
-    if (m_MainDamaged) fs::rename(main, m_Path + ".damaged", ec);
-    else fs::rename(main, BackupPath(), ec);
-  }
-  if (std::rename(tmp.c_str(), m_Path.c_str()) != 0) {
+  if (m_BackupDamaged && m_Files.Exists(BackupPath())) Move(m_Files, BackupPath(), BackupPath() + ".damaged");
+  m_BackupDamaged = false;
+  if (m_Files.Exists(m_Path)) Move(m_Files, m_Path, m_MainDamaged ? m_Path + ".damaged" : BackupPath());
+  if (!m_Files.Rename(tmp, m_Path)) {
     Log::Error("[Prefs] cannot replace " + m_Path + ": " + std::strerror(errno));
     return false;
   }
   m_MainDamaged = false;
-  SyncFolder(main.parent_path());
+  m_Files.SyncFolder(folder);
   return true;
 }
 

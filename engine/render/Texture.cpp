@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/detail/Report.h"
+#include "engine/render/detail/SvgSize.h"
 #include "engine/render/detail/TextureAccess.h"
 
 namespace engine {
@@ -32,46 +33,10 @@ SDL_Surface* MakeChecker() {
   return s;
 }
 
-// The picture's own size decides the scale when only one axis, or neither, is asked for.
-SDL_Surface* RasterizeSvg(SDL_RWops* rw, int width, int height, float& scale) {
-  if (width < 0 || height < 0) return nullptr;
-  Sint64 start = SDL_RWtell(rw);
-  SDL_Surface* natural = IMG_LoadSizedSVG_RW(rw, 0, 0);
-  if (!natural || natural->w <= 0 || natural->h <= 0) {
-    if (natural) SDL_FreeSurface(natural);
-    return nullptr;
-  }
-  int nw = natural->w, nh = natural->h;
-  if (width == 0 && height == 0) {
-    scale = 1;
-    return natural;
-  }
-  SDL_FreeSurface(natural);
-  float sx = static_cast<float>(width) / static_cast<float>(nw), sy = static_cast<float>(height) / static_cast<float>(nh);
-  // Asked for both sides, the picture fits inside them without stretching.
-  scale = width > 0 && height > 0 ? std::min(sx, sy) : std::max(sx, sy);
-  if (width == 0) width = std::max(1, static_cast<int>(std::lround(static_cast<float>(nw) * scale)));
-  if (height == 0) height = std::max(1, static_cast<int>(std::lround(static_cast<float>(nh) * scale)));
-  SDL_RWseek(rw, start, RW_SEEK_SET);
-  return IMG_LoadSizedSVG_RW(rw, width, height);
-}
-
 std::shared_ptr<Texture> Failed(const std::string& name, int width, int height, const std::string& why) {
   detail::ReportOnce("svg:" + name, "[Render] Cannot rasterize SVG '" + name + "' at " + std::to_string(width) + "x" +
                                         std::to_string(height) + ": " + why);
   return Texture::Placeholder();
-}
-
-std::shared_ptr<Texture> FromSvgData(std::string_view svg, int width, int height, const std::string& name) {
-  // The rasterizer takes a truncated file for an empty picture; an unclosed root is how truncation shows.
-  if (svg.find("<svg") == std::string_view::npos || svg.find("</svg>") == std::string_view::npos)
-    return Failed(name, width, height, "malformed (no complete <svg> element)");
-  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  float scale = 1;
-  SDL_Surface* surface = rw ? RasterizeSvg(rw, width, height, scale) : nullptr;
-  if (rw) SDL_RWclose(rw);
-  if (!surface) return Failed(name, width, height, "malformed or empty picture");
-  return detail::TextureAccess::Adopt(surface, name, scale);
 }
 
 }  // namespace
@@ -106,7 +71,45 @@ std::shared_ptr<Texture> Texture::FromSvgFile(const std::string& path, int width
   std::ifstream in(path, std::ios::binary);
   if (!in) return Failed(path, width, height, "cannot open the file");
   std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return FromSvgData(svg, width, height, path);
+  return FromSvgText(svg, width, height, path);
+}
+
+std::string Texture::SvgProblem(std::string_view svg) {
+  // The rasterizer reads the text as a C string: past a NUL it would see another picture than ours.
+  if (svg.find('\0') != std::string_view::npos) return "contains a NUL byte";
+  // The rasterizer takes a truncated file for an empty picture; an unclosed root is how truncation shows.
+  if (svg.find("</svg>") == std::string_view::npos) return "malformed (no complete <svg> element)";
+  detail::SvgSize natural = detail::SvgSize::Read(svg);
+  if (!natural.problem.empty()) return natural.problem;
+  if (natural.width > MAX_SVG_SIDE || natural.height > MAX_SVG_SIDE)
+    return "declares " + std::to_string(std::lround(natural.width)) + "x" + std::to_string(std::lround(natural.height)) +
+           ": each side must be at most " + std::to_string(MAX_SVG_SIDE);
+  return {};
+}
+
+std::shared_ptr<Texture> Texture::FromSvgText(std::string_view svg, int width, int height, const std::string& name) {
+  if (width < 0 || height < 0 || width > MAX_SVG_SIDE || height > MAX_SVG_SIDE)
+    return Failed(name, width, height, "each side must be 0 to " + std::to_string(MAX_SVG_SIDE));
+  if (std::string problem = SvgProblem(svg); !problem.empty()) return Failed(name, width, height, problem);
+  const detail::SvgSize natural = detail::SvgSize::Read(svg);
+  float scale = 1;
+  if (width == 0 && height == 0) {
+    width = std::max(1, static_cast<int>(std::ceil(natural.width)));
+    height = std::max(1, static_cast<int>(std::ceil(natural.height)));
+  } else {
+    float sx = static_cast<float>(width) / natural.width, sy = static_cast<float>(height) / natural.height;
+    // Asked for both sides, the picture fits inside them without stretching.
+    scale = width > 0 && height > 0 ? std::min(sx, sy) : std::max(sx, sy);
+    if (width == 0) width = std::max(1, static_cast<int>(std::lround(natural.width * scale)));
+    if (height == 0) height = std::max(1, static_cast<int>(std::lround(natural.height * scale)));
+    if (width > MAX_SVG_SIDE || height > MAX_SVG_SIDE)
+      return Failed(name, width, height, "each side must be at most " + std::to_string(MAX_SVG_SIDE));
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  if (!surface) return Failed(name, width, height, "malformed or empty picture");
+  return detail::TextureAccess::Adopt(surface, name, scale);
 }
 
 std::shared_ptr<Texture> Texture::CreateRenderTarget(int width, int height, std::string name) {

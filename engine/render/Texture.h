@@ -32,7 +32,14 @@ class Texture final {
   // Rasterizes an SVG file at width x height pixels. 0 on one axis keeps the picture's aspect ratio; both 0 is
   // its own size. A missing or malformed file logs one error naming it and returns the placeholder.
   // Uncached: prefer TextureCache::Svg, which rasterizes each file once per size.
+  // The size is read from the picture's width, height or viewBox; a picture that declares none, or more than
+  // MAX_SVG_SIDE on a side, or a request above it, is refused with an error: placeholder.
   static std::shared_ptr<Texture> FromSvgFile(const std::string& path, int width, int height);
+  // The same for SVG text in memory; name is the one errors give.
+  static std::shared_ptr<Texture> FromSvgText(std::string_view svg, int width, int height, const std::string& name);
+  static constexpr int MAX_SVG_SIDE = 4096;  // pixels
+  // Why FromSvgText would refuse this picture before rasterizing it (no size, too large, truncated); empty when it would not.
+  static std::string SvgProblem(std::string_view svg);
   // An empty texture a camera can render into (see Camera::SetTargetTexture); its pixels stay with the renderer.
   static std::shared_ptr<Texture> CreateRenderTarget(int width, int height, std::string name = {});
   // The shared magenta and white checker shown in place of anything that failed to load.

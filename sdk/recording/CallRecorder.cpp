@@ -22,6 +22,9 @@ void CallRecorder::Record(std::string call, std::vector<std::pair<std::string, s
   line["args"] = std::move(a);
   m_Calls.push_back({std::move(call), std::move(args)});
   if (std::string path = FilePath(); !path.empty()) {
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) >= m_MaxFileBytes && !ec)
+      std::filesystem::rename(path, std::filesystem::path(path).replace_extension(".1.jsonl"), ec);
     std::ofstream out(path, std::ios::app);
     out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
   }

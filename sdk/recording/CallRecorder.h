@@ -1,6 +1,8 @@
 #pragma once
 // What a stand-in SDK was asked, in order: kept in memory for tests and appended as JSON lines
-// to <data folder>/<name>.jsonl for players and developers.
+// to <data folder>/<name>.jsonl for players and developers. A file that reaches its size limit
+// becomes <name>.1.jsonl (replacing the one before) and a new file starts, so the folder stays small.
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,7 +17,10 @@ struct RecordedCall {
 
 class CallRecorder final {
  public:
-  explicit CallRecorder(std::string name) : m_Name(std::move(name)) {}
+  static constexpr std::uintmax_t MAX_FILE_BYTES = 1 << 20;
+
+  explicit CallRecorder(std::string name, std::uintmax_t maxFileBytes = MAX_FILE_BYTES)
+      : m_Name(std::move(name)), m_MaxFileBytes(maxFileBytes) {}
 
   void Record(std::string call, std::vector<std::pair<std::string, std::string>> args = {});
   const std::vector<RecordedCall>& Calls() const { return m_Calls; }
@@ -25,6 +30,7 @@ class CallRecorder final {
 
  private:
   std::string m_Name;
+  std::uintmax_t m_MaxFileBytes;
   std::vector<RecordedCall> m_Calls;
 };
 

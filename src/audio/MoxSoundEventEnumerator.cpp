@@ -20,6 +20,11 @@ struct Entry {
   float volumeScale = 1.0f;
 };
 
+// A clip is looked up in the sounds folder only: no path may lead out of it.
+bool IsPlainFileName(const std::string& name) {
+  return name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos && name.find('\0') == std::string::npos;
+}
+
 class TableReader final {
  public:
   explicit TableReader(std::string file) : m_File(std::move(file)) {}
@@ -68,8 +73,10 @@ class TableReader final {
       if (!clip.is_null()) Error(label, "Clip", "must be null: this event never plays");
     } else if (!clip.is_string() || clip.get<std::string>().empty()) {
       Error(label, "Clip", "expected the clip's file name");
+    } else if (std::string name = clip.get<std::string>(); !IsPlainFileName(name)) {
+      Error(label, "Clip", "\"" + name + "\" must be a file name in the sounds folder, without a folder part");
     } else {
-      entry.clip = clip.get<std::string>();
+      entry.clip = name;
     }
 
     if (item.contains("DefaultVolumeScale")) {
@@ -97,15 +104,21 @@ class TableReader final {
   std::vector<std::string> m_Errors;
 };
 
-}  // namespace
-
-std::shared_ptr<const MoxSoundEventEnumerator> MoxSoundEventEnumerator::Load(const std::filesystem::path& tablePath,
-                                                                             const std::filesystem::path& clipDir) {
+std::vector<Entry> ReadTable(const std::filesystem::path& tablePath) {
   TableReader reader(tablePath.filename().string());
   std::ifstream in(tablePath);
   if (!in) throw data::ContentError({tablePath.filename().string() + ": cannot open " + tablePath.string()});
+  return reader.Read(in);
+}
+
+}  // namespace
+
+void MoxSoundEventEnumerator::Check(const std::filesystem::path& tablePath) { ReadTable(tablePath); }
+
+std::shared_ptr<const MoxSoundEventEnumerator> MoxSoundEventEnumerator::Load(const std::filesystem::path& tablePath,
+                                                                             const std::filesystem::path& clipDir) {
   std::vector<nimbrel::sound::GameSound> sounds;
-  for (const Entry& entry : reader.Read(in))
+  for (const Entry& entry : ReadTable(tablePath))
     sounds.push_back(
         {entry.volumeScale, entry.clip.empty() ? nullptr : engine::AudioClip::Load((clipDir / entry.clip).string())});
   return std::make_shared<const MoxSoundEventEnumerator>(std::move(sounds));

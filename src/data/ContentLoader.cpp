@@ -13,6 +13,7 @@
 #include "data/IngredientFluid.h"
 #include "data/IngredientJelly.h"
 #include "data/IngredientTopping.h"
+#include "data/PlayerDataRules.h"
 #include "data/SkinCup.h"
 #include "data/SkinLid.h"
 #include "data/detail/JsonEntry.h"
@@ -77,9 +78,11 @@ class Loader final {
     m_Errors.push_back(line + ": " + problem);
   }
 
-  // False when the file cannot be read as JSON at all; the rules over its whole list are then moot.
+  // False when the file cannot be read, or one of its entries is wrong: the rules over its whole list
+  // would then only echo that entry's error.
   template <class Read>
   bool File(const std::string& file, Read read) {
+    const std::size_t errorsBefore = m_Errors.size();
     std::ifstream in(m_Dir / file);
     if (!in) {
       AddError(file, "", "", "cannot open " + (m_Dir / file).string());
@@ -93,7 +96,7 @@ class Loader final {
       return false;
     }
     Entry(file, "", root, [&](JsonEntry& entry) { read(entry); });
-    return true;
+    return m_Errors.size() == errorsBefore;
   }
 
   template <class Read>
@@ -453,18 +456,17 @@ class Loader final {
         record.EquippedCup = EquippedSkin(e, record, "EquippedCup", std::string(PlayerData::DEFAULT_CUP), SkinType::Cup);
         record.EquippedLid = EquippedSkin(e, record, "EquippedLid", std::string(PlayerData::DEFAULT_LID), SkinType::Lid);
         record.SecretCupProgression = e.Float("SecretCupProgression", 0.0f);
-        if (record.SecretCupProgression < 0 || record.SecretCupProgression > 1) e.Fail("SecretCupProgression", "must be 0 to 1");
-        record.Currency = AtLeast(e, "Currency", 0, 0);
-        record.Keys = AtLeast(e, "Keys", 0, 0);
-        if (record.Keys > DataManager::CHEST_KEY_COUNT) e.Fail("Keys", "at most " + std::to_string(DataManager::CHEST_KEY_COUNT));
-        record.Level = AtLeast(e, "Level", 0, 0);
-        record.BossLevel = AtLeast(e, "BossLevel", 0, 0);
+        record.Currency = e.Int("Currency", 0);
+        record.Keys = e.Int("Keys", 0);
+        record.Level = e.Int("Level", 0);
+        record.BossLevel = e.Int("BossLevel", 0);
         record.PendingBossLevel = e.Bool("PendingBossLevel", false);
-        record.addLevelNum = AtLeast(e, "addLevelNum", 1, 1);
+        record.addLevelNum = e.Int("addLevelNum", 1);
         record.HasSeenShopTutorial = e.Bool("HasSeenShopTutorial", false);
         record.SoundEnabled = e.Bool("SoundEnabled", true);
         record.HapticsEnabled = e.Bool("HapticsEnabled", true);
         record.TiltEnabled = e.Bool("TiltEnabled", true);
+        if (auto problem = PlayerDataRules::FirstProblem(record)) e.Fail(problem->field, problem->problem);
         m_Content.InitialPlayerData = std::move(record);
       });
     });
@@ -478,12 +480,6 @@ class Loader final {
     if (std::find(record.UnlockedSkins.begin(), record.UnlockedSkins.end(), name) == record.UnlockedSkins.end())
       e.Fail(field, Quoted(name) + " is not among the UnlockedSkins");
     return name;
-  }
-
-  static int AtLeast(JsonEntry& e, const std::string& field, int fallback, int minimum) {
-    int value = e.Int(field, fallback);
-    if (value < minimum) e.Fail(field, "must be " + std::to_string(minimum) + " or more");
-    return value;
   }
 
   std::filesystem::path m_Dir;

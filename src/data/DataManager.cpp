@@ -53,14 +53,27 @@ void DataManager::Awake() {
 }
 
 void DataManager::LoadPlayerData() {
+  std::string problem;
   try {
     if (std::optional<data::PlayerData> stored = data::PlayerData::TryLoad()) m_PlayerData = std::move(*stored);
+    return;
   } catch (const std::runtime_error& e) {
-    // Saving over a record we cannot read would lose the player's progress for good: keep its text.
-    data::PlayerData::KeepDamagedRecord();
-    engine::Log::Error(std::string(e.what()) + "; its text is kept under " + std::string(data::PlayerData::DAMAGED_RECORD_KEY) +
-                       " and the game starts from the initial record");
+    problem = e.what();
   }
+  std::string source = "the initial record", backupProblem;
+  try {
+    if (std::optional<data::PlayerData> backup = data::PlayerData::TryLoadBackup()) {
+      m_PlayerData = std::move(*backup);
+      source = "the backup's record";
+    }
+  } catch (const std::runtime_error& e) {
+    backupProblem = e.what();
+  }
+  // Saving over a record we cannot read would lose the player's progress for good: keep its text.
+  data::PlayerData::KeepDamagedRecord(m_PlayerData);
+  engine::Log::Error(problem + "; its text is kept under " + std::string(data::PlayerData::DAMAGED_RECORD_KEY) +
+                     " and the game starts from " + source);
+  if (!backupProblem.empty()) engine::Log::Error("[DataManager] The backup's record is unusable too: " + backupProblem);
 }
 
 void DataManager::ApplyAudioSettings() {

@@ -1,9 +1,11 @@
 #include "data/PlayerData.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "data/DataManager.h"
+#include "data/PlayerDataRules.h"
 #include "data/PlayerDataXml.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -21,10 +23,19 @@ std::optional<PlayerData> PlayerData::TryLoad() {
   return PlayerDataXml::Read(prefs->GetString(STORAGE_KEY));
 }
 
-void PlayerData::KeepDamagedRecord() {
+std::optional<PlayerData> PlayerData::TryLoadBackup() {
+  engine::Prefs* prefs = engine::Prefs::Current();
+  std::optional<std::string> text = prefs ? prefs->GetBackupString(STORAGE_KEY) : std::nullopt;
+  if (!text) return std::nullopt;
+  return PlayerDataXml::Read(*text);
+}
+
+void PlayerData::KeepDamagedRecord(const PlayerData& inUse) {
   engine::Prefs* prefs = engine::Prefs::Current();
   if (!prefs) return;
   prefs->SetString(std::string(DAMAGED_RECORD_KEY), prefs->GetString(STORAGE_KEY));
+  prefs->SetString(STORAGE_KEY, PlayerDataXml::Write(inUse));
+  prefs->KeepBackup();
   prefs->Flush();
 }
 
@@ -93,7 +104,7 @@ void PlayerData::GainCurrency(int currency, std::optional<engine::Vec3> position
     engine::Log::Warning("[PlayerData] Trying to gain negative amount of currency. Skipping");
     return;
   }
-  Currency += currency;
+  Currency = currency > std::numeric_limits<int>::max() - Currency ? std::numeric_limits<int>::max() : Currency + currency;
   OnCurrencyGained.Raise(Currency, position);
   Save();
 }
@@ -134,12 +145,12 @@ void PlayerData::GetKeys() {
 }
 
 void PlayerData::NextLevel() {
-  Level += addLevelNum;
+  Level = PlayerDataRules::AdvanceLevel(Level, addLevelNum);
   Save();
 }
 
 void PlayerData::NextBossLevel() {
-  BossLevel += 1;
+  BossLevel = PlayerDataRules::AdvanceLevel(BossLevel, 1);
   Save();
 }
 

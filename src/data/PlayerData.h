@@ -34,8 +34,11 @@ class PlayerData final {
   // The stored record; nothing when none is stored or there is no preferences store. Throws
   // std::runtime_error when the stored text is not a readable record.
   static std::optional<PlayerData> TryLoad();
-  // Copies the stored text under DAMAGED_RECORD_KEY and flushes.
-  static void KeepDamagedRecord();
+  // The same for the record in the preferences' backup file.
+  static std::optional<PlayerData> TryLoadBackup();
+  // After the stored record was refused: copies its text under DAMAGED_RECORD_KEY, stores inUse in
+  // its place and flushes without rotating the backup, which may hold the record now in use.
+  static void KeepDamagedRecord(const PlayerData& inUse);
 
   // Stores the record under "mox_playersave" and flushes the preferences.
   void Save() const;

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "data/PlayerDataRules.h"
 #include "data/XmlSchemaValues.h"
 
 namespace quorvin::mox::data {
@@ -99,6 +100,7 @@ PlayerData PlayerDataXml::Read(const std::string& text) {
   ReadField(root, "SoundEnabled", record.SoundEnabled);
   ReadField(root, "HapticsEnabled", record.HapticsEnabled);
   ReadField(root, "TiltEnabled", record.TiltEnabled);
+  if (auto problem = PlayerDataRules::FirstProblem(record)) Fail(problem->field + ": " + problem->problem);
   return record;
 }
 

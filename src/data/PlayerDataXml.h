@@ -11,7 +11,8 @@ class PlayerDataXml final {
  public:
   static std::string Write(const PlayerData& record);
   // Reads a record whatever encoding the text's declaration names; elements that are absent keep
-  // the values of a new record. Throws std::runtime_error saying what is wrong.
+  // the values of a new record. Throws std::runtime_error saying what is wrong, naming the field
+  // when a value is unreadable or out of the ranges of PlayerDataRules.
   static PlayerData Read(const std::string& text);
 };
 

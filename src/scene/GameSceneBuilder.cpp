@@ -73,7 +73,6 @@ void BuildManagers(engine::Scene& scene, GameSceneDef& def, std::string localiza
   auto& localization = scene.CreateGameObject("LocalizationEngine")->AddComponent<LocalizationEngine>();
   localization.SetLocalizationCSV(std::move(localizationCsv));
   if (def.language) localization.SetDebugLanguage(true, *def.language);
-  scene.CreateGameObject("Analytics")->AddComponent<analytics::AnalyticsBootstrap>();
 }
 
 // The validation animates the in-game screen's thumbnail, rank badge and verdict mark.
@@ -85,6 +84,8 @@ void WireCupToScreen(Cup& cup, const ui::Canvas_InGame& screen) {
 }  // namespace
 
 GameScene GameSceneBuilder::Build(engine::Engine& engine, GameSceneDef def) {
+  // First, so that every error logged while the rest is read and assembled reaches analytics.
+  engine.scene().CreateGameObject("Analytics")->AddComponent<analytics::AnalyticsBootstrap>();
   // Everything that can be wrong with the files is found before the first object exists.
   std::string localizationCsv = ReadText(def.contentDir / "localization.csv");
   auto sounds = audio::MoxSoundEventEnumerator::Load(def.contentDir / "sounds.json", def.assetDir / "sounds");

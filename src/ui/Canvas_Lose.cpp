@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/DataManager.h"
+#include "data/PlayerDataRules.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Easing.h"
@@ -104,7 +105,8 @@ void Canvas_Lose::WatchAd(bool isBossAd) {
   }
   // The skip moves the level on directly: no star level falls due, and the record is written at its next save.
   pimlo->OnShowAd("pass_mfzs", [] {
-    DataManager::PlayerData().Level += 1;
+    data::PlayerData& record = DataManager::PlayerData();
+    record.Level = data::PlayerDataRules::AdvanceLevel(record.Level, 1);  // held at the last level number
     OnLevelSkipped.Raise();
   });
 }

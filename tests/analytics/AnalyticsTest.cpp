@@ -54,6 +54,23 @@ TEST_F(AnalyticsTest, ProgressionEventsCarryCategoryAndLevel) {
   EXPECT_EQ(lines, 4);
 }
 
+TEST_F(AnalyticsTest, ErrorsLoggedBeforeTheFirstFrameAreReportedOnceTheServiceStarts) {
+  {
+    engine::Scene::BuildScope build(engine.scene());
+    engine.scene().CreateGameObject("analytics")->AddComponent<AnalyticsBootstrap>();
+    engine::Log::Error("[DataManager] a damaged record, found while the scene is assembled");
+  }
+  engine::Log::Exception("boom before the first frame");
+  engine::Log::Warning("not an error");
+  EXPECT_TRUE(AnalyticsSdk::Recorder().Calls().empty()) << "nothing is sent before the service starts";
+  engine.Step(1.0f / 60);
+  std::vector<RecordedCall> calls = AnalyticsSdk::Recorder().Calls();
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.front().call, "initialize");
+  EXPECT_EQ(std::vector<RecordedCall>(calls.begin() + 1, calls.end()),
+            (std::vector<RecordedCall>{{"design", {{"eventId", "Exception"}}}, {"design", {{"eventId", "Exception"}}}}));
+}
+
 TEST_F(AnalyticsTest, BootstrapReportsErrorsAndExceptionsOnly) {
   engine.scene().CreateGameObject("analytics")->AddComponent<AnalyticsBootstrap>();
   engine.Step(1.0f / 60);

@@ -279,6 +279,55 @@ TEST_F(Skins, ADamagedStoredRecordIsKeptAsideAndTheGameStartsAfresh) {
   EXPECT_EQ(PlayerDataXml::Read(reread.GetString("mox_playersave")).Level, 1);
 }
 
+// The main file holds `stored`, its backup holds `previous` (each a record's text, or absent when empty).
+void StoreTwoGenerations(engine::Prefs& prefs, const std::string& previous, const std::string& stored) {
+  if (!previous.empty()) prefs.SetString("mox_playersave", previous);
+  prefs.Flush();
+  prefs.SetString("mox_playersave", stored);
+  prefs.Flush();
+}
+
+TEST_F(Skins, ARefusedRecordFallsBackToTheBackupsRecordThenToTheInitialOne) {
+  PlayerData good = SkinCatalog().InitialPlayerData;
+  good.Level = 41;
+  good.Currency = 900;
+  const std::string goodText = PlayerDataXml::Write(good);
+  const std::string outOfRange = "<PlayerData><Level>-1</Level><Currency>5</Currency></PlayerData>";
+  struct Case {
+    const char* name;
+    std::string previous, stored;
+    PlayerData expected;
+    std::vector<std::string> errorsNaming;  // one error line each, in order
+  };
+  for (const Case& c : std::vector<Case>{
+           {"out of range, good backup", goodText, outOfRange, good, {"Level: -1"}},
+           {"torn, good backup", goodText, goodText.substr(0, goodText.size() / 2), good, {"Cannot read the stored record"}},
+           {"out of range, no backup", "", outOfRange, SkinCatalog().InitialPlayerData, {"Level: -1"}},
+           {"both refused", "<PlayerData><Keys>99</Keys></PlayerData>", outOfRange, SkinCatalog().InitialPlayerData,
+            {"Level: -1", "backup's record is unusable too: [PlayerData] Cannot read the stored record: Keys: 99"}},
+       }) {
+    SCOPED_TRACE(c.name);
+    mox_test::TempPrefs store;
+    mox_test::LogCapture captured;
+    StoreTwoGenerations(store.prefs(), c.previous, c.stored);
+    catalog.emplace(SkinCatalog());
+    EXPECT_EQ(DataManager::PlayerData(), c.expected);
+    std::vector<std::string> errors = captured.Errors();
+    ASSERT_EQ(errors.size(), c.errorsNaming.size());
+    for (std::size_t i = 0; i < errors.size(); ++i) EXPECT_NE(errors[i].find(c.errorsNaming[i]), std::string::npos) << errors[i];
+    // Start-up keeps the backup as it was; the first save from the fallback makes the record in use the backup.
+    std::optional<std::string> backup = engine::Prefs(store.prefs().Path()).GetBackupString("mox_playersave");
+    EXPECT_EQ(backup.value_or(""), c.previous);
+    DataManager::PlayerData().NextLevel();
+    engine::Prefs reread(store.prefs().Path());
+    EXPECT_EQ(reread.GetString("mox_playersave_damaged"), c.stored);
+    backup = reread.GetBackupString("mox_playersave");
+    ASSERT_TRUE(backup);
+    EXPECT_EQ(PlayerDataXml::Read(*backup), c.expected);
+    catalog.reset();
+  }
+}
+
 TEST_F(Skins, PauseAndFocusChangesSaveTheRecord) {
   Start();
   PlayerData& record = DataManager::PlayerData();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -142,6 +143,68 @@ TEST(PlayerData, TextThatIsNotARecordFailsToLoad) {
     SCOPED_TRACE(text);
     EXPECT_THROW(PlayerDataXml::Read(text), std::runtime_error);
   }
+}
+
+TEST(PlayerData, OutOfRangeHugeOrMistypedValuesAreRefusedNamingTheField) {
+  struct Case {
+    const char* element;
+    const char* value;
+  };
+  for (const Case& c : std::vector<Case>{{"Level", "-1"},
+                                         {"Level", "2147483647"},
+                                         {"BossLevel", "-7"},
+                                         {"addLevelNum", "0"},
+                                         {"addLevelNum", "-2"},
+                                         {"Keys", "99"},
+                                         {"Keys", "-1"},
+                                         {"Currency", "-5"},
+                                         {"SecretCupProgression", "NaN"},
+                                         {"SecretCupProgression", "INF"},
+                                         {"SecretCupProgression", "-0.1"},
+                                         {"SecretCupProgression", "3"},
+                                         {"Level", "99999999999"},
+                                         {"Currency", "1e9999"},
+                                         {"Keys", "many"},
+                                         {"Currency", ""},
+                                         {"PendingBossLevel", "2"},
+                                         {"dateTime", "0001-13-01T00:00:00"}}) {
+    std::string text = std::string("<PlayerData><") + c.element + ">" + c.value + "</" + c.element + "></PlayerData>";
+    SCOPED_TRACE(text);
+    try {
+      PlayerDataXml::Read(text);
+      ADD_FAILURE() << "accepted";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(c.element), std::string::npos) << e.what();
+    }
+  }
+  // The edges themselves are sound, including a progression stored just past 1 before the win screen resets it.
+  PlayerData edge = PlayerDataXml::Read(
+      "<PlayerData><Level>2147483646</Level><Keys>3</Keys><addLevelNum>1</addLevelNum>"
+      "<SecretCupProgression>1.0000001</SecretCupProgression></PlayerData>");
+  EXPECT_EQ(edge.Level, 2147483646);
+}
+
+TEST(PlayerData, LevelsAndCoinsStopAtTheLimitInsteadOfOverflowing) {
+  mox_test::TempPrefs prefs;
+  struct Case {
+    int level, step, expected;
+  };
+  for (const Case& c : std::vector<Case>{{5, 1, 6}, {2147483645, 1, 2147483646}, {2147483646, 1, 2147483646},
+                                         {2147483000, 1000000, 2147483646}, {10, 2147483646, 2147483646}}) {
+    PlayerData record;
+    record.Level = c.level;
+    record.BossLevel = c.level;
+    record.addLevelNum = c.step;
+    record.NextLevel();
+    EXPECT_EQ(record.Level, c.expected) << c.level << " + " << c.step;
+    EXPECT_EQ(std::stoll(record.DisplayedLevel()), static_cast<long long>(c.expected) + 1);
+    record.NextBossLevel();
+    EXPECT_EQ(record.BossLevel, std::min(c.level + 1, 2147483646));
+  }
+  PlayerData rich;
+  rich.Currency = 2147483600;
+  rich.GainCurrency(125);
+  EXPECT_EQ(rich.Currency, 2147483647);
 }
 
 struct SkippedCase {

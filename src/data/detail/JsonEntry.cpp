@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace quorvin::mox::data::detail {
 
@@ -34,17 +36,29 @@ std::string JsonEntry::String(const std::string& key, std::optional<std::string>
   return value.get<std::string>();
 }
 
+namespace {
+
+// A whole number that an int holds; a larger one, signed or not, must not wrap into range.
+bool IsInt(const nlohmann::json& value) {
+  if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+  if (!value.is_number_integer()) return false;
+  const std::int64_t n = value.get<std::int64_t>();
+  return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
+}
+
+}  // namespace
+
 float JsonEntry::Float(const std::string& key, std::optional<float> fallback) {
   if (!Has(key) && fallback) return *fallback;
   const nlohmann::json& value = Required(key);
-  if (!value.is_number() || !std::isfinite(value.get<double>())) Fail(key, "must be a number");
+  if (!value.is_number() || !(std::fabs(value.get<double>()) <= std::numeric_limits<float>::max())) Fail(key, "must be a number");
   return value.get<float>();
 }
 
 int JsonEntry::Int(const std::string& key, std::optional<int> fallback) {
   if (!Has(key) && fallback) return *fallback;
   const nlohmann::json& value = Required(key);
-  if (!value.is_number_integer() || value.get<long long>() != value.get<int>()) Fail(key, "must be a whole number");
+  if (!IsInt(value)) Fail(key, "must be a whole number");
   return value.get<int>();
 }
 
@@ -85,7 +99,7 @@ std::vector<int> JsonEntry::Ints(const std::string& key) {
   std::vector<int> out;
   for (std::size_t i = 0; i < value.size(); ++i) {
     const nlohmann::json& item = value[i];
-    if (!item.is_number_integer() || item.get<long long>() != item.get<int>())
+    if (!IsInt(item))
       Fail(key + "[" + std::to_string(i) + "]", "must be a whole number");
     out.push_back(item.get<int>());
   }

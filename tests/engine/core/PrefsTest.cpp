@@ -145,4 +145,26 @@ TEST_F(PrefsTest, BothFilesDamagedStartsEmptyWithoutCrashing) {
   Prefs prefs(path);
   EXPECT_FALSE(prefs.HasKey("x"));
   EXPECT_GE(errors.size(), 2u);
+  // Both damaged files are set aside, so no later save renames over what a person might still recover.
+  prefs.SetString("x", "1");
+  ASSERT_TRUE(prefs.Flush());
+  prefs.SetString("x", "2");
+  ASSERT_TRUE(prefs.Flush());
+  EXPECT_EQ(ReadRaw(path + ".damaged"), "junk");
+  EXPECT_EQ(ReadRaw(path + ".bak.damaged"), "more junk");
+  EXPECT_EQ(Prefs(path).GetString("x"), "2");
+  EXPECT_EQ(*Prefs(path).GetBackupString("x"), "1");
+}
+
+TEST_F(PrefsTest, AFailedMoveOfTheBackupIsReportedAndTheSaveStillLands) {
+  Prefs prefs(path);
+  prefs.SetString("x", "1");
+  ASSERT_TRUE(prefs.Flush());
+  fs::create_directories(path + ".bak/occupied");  // nothing can be renamed onto a full folder
+  errors.clear();
+  prefs.SetString("x", "2");
+  EXPECT_TRUE(prefs.Flush());
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("cannot move " + path + " to " + path + ".bak"), std::string::npos) << errors[0];
+  EXPECT_EQ(Prefs(path).GetString("x"), "2");
 }

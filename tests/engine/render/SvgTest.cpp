@@ -58,3 +58,59 @@ TEST_F(RenderTest, SvgSpriteBordersScaleWithTheRaster) {
   EXPECT_EQ(sprite->border(), (SpriteBorder{4, 8, 12, 16}));
   EXPECT_EQ(sprite->name(), "square");
 }
+
+TEST_F(RenderTest, APictureIsSizedByWhatItDeclaresAndRefusedWhenThatIsMissingOrHuge) {
+  struct Case {
+    const char* name;
+    std::string svg;
+    int width, height;          // asked for
+    int expectW, expectH;       // 0: refused
+    const char* error;          // part of the one error when refused
+  };
+  const std::string path = R"(<path d="M0 0L9e9 9e9L0 9z"/>)";
+  auto svg = [&](const std::string& attributes) { return "<svg xmlns=\"http://www.w3.org/2000/svg\" " + attributes + ">" + path + "</svg>"; };
+  const std::vector<Case> cases = {
+      {"width and height", svg(R"(width="30" height="20")"), 0, 0, 30, 20, nullptr},
+      {"viewBox only", svg(R"(viewBox="0 0 12 8")"), 24, 0, 24, 16, nullptr},
+      {"units", svg(R"(width="1in" height="72pt")"), 0, 0, 96, 96, nullptr},
+      {"no size, shapes far away", svg(""), 0, 0, 0, 0, "declares no width"},
+      {"no size, asked for one", svg(""), 64, 64, 0, 0, "declares no width"},
+      {"huge", svg(R"(width="21600" height="6000")"), 0, 0, 0, 0, "declares 21600x6000: each side must be at most 4096"},
+      {"huge request", svg(R"(width="10" height="10")"), 5000, 0, 0, 0, "0 to 4096"},
+      {"relative unit", svg(R"(width="50%" height="10")"), 0, 0, 0, 0, "width \"50%\" is not a length"},
+      {"negative width", svg(R"(width="-10" height="10")"), 0, 0, 0, 0, "width \"-10\" is not a length above 0"},
+      {"hexadecimal", svg(R"(width="0x10" height="10")"), 0, 0, 0, 0, "is not a length"},
+      {"too many attributes", svg([] {
+         std::string many;
+         for (int i = 0; i < 140; ++i) many += "a" + std::to_string(i) + "=\"1\" ";
+         return many + R"(width="6" height="6")";
+       }()), 0, 0, 0, 0, "more than 64 attributes"},
+      {"a number too long to read", svg("width=\"5\" height=\"" + std::string(60, '0') + "6\""), 0, 0, 0, 0, "is not a length"},
+      {"negative viewBox", svg(R"(viewBox="0 0 -5 5")"), 0, 0, 0, 0, "viewBox"},
+      {"an attribute without a value", svg(R"(w"6" width="6" height="6")"), 0, 0, 0, 0, "not plain name"},
+      {"a root after a comment", "<?xml version=\"1.0\"?><!-- drawn by hand -->" + svg(R"(width="6" height="6")"), 0, 0, 6, 6, nullptr},
+      {"an <svg> in a comment", "<!-- <svg width=\"1\"> -->" + svg(R"(width="6" height="6")"), 0, 0, 0, 0, "more than one"},
+      {"an <svg> in markup before the root", "<?<B> <svg width=\"-1\"?>" + svg(R"(viewBox="2 0 10 10")"), 0, 0, 0, 0, "more than one"},
+      {"not an svg root", "<html>" + svg(R"(width="6" height="6")"), 0, 0, 0, 0, "root element is not <svg>"},
+      {"a second root", svg(R"(width="10" height="10")") + "<svg width=\"0.001\"></svg>", 10, 10, 0, 0, "more than one"},
+      {"truncated", svg(R"(width="10" height="10")").substr(0, 60), 10, 10, 0, 0, "malformed"},
+      {"empty", "", 10, 10, 0, 0, "malformed"},
+      {"a NUL inside the root element", svg(std::string("width=\"10\" height=\"10\" v(\0\0\"")), 10, 10, 0, 0, "NUL"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ErrorLog errors;
+    auto t = Texture::FromSvgText(c.svg, c.width, c.height, c.name);
+    if (c.expectW == 0) {
+      EXPECT_TRUE(t->IsPlaceholder());
+      ASSERT_EQ(errors.messages.size(), 1u);
+      EXPECT_NE(errors.messages[0].find(c.name), std::string::npos) << errors.messages[0];
+      EXPECT_NE(errors.messages[0].find(c.error), std::string::npos) << errors.messages[0];
+    } else {
+      EXPECT_FALSE(t->IsPlaceholder());
+      EXPECT_EQ(t->width(), c.expectW);
+      EXPECT_EQ(t->height(), c.expectH);
+      EXPECT_TRUE(errors.messages.empty());
+    }
+  }
+}
