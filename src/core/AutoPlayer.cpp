@@ -1,6 +1,7 @@
 #include "core/AutoPlayer.h"
 
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,11 +18,19 @@
 #include "gameplay/Cup.h"
 #include "gameplay/FluidDispenser.h"
 #include "gameplay/PourPlan.h"
+#include "engine/render/Screen.h"
+#include "gameplay/PowerupBubble.h"
 #include "sdk/publisher/PublisherSdk.h"
+#include "ui/Canvas_ChestRoom.h"
 #include "ui/Canvas_InGame.h"
 #include "ui/Canvas_Lose.h"
 #include "ui/Canvas_Main.h"
+#include "ui/Canvas_MysteryCup.h"
 #include "ui/Canvas_SkinMenu.h"
+#include "ui/Canvas_StarLevelPresentation.h"
+#include "ui/Canvas_StarLevelWin.h"
+#include "ui/ChestRoomButton.h"
+#include "ui/StarRewardProgression.h"
 #include "ui/Canvas_Win.h"
 #include "ui/IngredientDispenserButton.h"
 #include "ui/PointerUpDownButton.h"
@@ -53,6 +62,14 @@ constexpr float PIECES_PER_SECOND = 20;  // the dispenser's rate before the ingr
 // The longest a tutorial leaves its arrow away: its first step's delay, a roulette and its unlock.
 constexpr float TUTORIAL_ARROW_SECONDS = 10;
 constexpr float TUTORIAL_STEP_SECONDS = 20;  // a full cup at the slowest rate, and a margin
+constexpr int BUBBLE_FINGER = 1;
+constexpr float BUBBLE_MARGIN = 0.08f;  // of the screen's width: bubbles still entering or leaving
+constexpr float BOSS_POUR_LEAD = 0.9f;    // world units before the nozzle where pouring starts
+constexpr float SCREEN_SECONDS = 10;     // a screen's entrance, or a transition with its fade
+constexpr float OFFER_SECONDS = 4;       // the chest room's offers after a batch of keys
+constexpr int MAX_SCREENS_BETWEEN_LEVELS = 16;
+
+bool ScreenShown(ui::BaseCanvas* screen) { return screen && screen->GetCanvas().enabled(); }
 constexpr float SHOP_SECONDS = 2;
 constexpr float ROULETTE_SECONDS = 6;  // 16 highlights and the unlock take under 4 s
 constexpr int SWIPE_FRAMES = 3;
@@ -112,7 +129,7 @@ bool AutoPlayer::Stop(std::string reason) {
 
 std::optional<LevelReport> AutoPlayer::PlayLevel() {
   double start = engine::Time::GameTime();
-  if (!WaitForLevel() || !LeaveHomeScreen() || !WaitForControls()) return std::nullopt;
+  if (!LeaveHomeScreen() || !PassScreensBetweenLevels() || !WaitForLevel() || !WaitForControls()) return std::nullopt;
   bool poured = false;
   if (TutorialManager::IsTutorialActive()) {
     if (!FollowTutorial(poured) || !WaitForControls()) return std::nullopt;
@@ -131,8 +148,13 @@ std::optional<LevelReport> AutoPlayer::PlayLevel() {
   report.subLevel = report.bossLevel ? game.BossSubLevel() : 0;
   report.recipe = level.FluidRecipe ? level.FluidRecipe->name : "";
 
-  if (!poured && !PourThePlan(level)) return std::nullopt;
-  if (!StepSeconds(SETTLE_SECONDS) || !Validate()) return std::nullopt;
+  // A boss cup rides the belt under the nozzle and on: three fifths of a cup, poured as it passes, keeps the
+  // drink's proportions within the time it spends there.
+  if (report.bossLevel && !WaitForBossCup()) return std::nullopt;
+  if (!poured && !PourThePlan(level, report.bossLevel ? Cup::CAPACITY * 3 / 5 : Cup::CAPACITY)) return std::nullopt;
+  if (!StepSeconds(SETTLE_SECONDS)) return std::nullopt;
+  MarkVisitStart();  // a star-level win pays within the validation
+  if (!Validate()) return std::nullopt;
 
   const Validation& v = *game.LastValidation();
   report.nearestRecipe = v.nearestFluidRecipe ? v.nearestFluidRecipe->name : "";
@@ -148,8 +170,8 @@ std::optional<LevelReport> AutoPlayer::PlayLevel() {
   return report;
 }
 
-bool AutoPlayer::PourThePlan(const data::Level& level) {
-  const ScoreComputation::PieceCounts plan = PourPlan::For(level, Cup::CAPACITY);
+bool AutoPlayer::PourThePlan(const data::Level& level, int capacity) {
+  const ScoreComputation::PieceCounts plan = PourPlan::For(level, capacity);
   const auto lineUp = level.GetUIIngredients();
   for (const data::Ingredient* ingredient : *lineUp) {
     auto it = plan.find(ingredient);
@@ -160,16 +182,134 @@ bool AutoPlayer::PourThePlan(const data::Level& level) {
 
 bool AutoPlayer::WaitForLevel() {
   auto setUp = [] { return GameController::instance && GameController::instance->ActiveLevel(); };
-  return StepUntil(setUp, START_SECONDS) || Stop("no level was set up: the game went to a screen that is not built yet");
+  return StepUntil(setUp, START_SECONDS) || Stop("no level was set up");
+}
+
+// A tutorial's exclusive lock leaves the element it points at touchable: the player follows it.
+bool AutoPlayer::WaitUntilUnlocked(float maxSeconds) {
+  auto unlocked = [] {
+    return !UIController::IsLockedExcept(TutorialManager::EXCLUSIVE_LOCK) && !GameController::instance->IsValidating();
+  };
+  return StepUntil(unlocked, maxSeconds) || Stop("the screens stayed locked");
 }
 
 bool AutoPlayer::LeaveHomeScreen() {
-  ui::Canvas_Main* home = UIController::instance ? UIController::instance->m_Main : nullptr;
+  // The scene's first frame sets the level up, or starts the fade to a pending star level.
+  auto started = [] {
+    const GameController* game = GameController::instance;
+    return game && (game->ActiveLevel() || UIController::IsLocked());
+  };
+  if (!StepUntil(started, START_SECONDS)) return Stop("the game never started");
+  if (!m_VisitCounted) MarkVisitStart();  // what a screen pays is counted from the player's start
+  ui::Canvas_Main* home = UIController::instance->m_Main;
   if (!home || !home->gameObject().activeInHierarchy()) return true;
+  // A start on a star level fades to its presentation beneath the home screen first.
+  if (!WaitUntilUnlocked(SCREEN_SECONDS)) return false;
   if (!Tap(RectTransform::Ensure(home->m_Start->gameObject()))) return false;
   return StepUntil([home] { return !home->gameObject().activeInHierarchy(); }, START_SECONDS) ||
          Stop("the home screen's start button did not answer");
 }
+
+bool AutoPlayer::PassScreensBetweenLevels() {
+  const UIController& flow = *UIController::instance;
+  for (int screens = 0; screens < MAX_SCREENS_BETWEEN_LEVELS; ++screens) {
+    if (!CloseInterstitials()) return false;
+    if (!WaitUntilUnlocked(SCREEN_SECONDS)) return false;
+    if (!CloseInterstitials()) return false;
+    if (ScreenShown(flow.m_StarLevelPresentation)) {
+      if (!Tap(RectTransform::Ensure(flow.m_StarLevelPresentation->m_StartButton->gameObject()))) return false;
+      if (!StepUntil([&flow] { return !ScreenShown(flow.m_StarLevelPresentation); }, SCREEN_SECONDS))
+        return Stop("the star-level presentation's start button did not answer");
+    } else if (ScreenShown(flow.m_StarLevelWin)) {
+      const ui::StarRewardProgression& chest = *flow.m_StarLevelWin->m_StarRewardProgressions.back();
+      const data::BaseSkin* skin = chest.SkinToUnlock();
+      Visit("starwin", skin && skin->Unlocked() ? skin->name : "");
+      if (!Tap(RectTransform::Ensure(flow.m_StarLevelWin->m_OKButton->gameObject()))) return false;
+      if (!StepUntil([&flow] { return !ScreenShown(flow.m_StarLevelWin); }, SCREEN_SECONDS))
+        return Stop("the star-level win's OK button did not answer");
+    } else if (ScreenShown(flow.m_ChestRoom)) {
+      if (!PlayChestRoom()) return false;
+    } else if (ScreenShown(flow.m_MysteryCup)) {
+      if (!TakeMysteryCup()) return false;
+    } else {
+      return true;
+    }
+  }
+  return Stop("the screens between levels never led back to play");
+}
+
+bool AutoPlayer::PlayChestRoom() {
+  ui::Canvas_ChestRoom& room = *UIController::instance->m_ChestRoom;
+  auto closedChest = [&room]() -> ui::ChestRoomButton* {
+    for (ui::ChestRoomButton* chest : room.Buttons())
+      if (!chest->Claimed()) return chest;
+    return nullptr;
+  };
+  while (ScreenShown(&room)) {
+    if (!WaitUntilUnlocked(SCREEN_SECONDS)) return false;
+    if (room.KeysLeft() > 0 && closedChest()) {
+      if (!Tap(RectTransform::Ensure(closedChest()->gameObject()))) return false;
+      continue;
+    }
+    const ui::PointerUpDownButton& next = *room.m_NextButton;
+    const ui::PointerUpDownButton& watch = *room.m_WatchAdButton;
+    const engine::ui::Button& noThanks = *room.m_NoThanksButton;
+    const bool watching = m_WatchesRewardedOffers;
+    auto offered = [&] { return Shown(next) || Shown(noThanks) || (watching && Shown(watch)); };
+    if (!StepUntil(offered, OFFER_SECONDS)) return Stop("the chest room offered no way on");
+    if (Shown(next) || Shown(noThanks)) {
+      if (!Tap(Shown(next) ? RectOf(next) : RectOf(noThanks))) return false;
+      break;
+    }
+    const int batch = room.CurrentKeyBatch();
+    if (!Tap(RectOf(watch))) return false;
+    const float video = static_cast<float>(sdk::publisher::PublisherSdk::RewardedSeconds());
+    if (!StepUntil([&room, batch] { return room.CurrentKeyBatch() > batch; }, video + SCREEN_SECONDS))
+      return Stop("the chest room's video brought no keys");
+  }
+  if (!CloseInterstitials()) return false;
+  const data::BaseSkin* prize = room.HasOpenedBestReward() ? room.BestSkinReward() : nullptr;
+  Visit("chest", prize ? prize->name : "");
+  return StepUntil([&room] { return !ScreenShown(&room); }, SCREEN_SECONDS) || Stop("the chest room did not let the player go");
+}
+
+bool AutoPlayer::TakeMysteryCup() {
+  ui::Canvas_MysteryCup& cup = *UIController::instance->m_MysteryCup;
+  const data::BaseSkin* primary = cup.PrimarySkin();
+  const int skinsBefore = static_cast<int>(DataManager::PlayerData().UnlockedSkins.size());
+  if (!StepSeconds(ui::Canvas_MysteryCup::POP_DURATION)) return false;
+  if (!Tap(RectTransform::Ensure(cup.m_GreatButton->gameObject()))) return false;
+  if (!StepSeconds(ui::Canvas_MysteryCup::SLIDE_DURATION + 0.1f)) return false;
+  if (ScreenShown(&cup)) {
+    engine::GameObject& bonus = cup.m_SecondaryRewardButton->gameObject();
+    const bool watch = m_WatchesRewardedOffers && bonus.activeInHierarchy();
+    if (!Tap(RectTransform::Ensure(watch ? bonus : cup.m_LoseSecondaryRewardButton->gameObject()))) return false;
+    const float video = static_cast<float>(sdk::publisher::PublisherSdk::RewardedSeconds());
+    if (!StepUntil([&cup] { return !ScreenShown(&cup); }, video + SCREEN_SECONDS))
+      return Stop("the mystery cup did not let the player go");
+  }
+  if (!CloseInterstitials()) return false;
+  // The primary skin came with the screen; a watched bonus one is the newest.
+  const auto& owned = DataManager::PlayerData().UnlockedSkins;
+  std::string items = primary ? primary->name : "";
+  if (static_cast<int>(owned.size()) > skinsBefore) items += (items.empty() ? "" : " ") + owned.back();
+  Visit("mystery", items);
+  return true;
+}
+
+void AutoPlayer::Visit(const std::string& kind, const std::string& item) {
+  if (!m_Report) return;
+  const data::PlayerData& record = DataManager::PlayerData();
+  m_Report->Screen({kind, record.Currency - m_VisitCurrency, record.Keys - m_VisitKeys, item});
+  MarkVisitStart();
+}
+
+void AutoPlayer::MarkVisitStart() {
+  m_VisitCounted = true;
+  m_VisitCurrency = DataManager::PlayerData().Currency;
+  m_VisitKeys = DataManager::PlayerData().Keys;
+}
+
 
 bool AutoPlayer::WaitForControls() {
   const ui::Canvas_InGame* inGame = UIController::instance->m_InGame;
@@ -210,6 +350,13 @@ bool AutoPlayer::FollowTutorial(bool& poured) {
     if (!StepUntil(movedOn, TUTORIAL_STEP_SECONDS)) return Stop("the tutorial's arrow stayed where it was tapped");
   }
   return true;
+}
+
+bool AutoPlayer::WaitForBossCup() {
+  const GameController& game = *GameController::instance;
+  const float nozzleX = game.m_FluidDispenser->transform().position().x;
+  auto arriving = [&game, nozzleX] { return game.m_Cup->transform().position().x <= nozzleX + BOSS_POUR_LEAD; };
+  return StepUntil(arriving, CONTROLS_SECONDS) || Stop("the boss cup never reached the nozzle");
 }
 
 bool AutoPlayer::BuyRoulette() {
@@ -286,11 +433,34 @@ bool AutoPlayer::Pour(const data::Ingredient& ingredient, int pieces) {
   m_Driver.PressOn(rect);
   const float rate = PIECES_PER_SECOND * ingredient.InstantiationSpeedFactor;
   const float seconds = static_cast<float>(pieces) / rate + POUR_MARGIN_SECONDS;
-  const bool done = StepUntil([&] { return poured >= pieces; }, seconds);
+  const bool done = StepUntil(
+      [&] {
+        TapBubbles();
+        return poured >= pieces;
+      },
+      seconds);
   m_Driver.ReleaseOn(rect);
+  if (m_BubbleTap) m_Driver.ReleaseAt(*std::exchange(m_BubbleTap, std::nullopt), BUBBLE_FINGER);
   if (!Step()) return false;
   return done || Stop("the " + ingredient.name + " button poured " + std::to_string(poured) + " of " +
                       std::to_string(pieces) + " pieces");
+}
+
+// With a second finger, while the first one pours: a key bubble gives its key when touched.
+void AutoPlayer::TapBubbles() {
+  if (m_BubbleTap) {
+    m_Driver.ReleaseAt(*std::exchange(m_BubbleTap, std::nullopt), BUBBLE_FINGER);
+    return;
+  }
+  const auto width = static_cast<float>(engine::Screen::width());
+  for (PowerupBubble* bubble : engine::Scene::Current()->FindObjectsOfType<PowerupBubble>()) {
+    if (bubble->BubbleType() != PowerupBubble::Type::Key) continue;
+    const engine::Vec2 at = m_Driver.ScreenPointOf(RectTransform::Ensure(bubble->gameObject()));
+    if (at.x < BUBBLE_MARGIN * width || at.x > (1 - BUBBLE_MARGIN) * width) continue;
+    m_Driver.PressAt(at, BUBBLE_FINGER);
+    m_BubbleTap = at;
+    return;
+  }
 }
 
 bool AutoPlayer::Validate() {
@@ -308,12 +478,23 @@ bool AutoPlayer::TapShown(const RectTransform& button, const char* what) {
 
 bool AutoPlayer::MoveOn(const LevelReport& played) {
   UIController& flow = *UIController::instance;
-  if (played.bossLevel && played.win) return Stop("a star level was won: the star-level win screen is not built yet");
+  // A boss level's sub-levels follow one another; the star-level win is left on the way to play.
+  if (played.bossLevel && played.win) return true;
   if (played.win) {
+    // A full mystery gauge brings its cup over the win screen.
+    if (!WaitUntilUnlocked(SCREEN_SECONDS)) return false;
+    MarkVisitStart();  // the level's own pay is in its report
+    if (ScreenShown(flow.m_MysteryCup) && !TakeMysteryCup()) return false;
     const ui::Canvas_Win& win = *flow.m_Win;
-    if (Shown(*win.m_ChestRoomButton)) return Stop("three keys lead to the chest room, which is not built yet");
-    if (Shown(*win.m_StarLevelButton)) return Stop("a star level is due: the star-level screens are not built yet");
-    if (Shown(*win.m_NextLevelButton)) {
+    if (Shown(*win.m_ChestRoomButton)) {
+      if (!TapShown(RectOf(*win.m_ChestRoomButton), "chest-room button")) return false;
+    } else if (Shown(*win.m_StarLevelButton)) {
+      // The star level costs a rewarded video, played to its end.
+      if (!TapShown(RectOf(*win.m_StarLevelButton), "star-level button") ||
+          !StepUntil([&flow] { return UIController::IsLocked() || ScreenShown(flow.m_StarLevelPresentation); },
+                     static_cast<float>(sdk::publisher::PublisherSdk::RewardedSeconds()) + SCREEN_SECONDS))
+        return Stop("the star-level button's video led nowhere");
+    } else if (Shown(*win.m_NextLevelButton)) {
       if (!TapShown(RectOf(*win.m_NextLevelButton), "next-level button")) return false;
     } else if (Shown(*win.m_NoNeedButton)) {
       if (!TapShown(RectOf(*win.m_NoNeedButton), "no-need button")) return false;

@@ -15,6 +15,9 @@
 #include "gameplay/MainCamera.h"
 #include "gameplay/PowerupManager.h"
 #include "publisher/PimloManager.h"
+#include "ui/Canvas_ChestRoom.h"
+#include "ui/Canvas_StarLevelPresentation.h"
+#include "ui/Canvas_StarLevelWin.h"
 #include "ui/Canvas_Lose.h"
 #include "ui/Canvas_SettingsMenu.h"
 #include "ui/Canvas_SkinMenu.h"
@@ -34,6 +37,9 @@ void GameController::Awake() {
   instance = this;
   m_Subscriptions += Cup::OnOutOfBounds.Subscribe([this] { StartValidation(); });
   m_Subscriptions += ui::ValidationButton::OnValidationIntent.Subscribe([this] { StartValidation(); });
+  m_Subscriptions += ui::Canvas_ChestRoom::OnNextIntent.Subscribe([this] { PostChestRoom(); });
+  m_Subscriptions += ui::Canvas_StarLevelPresentation::OnStartIntent.Subscribe([this] { StartBossLevel(); });
+  m_Subscriptions += ui::Canvas_StarLevelWin::OnNextIntent.Subscribe([this] { StarLevelWinToGame(); });
   // Closing the settings starts the level afresh, as a normal level.
   m_Subscriptions += ui::Canvas_SettingsMenu::OnCloseIntent.Subscribe([this] { SetupNormalLevel(m_ActiveLevel); });
   // Back from the shop the level starts again, with the cup in its newly equipped skin.

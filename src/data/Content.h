@@ -6,6 +6,7 @@
 
 #include "data/BaseSkin.h"
 #include "data/BossLevel.h"
+#include "data/CurrencyReward.h"
 #include "data/FluidRecipe.h"
 #include "data/Ingredient.h"
 #include "data/Level.h"
@@ -24,6 +25,7 @@ struct Content {
   std::vector<int> CheapRoulettePrices;                // price of the k-th purchase, k from 0
   std::vector<int> ExpensiveRoulettePrices;
   std::vector<Rank> Ranks;  // ascending MinGrade
+  std::vector<CurrencyReward> CurrencyRewards;  // the chest room's coin table, ascending Probability
   PlayerData InitialPlayerData;  // the record of a new player
 };
 

@@ -33,6 +33,7 @@ constexpr std::size_t GENERATED_LINE_UP_BEFORE_ICE = 5;  // fluids, extras and d
 constexpr std::size_t MAX_FLUIDS = 3;
 constexpr std::size_t SKINS_PER_PAGE = 9;  // a shop page shows up to nine skins
 constexpr float SHARE_TOLERANCE = 1e-4f;
+constexpr int MAX_COIN_TIER = 2;
 
 std::unique_ptr<Ingredient> MakeIngredient(Ingredient::Type type) {
   switch (type) {
@@ -55,6 +56,7 @@ class Loader final {
     ThrowIfFailed();
     ReadRecipes();
     ReadPrices();
+    ReadCurrencyRewards();
     ReadInitialRecord();
     ThrowIfFailed();
     ReadLevels();
@@ -381,6 +383,32 @@ class Loader final {
       m_Content.CheapRoulettePrices = Prices(root, "CheapRoulettePrices", SkinUnlockMethod::RouletteCheap);
       m_Content.ExpensiveRoulettePrices = Prices(root, "ExpensiveRoulettePrices", SkinUnlockMethod::RouletteExpensive);
     });
+  }
+
+  // ---- chest_rewards.json
+
+  void ReadCurrencyRewards() {
+    const std::string file = "chest_rewards.json";
+    auto& rewards = m_Content.CurrencyRewards;
+    std::size_t entries = 0;
+    bool read = File(file, [&](JsonEntry& root) {
+      Entries(file, root, "CurrencyRewards", [&](JsonEntry& e, std::size_t) {
+        ++entries;
+        CurrencyReward reward;
+        reward.Probability = e.Float("Probability");
+        if (!(reward.Probability >= 0 && reward.Probability <= 1)) e.Fail("Probability", "must be 0 to 1");
+        if (!rewards.empty() && reward.Probability <= rewards.back().Probability)
+          e.Fail("Probability", "must be above the previous entry's: a chest pays the last entry below its draw");
+        reward.Value = e.Int("Value");
+        if (reward.Value < 0) e.Fail("Value", "must be 0 or more");
+        reward.Tier = e.Int("Tier");
+        if (reward.Tier < 0 || reward.Tier > MAX_COIN_TIER)
+          e.Fail("Tier", "must be 0 to " + std::to_string(MAX_COIN_TIER) + ": an opened chest shows up to three piles");
+        rewards.push_back(reward);
+      });
+    });
+    if (read && entries == 0)
+      AddError(file, "CurrencyRewards", "", "empty: every chest but the best reward pays from this table");
   }
 
   // ---- ranks.json

@@ -32,6 +32,7 @@ DataManager::DataManager(Content content, LevelGenerator* levelGenerator)
     : m_Skins(std::move(content.Skins)),
       m_CheapRoulettePrices(std::move(content.CheapRoulettePrices)),
       m_ExpensiveRoulettePrices(std::move(content.ExpensiveRoulettePrices)),
+      m_CurrencyRewards(std::move(content.CurrencyRewards)),
       m_AllIngredients(std::move(content.AllIngredients)),
       m_FluidRecipes(std::move(content.FluidRecipes)),
       m_IncorrectFluidRecipe(std::move(content.IncorrectFluidRecipe)),
@@ -123,6 +124,7 @@ IngredientList DataManager::GetAllIngredientsOfType(Ingredient::Type type) {
 
 const std::vector<std::unique_ptr<const BaseSkin>>& DataManager::Skins() { return Instance().m_Skins; }
 const std::vector<int>& DataManager::CheapRoulettePrices() { return Instance().m_CheapRoulettePrices; }
+const std::vector<CurrencyReward>& DataManager::CurrencyRewards() { return Instance().m_CurrencyRewards; }
 const std::vector<int>& DataManager::ExpensiveRoulettePrices() { return Instance().m_ExpensiveRoulettePrices; }
 data::PlayerData& DataManager::PlayerData() { return Instance().m_PlayerData; }
 

@@ -11,6 +11,7 @@
 #include "data/BaseSkin.h"
 #include "data/BossLevel.h"
 #include "data/Content.h"
+#include "data/CurrencyReward.h"
 #include "data/FluidRecipe.h"
 #include "data/Ingredient.h"
 #include "data/Level.h"
@@ -57,6 +58,7 @@ class DataManager final : public nimbrel::patterns::ProtectedSingletonBehaviour<
   static const std::vector<std::unique_ptr<const BaseSkin>>& Skins();
   static const std::vector<int>& CheapRoulettePrices();
   static const std::vector<int>& ExpensiveRoulettePrices();
+  static const std::vector<CurrencyReward>& CurrencyRewards();
   static data::PlayerData& PlayerData();
   static std::shared_ptr<const Level> GetPlayerCurrentLevel();
   static std::shared_ptr<const BossLevel> GetPlayerCurrentBossLevel();
@@ -101,6 +103,7 @@ class DataManager final : public nimbrel::patterns::ProtectedSingletonBehaviour<
   std::vector<std::unique_ptr<const BaseSkin>> m_Skins;
   std::vector<int> m_CheapRoulettePrices;
   std::vector<int> m_ExpensiveRoulettePrices;
+  std::vector<CurrencyReward> m_CurrencyRewards;
   std::vector<std::unique_ptr<const Ingredient>> m_AllIngredients;
   std::vector<std::unique_ptr<const FluidRecipe>> m_FluidRecipes;
   std::unique_ptr<const FluidRecipe> m_IncorrectFluidRecipe;

@@ -43,6 +43,7 @@ class PowerupBubble final : public engine::Behaviour, public engine::ui::IPointe
   void Initialize(Type type);
   // Pays the contents (from the bubble's place, so the reward can fly from there) and pops the bubble.
   void Collect();
+  Type BubbleType() const { return m_Type; }
 
   void OnPointerDown(engine::ui::PointerEventData& data) override;
 

@@ -16,9 +16,13 @@ namespace quorvin::mox::publisher {
 class PimloManager;
 }
 namespace quorvin::mox::ui {
+class Canvas_ChestRoom;
 class Canvas_InGame;
 class Canvas_Lose;
 class Canvas_Main;
+class Canvas_MysteryCup;
+class Canvas_StarLevelPresentation;
+class Canvas_StarLevelWin;
 class Canvas_Rate;
 class Canvas_SettingsMenu;
 class Canvas_SkinMenu;
@@ -33,6 +37,10 @@ struct GameScene {
   ui::UIController* uiController = nullptr;
   ui::Canvas_InGame* inGame = nullptr;
   ui::Canvas_Main* home = nullptr;
+  ui::Canvas_StarLevelPresentation* starLevelPresentation = nullptr;
+  ui::Canvas_StarLevelWin* starLevelWin = nullptr;
+  ui::Canvas_ChestRoom* chestRoom = nullptr;
+  ui::Canvas_MysteryCup* mysteryCup = nullptr;
   ui::Canvas_SettingsMenu* settingsMenu = nullptr;
   ui::Canvas_Rate* rate = nullptr;
   ui::Canvas_SkinMenu* skinMenu = nullptr;

@@ -115,6 +115,10 @@ GameScene GameSceneBuilder::Build(engine::Engine& engine, GameSceneDef def) {
     game.uiController = screens.controller;
     game.inGame = screens.inGame.screen;
     game.home = screens.home.screen;
+    game.starLevelPresentation = screens.starLevelPresentation;
+    game.starLevelWin = screens.starLevelWin;
+    game.chestRoom = screens.chestRoom;
+    game.mysteryCup = screens.mysteryCup;
     game.settingsMenu = screens.settingsMenu;
     game.rate = screens.rate;
     game.skinMenu = screens.skinShop.screen;

@@ -6,11 +6,15 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "scene/BlackFadeBuilder.h"
+#include "scene/ChestRoomBuilder.h"
 #include "scene/FlyOutBuilder.h"
+#include "scene/MysteryCupBuilder.h"
 #include "scene/NoticeBuilder.h"
 #include "scene/RateScreenBuilder.h"
 #include "scene/SettingsScreenBuilder.h"
 #include "scene/SkinShopBuilder.h"
+#include "scene/StarLevelPresentationBuilder.h"
+#include "scene/StarLevelWinBuilder.h"
 #include "scene/TutorialBuilder.h"
 #include "scene/UiKit.h"
 #include "ui/Canvas_InGame.h"
@@ -34,6 +38,10 @@ Screens ScreensBuilder::Build(engine::Transform* parent, const std::string& cont
   UiKit kit(contentFolder, pixelsPerUnit);
   screens.inGame = InGameScreenBuilder::Build(root.transform(), kit);
   screens.home = HomeScreenBuilder::Build(root.transform(), kit);
+  screens.starLevelPresentation = &StarLevelPresentationBuilder::Build(root.transform(), kit);
+  screens.starLevelWin = &StarLevelWinBuilder::Build(root.transform(), kit);
+  screens.chestRoom = &ChestRoomBuilder::Build(root.transform(), kit);
+  screens.mysteryCup = &MysteryCupBuilder::Build(root.transform(), kit);
   screens.settingsMenu = &SettingsScreenBuilder::Build(root.transform(), kit);
   screens.rate = &RateScreenBuilder::Build(root.transform(), kit);
   screens.notices = &NoticeBuilder::Build(root.transform());
@@ -48,6 +56,10 @@ Screens ScreensBuilder::Build(engine::Transform* parent, const std::string& cont
   screens.controller->m_SettingsMenu = screens.settingsMenu;
   screens.controller->m_Rate = screens.rate;
   screens.controller->m_Main = screens.home.screen;
+  screens.controller->m_StarLevelPresentation = screens.starLevelPresentation;
+  screens.controller->m_StarLevelWin = screens.starLevelWin;
+  screens.controller->m_ChestRoom = screens.chestRoom;
+  screens.controller->m_MysteryCup = screens.mysteryCup;
   screens.controller->m_Skins = screens.skinShop.screen;
   screens.controller->m_Win = screens.win.screen;
   screens.controller->m_Lose = screens.lose.screen;

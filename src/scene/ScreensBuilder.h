@@ -14,6 +14,10 @@ namespace engine::ui {
 class Image;
 }
 namespace quorvin::mox::ui {
+class Canvas_ChestRoom;
+class Canvas_MysteryCup;
+class Canvas_StarLevelPresentation;
+class Canvas_StarLevelWin;
 class Canvas_Rate;
 class Canvas_SettingsMenu;
 class ErrorDisplayer;
@@ -29,6 +33,10 @@ struct Screens {
   ui::UIController* controller = nullptr;  // its UI cup camera is the scene's to wire
   InGameScreen inGame;
   HomeScreen home;
+  ui::Canvas_StarLevelPresentation* starLevelPresentation = nullptr;
+  ui::Canvas_StarLevelWin* starLevelWin = nullptr;
+  ui::Canvas_ChestRoom* chestRoom = nullptr;
+  ui::Canvas_MysteryCup* mysteryCup = nullptr;
   ui::Canvas_SettingsMenu* settingsMenu = nullptr;
   ui::Canvas_Rate* rate = nullptr;
   ui::ErrorDisplayer* notices = nullptr;

@@ -4,11 +4,12 @@
 #include <chrono>
 
 #include "data/DataManager.h"
+#include "engine/platform/Device.h"
 
 namespace quorvin::mox::ui {
 
 int LevelPlayTime::ReportedSeconds() {
-  const auto played = std::chrono::system_clock::now() - data::DataManager::PlayerData().dateTime;
+  const auto played = engine::Device::Now() - data::DataManager::PlayerData().dateTime;
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(played).count();
   return static_cast<int>(std::min<long long>(seconds, MAX_REPORTED_SECONDS));
 }

@@ -12,9 +12,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
 #include "gameplay/UICupCamera.h"
+#include "data/DataManager.h"
+#include "ui/Canvas_ChestRoom.h"
 #include "ui/Canvas_InGame.h"
 #include "ui/Canvas_Lose.h"
 #include "ui/Canvas_Main.h"
+#include "ui/Canvas_MysteryCup.h"
+#include "ui/Canvas_StarLevelPresentation.h"
+#include "ui/Canvas_StarLevelWin.h"
 #include "ui/Canvas_Rate.h"
 #include "ui/Canvas_SettingsMenu.h"
 #include "ui/Canvas_SkinMenu.h"
@@ -28,8 +33,10 @@ void UIController::Awake() {
   m_Subscriptions += Canvas_SkinMenu::OnCloseIntent.Subscribe([this] { SkinsToGame(); });
   m_Subscriptions += Canvas_Lose::OnFadeCompleted.Subscribe([this] { EndScreenFadeCompleted(); });
   m_Subscriptions += Canvas_Win::OnFadeCompleted.Subscribe([this] { EndScreenFadeCompleted(); });
+  m_Subscriptions += Canvas_Win::OnSecretCup100Percent.Subscribe([this] { ShowSecretCup(); });
   m_Subscriptions += Canvas_InGame::OnSettingsOpenIntent.Subscribe([this] { OpenSettingsMenu(); });
   m_Subscriptions += Canvas_SettingsMenu::OnCloseIntent.Subscribe([this] { CloseSettingsMenu(); });
+  m_Subscriptions += Canvas_MysteryCup::OnCompletionIntent.Subscribe([this] { HideSecretCup(); });
   s_MainGroup = GetComponent<engine::ui::CanvasGroup>();
   ApplyLocks();  // a lock taken while the scene was being built
   instance = this;
@@ -75,7 +82,11 @@ void UIController::Initialize() {
   m_Win->Hide();
   m_Skins->Hide();
   m_Lose->Hide();
+  m_StarLevelPresentation->Hide();
+  m_ChestRoom->Hide();
+  m_StarLevelWin->Hide();
   m_SettingsMenu->Hide();
+  m_MysteryCup->Hide();
   m_Rate->Hide();
 }
 
@@ -99,7 +110,7 @@ engine::Routine UIController::ToEndScreen(data::Level level, bool win, float gra
   if (win) {
     if (m_UICupCamera) m_UICupCamera->Stop();
     if (isBossLevel)
-      NotReachable("The star-level win screen");
+      co_await m_StarLevelWin->Show(levelIndex);
     else
       co_await m_Win->Win(levelIndex);
     co_return;
@@ -118,17 +129,70 @@ void UIController::EndScreenToGame(Action inBetweenFadesAction) {
   }));
 }
 
-void UIController::EndScreenToStarLevelPresentation(int, Action) { NotReachable("The star-level presentation"); }
+void UIController::EndScreenToStarLevelPresentation(int bossLevelIndex, Action inBetweenFadesAction) {
+  FadeToStarLevelPresentation(bossLevelIndex, [this, action = std::move(inBetweenFadesAction)] {
+    if (action) action();
+    m_Win->Hide();
+    m_Lose->Hide();
+  });
+}
 
-void UIController::StarLevelWinToGame(Action inBetweenFadesAction) { FadeToInGame(std::move(inBetweenFadesAction)); }
+void UIController::StarLevelWinToGame(Action inBetweenFadesAction) {
+  FadeToInGame([this, action = std::move(inBetweenFadesAction)] {
+    if (action) action();
+    m_StarLevelWin->Hide();
+  });
+}
 
-void UIController::StarLevelPresentationToGame(Action) { NotReachable("The star-level presentation"); }
+void UIController::StarLevelPresentationToGame(Action action) {
+  m_StarLevelPresentation->Hide([this, action = std::move(action)] {
+    if (action) action();
+    m_InGame->Show(true);
+  });
+}
 
-void UIController::GameToChestRoom() { NotReachable("The chest room"); }
+void UIController::GameToChestRoom() {
+  StartRoutine(BlackFadeInWithAction([this] {
+    m_Win->Hide();
+    m_ChestRoom->Show();
+  }));
+}
 
-void UIController::ChestRoomToGame(Action inBetweenFadesAction) { FadeToInGame(std::move(inBetweenFadesAction)); }
+void UIController::ChestRoomToGame(Action inBetweenFadesAction) {
+  FadeToInGame([this, action = std::move(inBetweenFadesAction)] {
+    if (action) action();
+    m_ChestRoom->Hide();
+  });
+}
 
-void UIController::ChestRoomToStarLevelPresentation(int, Action) { NotReachable("The star-level presentation"); }
+void UIController::ChestRoomToStarLevelPresentation(int bossLevelIndex, Action inBetweenFadesAction) {
+  FadeToStarLevelPresentation(bossLevelIndex, [this, action = std::move(inBetweenFadesAction)] {
+    if (action) action();
+    m_ChestRoom->Hide();
+  });
+}
+
+void UIController::FadeToStarLevelPresentation(int bossLevelIndex, Action inBetweenFadesAction) {
+  m_StarLevelPresentation->SetupLevel(bossLevelIndex);
+  StartRoutine(BlackFadeInWithAction([this, action = std::move(inBetweenFadesAction)] {
+    if (action) action();
+    m_StarLevelPresentation->Show();
+  }));
+}
+
+void UIController::ShowSecretCup() {
+  using data::DataManager;
+  const data::BaseSkin* primary = DataManager::GetNextLockedSkinByUnlockMethod(data::SkinUnlockMethod::MysteryBox);
+  const data::BaseSkin* secondary = DataManager::GetNextLockedSkinByUnlockMethod(data::SkinUnlockMethod::MysteryBoxPlus);
+  if (primary) DataManager::UnlockAndEquipSkin(*primary);
+  m_MysteryCup->SetupAndShow(primary, secondary);
+  m_Win->EnableInputs(false);  // the win screen stays in view beneath
+}
+
+void UIController::HideSecretCup() {
+  m_MysteryCup->Hide();
+  m_Win->EnableInputs(true);
+}
 
 void UIController::ToSkinMenu() {
   m_InGame->Hide();
@@ -176,10 +240,6 @@ engine::Routine UIController::BlackFadeInWithAction(Action inBetweenFadesAction)
   co_await engine::WaitForSeconds{BLACK_FADE_DURATION};
   m_BlackOverlay->SetEnabled(false);
   RemoveLock(BLACK_FADE_LOCK);
-}
-
-void UIController::NotReachable(const std::string& what) {
-  engine::Log::Warning("[UIController] " + what + " is not reachable yet");
 }
 
 }  // namespace quorvin::mox::ui

@@ -20,8 +20,12 @@ class UICupCamera;
 
 namespace quorvin::mox::ui {
 
+class Canvas_ChestRoom;
 class Canvas_InGame;
 class Canvas_Main;
+class Canvas_MysteryCup;
+class Canvas_StarLevelPresentation;
+class Canvas_StarLevelWin;
 class Canvas_Rate;
 class Canvas_SettingsMenu;
 class Canvas_SkinMenu;
@@ -47,6 +51,10 @@ class UIController final : public engine::Behaviour {
 
   UICupCamera* m_UICupCamera = nullptr;
   Canvas_InGame* m_InGame = nullptr;
+  Canvas_StarLevelPresentation* m_StarLevelPresentation = nullptr;
+  Canvas_StarLevelWin* m_StarLevelWin = nullptr;
+  Canvas_ChestRoom* m_ChestRoom = nullptr;
+  Canvas_MysteryCup* m_MysteryCup = nullptr;
   Canvas_SettingsMenu* m_SettingsMenu = nullptr;
   Canvas_Rate* m_Rate = nullptr;
   Canvas_SkinMenu* m_Skins = nullptr;
@@ -90,13 +98,16 @@ class UIController final : public engine::Behaviour {
   void ToSkinMenu();
   void SkinsToGame();
   void OpenSettingsMenu();
+  // The mystery gauge is full: the next mystery skin is given at once, the bonus one offered.
+  void ShowSecretCup();
+  void HideSecretCup();
   void CloseSettingsMenu();
   // A result screen's background is opaque: the in-game screen below can go.
   void EndScreenFadeCompleted();
   // Blocks input, fades to black, runs the step, fades back.
   engine::Routine BlackFadeInWithAction(Action inBetweenFadesAction);
   void FadeToInGame(Action inBetweenFadesAction);
-  static void NotReachable(const std::string& what);
+  void FadeToStarLevelPresentation(int bossLevelIndex, Action inBetweenFadesAction);
   static void ApplyLocks();
 
   static inline std::set<std::string> s_Locks;

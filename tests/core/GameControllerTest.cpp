@@ -9,11 +9,19 @@
 #include "data/DataManager.h"
 #include "data/support/LogCapture.h"
 #include "gameplay/FluidDispenser.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "ui/Canvas_ChestRoom.h"
+#include "ui/Canvas_InGame.h"
+#include "ui/ChestRoomButton.h"
+#include "ui/Canvas_StarLevelPresentation.h"
+#include "ui/Canvas_StarLevelWin.h"
 #include "sdk/haptics/HapticsSdk.h"
 #include "toolkit/haptics/HapticsEngine.h"
 #include "toolkit/sound/SoundEngine.h"
 #include "ui/IngredientsUI.h"
 #include "ui/IngredientDispenserButton.h"
+#include "ui/PointerUpDownButton.h"
 #include "ui/UIController.h"
 
 using quorvin::mox::FluidDispenser;
@@ -42,10 +50,6 @@ auto AtLevel(int level) {
   };
 }
 
-bool Contains(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
 struct GameControllerTest : mox_test::GameSceneTest {
   // Pressing the first dispenser button pours: the screens take touches.
   int PiecesPouredByAPress() {
@@ -58,6 +62,17 @@ struct GameControllerTest : mox_test::GameSceneTest {
     driver->ReleaseOn(rect);
     driver->Step();
     return poured;
+  }
+  // A start on a pending boss level fades to the star-level presentation under the home screen.
+  void LeaveHomeOverThePresentation() {
+    ASSERT_TRUE(StepUntil([] { return !UIController::IsLocked(); }, 3));
+    LeaveHome();
+  }
+  // The star-level presentation's start button, then its exit.
+  void StartStarLevel() {
+    ASSERT_TRUE(game.starLevelPresentation->GetCanvas().enabled());
+    Tap(game.starLevelPresentation->m_StartButton->gameObject());
+    ASSERT_TRUE(StepUntil([] { return !UIController::IsLocked(); }, 3));
   }
 };
 
@@ -90,8 +105,12 @@ TEST_F(GameControllerTest, AVerdictMovesTheStoredRecordAndReportsTheLevelCounter
       record.BossLevel = c.bossLevel;
       record.PendingBossLevel = c.boss;
     });
-    if (c.boss) game.gameController->SetupBossLevel(DataManager::GetPlayerCurrentBossLevel());
-    LeaveHome();
+    if (c.boss) {
+      LeaveHomeOverThePresentation();
+      StartStarLevel();
+    } else {
+      LeaveHome();
+    }
     Validate();
     EXPECT_EQ(Progression(), c.progression);
     const PlayerData stored = StoredRecord();
@@ -187,12 +206,21 @@ TEST_F(GameControllerTest, APendingBossLevelComesFirstWhenTheGameStartsAgain) {
   StartGame(EveryGradeIs(true), AtLevel(3));
   LeaveHome();
   Validate();
-  mox_test::LogCapture logs;
   StartGame(EveryGradeIs(true));
-  // The star-level presentation is asked for; no normal level is set up behind it.
+  LeaveHomeOverThePresentation();
+  // The star-level presentation, with no normal level set up behind it.
+  EXPECT_TRUE(game.starLevelPresentation->GetCanvas().enabled());
+  EXPECT_EQ(game.starLevelPresentation->m_LevelIndex->text(), "1");
   EXPECT_EQ(game.gameController->ActiveLevel(), nullptr);
-  EXPECT_TRUE(Contains(logs.Warnings(), "[UIController] The star-level presentation is not reachable yet"));
   EXPECT_EQ(Progression().size(), 2u) << "no new level start";
+
+  StartStarLevel();
+  EXPECT_TRUE(game.gameController->IsBossLevel());
+  EXPECT_EQ(*game.gameController->ActiveLevel(), *DataManager::GetBossLevel(0)->Levels[0]);
+  EXPECT_FALSE(game.starLevelPresentation->GetCanvas().enabled());
+  EXPECT_TRUE(game.inGame->GetCanvas().enabled());
+  EXPECT_FALSE(StoredRecord().PendingBossLevel) << "taken as soon as the boss level starts";
+  EXPECT_EQ(Progression().back(), ProgressionEvent("start", "boss", "level_0000"));
 }
 
 TEST_F(GameControllerTest, BossLevelChainsItsSubLevelsAndReportsBothCounters) {
@@ -200,30 +228,65 @@ TEST_F(GameControllerTest, BossLevelChainsItsSubLevelsAndReportsBothCounters) {
     record.Level = 11;
     record.BossLevel = 2;
     record.PendingBossLevel = true;
+    record.HasSeenShopTutorial = true;  // else the star level's coins start it on the next level
   });
-  // What the star-level presentation's start button does once that screen exists.
-  game.gameController->SetupBossLevel(DataManager::GetPlayerCurrentBossLevel());
-  EXPECT_FALSE(StoredRecord().PendingBossLevel) << "taken as soon as the boss level starts";
-  LeaveHome();
+  LeaveHomeOverThePresentation();
+  StartStarLevel();
   const auto subLevels = static_cast<int>(DataManager::GetPlayerCurrentBossLevel()->Levels.size());
   ASSERT_GT(subLevels, 1);
   for (int sub = 0; sub < subLevels; ++sub) {
     SCOPED_TRACE(sub);
     EXPECT_EQ(game.gameController->BossSubLevel(), sub);
     EXPECT_EQ(*game.gameController->ActiveLevel(), *DataManager::GetPlayerCurrentBossLevel()->Levels[sub]);
+    EXPECT_FALSE(game.starLevelWin->GetCanvas().enabled()) << "no result screen between sub-levels";
     Validate();
   }
+  EXPECT_TRUE(game.starLevelWin->GetCanvas().enabled());
+  EXPECT_TRUE(game.inGame->GetCanvas().enabled()) << "the last cup stays beneath";
   EXPECT_EQ(Progression(), (std::vector{ProgressionEvent("start", "boss", "level_0002"),
                                         ProgressionEvent("complete", "boss", "level_0011")}));
   const PlayerData stored = StoredRecord();
   EXPECT_EQ(stored.BossLevel, 3);
   EXPECT_EQ(stored.Level, 11) << "a boss level leaves the normal level where it was";
+
+  Tap(game.starLevelWin->m_OKButton->gameObject());
+  ASSERT_TRUE(StepUntil([] { return !UIController::IsLocked(); }, 3));
+  EXPECT_FALSE(game.starLevelWin->GetCanvas().enabled());
+  EXPECT_FALSE(game.gameController->IsBossLevel());
+  EXPECT_EQ(*game.gameController->ActiveLevel(), *DataManager::GetLevel(11));
+  EXPECT_EQ(Progression().back(), ProgressionEvent("start", "normal", "level_0011"));
+}
+
+TEST_F(GameControllerTest, TheChestRoomSpendsTheKeysOnTheWayInAndLeadsOnToTheNextLevelOrTheStarLevel) {
+  for (bool pending : {false, true}) {
+    SCOPED_TRACE(pending ? "a boss level pending" : "no boss level pending");
+    sdk::publisher::PublisherSdk::Reset();  // no interstitial left over the screens
+    sdk::analytics::AnalyticsSdk::Reset();
+    StartGame(EveryGradeIs(true), [](PlayerData& record) {
+      record.Level = 6;
+      record.Keys = DataManager::CHEST_KEY_COUNT;
+    });
+    LeaveHome();
+    DataManager::PlayerData().PendingBossLevel = pending;
+    game.gameController->GameToChestRoom();  // the win screen's chest-room button
+    EXPECT_EQ(StoredRecord().Keys, 0);
+    ASSERT_TRUE(StepUntil([] { return !UIController::IsLocked(); }, 6));
+    ASSERT_TRUE(game.chestRoom->GetCanvas().enabled());
+    for (int i = 0; i < 3; ++i) Tap(game.chestRoom->Buttons()[static_cast<std::size_t>(i)]->gameObject());
+    driver->StepSeconds(3);  // the offers come up
+    Tap(game.chestRoom->m_NoThanksButton->gameObject());
+    ASSERT_TRUE(StepUntil([] { return !UIController::IsLocked(); }, 3));
+    EXPECT_FALSE(game.chestRoom->GetCanvas().enabled());
+    EXPECT_EQ(game.starLevelPresentation->GetCanvas().enabled(), pending);
+    EXPECT_EQ(Progression().size(), pending ? 1u : 2u) << "the level is set up again only without a star level";
+    EXPECT_EQ(Progression().back(), ProgressionEvent("start", "normal", "level_0006"));
+  }
 }
 
 TEST_F(GameControllerTest, ABossCupCarriedOutOfThePlayAreaIsValidated) {
   StartGame(EveryGradeIs(true), [](PlayerData& record) { record.PendingBossLevel = true; });
-  game.gameController->SetupBossLevel(DataManager::GetPlayerCurrentBossLevel());
-  LeaveHome();
+  LeaveHomeOverThePresentation();
+  StartStarLevel();
   ASSERT_TRUE(StepUntil([this] { return game.gameController->IsValidating(); }, 60)) << "the belt never took the cup out";
   ASSERT_TRUE(StepUntil([this] { return !game.gameController->IsValidating(); }, 30));
   EXPECT_EQ(game.gameController->BossSubLevel(), 1);

@@ -45,6 +45,7 @@ TEST(ContentLoader, TheShippedContentIsTheCatalogTheGameNeeds) {
     EXPECT_TRUE(cup && lid) << NameOf(method) << " offers cups and lids";
   }
   EXPECT_EQ(c.InitialPlayerData.UnlockedSkins, (std::vector<std::string>{"Cup1", "Lid1"}));
+  EXPECT_EQ(c.CurrencyRewards, (std::vector<CurrencyReward>{{0.0f, 50, 0}, {0.6f, 100, 1}, {0.9f, 250, 2}}));
 }
 
 // A copy of the shipped content with one file edited.
@@ -152,6 +153,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "skins.json: Skins: 10 skins unlock by RouletteCheap; a shop page shows 9"},
         BrokenCase{"TooFewPrices", "roulette_prices.json", [](json& j) { j["CheapRoulettePrices"].erase(8); },
                    "roulette_prices.json: CheapRoulettePrices: 8 prices for 9 RouletteCheap skins: the last ones could never be bought"},
+        BrokenCase{"NoCoinTable", "chest_rewards.json", [](json& j) { j["CurrencyRewards"] = json::array(); },
+                   "chest_rewards.json: CurrencyRewards: empty: every chest but the best reward pays from this table"},
+        BrokenCase{"UnsortedCoinTable", "chest_rewards.json", [](json& j) { j["CurrencyRewards"][1]["Probability"] = 0.95; },
+                   "chest_rewards.json: CurrencyRewards[2]: Probability: must be above the previous entry's"},
+        BrokenCase{"ChanceAboveOne", "chest_rewards.json", [](json& j) { j["CurrencyRewards"][2]["Probability"] = 1.5; },
+                   "chest_rewards.json: CurrencyRewards[2]: Probability: must be 0 to 1"},
+        BrokenCase{"NegativeChance", "chest_rewards.json", [](json& j) { j["CurrencyRewards"][0]["Probability"] = -0.1; },
+                   "chest_rewards.json: CurrencyRewards[0]: Probability: must be 0 to 1"},
+        BrokenCase{"FourPiles", "chest_rewards.json", [](json& j) { j["CurrencyRewards"][2]["Tier"] = 3; },
+                   "chest_rewards.json: CurrencyRewards[2]: Tier: must be 0 to 2"},
         BrokenCase{"NoRankAtZero", "ranks.json", [](json& j) { j["Ranks"][0]["MinGrade"] = 10; },
                    "ranks.json: Ranks: grade 0 must earn a rank"},
         BrokenCase{"LosingAboveWinning", "ranks.json", [](json& j) { j["Ranks"][5]["IsWin"] = false; },

@@ -20,6 +20,7 @@
 #include "sdk/publisher/PublisherSdk.h"
 #include "ui/Canvas_Lose.h"
 #include "ui/Canvas_Win.h"
+#include "ui/Canvas_StarLevelPresentation.h"
 #include "ui/PointerUpDownButton.h"
 #include "ui/UIController.h"
 
@@ -80,8 +81,9 @@ TEST_F(ResultScreensTest, ThePlayerGoesFromLevelToLevelThroughTheResultScreensIn
   EXPECT_TRUE(report->win);
   EXPECT_EQ(report->level, 3);
   coins += AnnouncedCoins();
-  EXPECT_FALSE(player.MoveOn(*report)) << "the star level leads nowhere yet";
-  EXPECT_EQ(player.StopReason(), "a star level is due: the star-level screens are not built yet");
+  ASSERT_TRUE(player.MoveOn(*report)) << player.StopReason();
+  ASSERT_TRUE(StepUntil([] { return !UIController::IsLocked(); }, 5));
+  EXPECT_TRUE(game.starLevelPresentation->GetCanvas().enabled()) << "the star level's video leads to its presentation";
 
   EXPECT_EQ(GameController::instance, controller) << "never restarted";
   const auto stored = StoredRecord();

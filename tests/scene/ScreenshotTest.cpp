@@ -25,6 +25,11 @@
 #include "sdk/publisher/PublisherSdk.h"
 #include "toolkit/localization/LocalizationEngine.h"
 #include "ui/Canvas_InGame.h"
+#include "ui/Canvas_ChestRoom.h"
+#include "ui/Canvas_MysteryCup.h"
+#include "ui/Canvas_StarLevelPresentation.h"
+#include "ui/Canvas_StarLevelWin.h"
+#include "ui/ChestRoomButton.h"
 #include "ui/Canvas_Lose.h"
 #include "ui/Canvas_Main.h"
 #include "ui/Canvas_Rate.h"
@@ -97,6 +102,38 @@ void StartStarLevel(mox_test::ScreensScene& game) {
   game.inGame().Show(true);
 }
 
+void LoadAds(mox_test::ScreensScene& game) {
+  TapStart(game);
+  game.driver().StepSeconds(3);
+}
+
+// Two chests opened, one key left.
+void VisitChestRoom(mox_test::ScreensScene& game) {
+  LoadAds(game);
+  game.flow().GameToChestRoom();
+  game.driver().StepSeconds(4.5f);
+  for (int chest : {0, 4}) game.driver().TapOn(RectTransform::Ensure(game.screens().chestRoom->Buttons()[chest]->gameObject()));
+}
+
+void PresentStarLevel(mox_test::ScreensScene& game) {
+  TapStart(game);
+  game.flow().EndScreenToStarLevelPresentation(4, nullptr);
+}
+
+// The third star level of a group: its star lights and the chest opens on a skin.
+void WinStarLevel(mox_test::ScreensScene& game) {
+  StartStarLevel(game);
+  game.flow().StartRoutine(game.flow().ToEndScreen(*data::DataManager::GetBossLevel(0)->Levels.back(), true, 95, {}, true, 5));
+}
+
+void OpenMysteryCup(mox_test::ScreensScene& game) {
+  LoadAds(game);
+  const data::BaseSkin* primary = data::DataManager::GetNextLockedSkinByUnlockMethod(data::SkinUnlockMethod::MysteryBox);
+  data::DataManager::UnlockAndEquipSkin(*primary);
+  game.screens().mysteryCup->SetupAndShow(
+      primary, data::DataManager::GetNextLockedSkinByUnlockMethod(data::SkinUnlockMethod::MysteryBoxPlus));
+}
+
 // The result screens film no real cup here: the empty glass stands in for the UI cup camera's picture.
 void StandInCupPicture(mox_test::ScreensScene& game) {
   auto cup = engine::Sprite::FromSvg({std::string(MOX_CONTENT_DIR) + "/sprites/skins/Cup1.svg", 0, 360});
@@ -127,6 +164,16 @@ const RectTransform* NextLevelButton(mox_test::ScreensScene& game) {
 }
 const RectTransform* SkipButton(mox_test::ScreensScene& game) {
   return RectTransform::Of(game.screens().lose.screen->m_SkipButton->gameObject());
+}
+
+const RectTransform* PresentationStart(mox_test::ScreensScene& game) {
+  return RectTransform::Of(game.screens().starLevelPresentation->m_StartButton->gameObject());
+}
+const RectTransform* StarLevelOK(mox_test::ScreensScene& game) {
+  return RectTransform::Of(game.screens().starLevelWin->m_OKButton->gameObject());
+}
+const RectTransform* MysteryCupGreat(mox_test::ScreensScene& game) {
+  return RectTransform::Of(game.screens().mysteryCup->m_GreatButton->gameObject());
 }
 
 using Language = nimbrel::localization::LocalizationEngine::Language;
@@ -277,6 +324,13 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotTest,
                                            Shot{"level11-served", 10, {1080, 1920, true}, Serve},
                                            Shot{"level7-pouring", 6, {1080, 1920, true}, Pour},
                                            Shot{"star-level", 4, {1080, 1920, true}, StartStarLevel, 0.9f},
+                                           Shot{"chest-room", 6, {1080, 1920, true}, VisitChestRoom, 1, false, false},
+                                           Shot{"star-level-presentation", 4, {1080, 1920, true}, PresentStarLevel, 2.5f,
+                                                false, true, PresentationStart},
+                                           Shot{"star-level-win", 4, {1080, 1920, true}, WinStarLevel, 6, false, true,
+                                                StarLevelOK},
+                                           Shot{"mystery-cup", 6, {1080, 1920, true}, OpenMysteryCup, 1, false, true,
+                                                MysteryCupGreat},
                                            Shot{"win", 1, {1080, 1920, true}, Win, 6.5f, false, true, NextLevelButton},
                                            Shot{"win-tall", 1, {1080, 2340, true}, Win, 6.5f, false, true,
                                                 NextLevelButton},

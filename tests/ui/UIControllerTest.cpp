@@ -1,5 +1,5 @@
-// The screen flow over the real screens: the input lock, the black fade and the transitions that
-// lead to screens not built yet.
+// The screen flow over the real screens: the input lock, the black fade and the end-of-level
+// sequence.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "scene/ScreensFixture.h"
 #include "ui/Canvas_Main.h"
+#include "ui/Canvas_StarLevelWin.h"
 #include "ui/UIController.h"
 #include "ui/ValidationButton.h"
 
@@ -121,27 +122,13 @@ TEST_F(UIControllerTest, TheEndSequenceTakesTheInGameScreensInputAway) {
   game.flow().StartRoutine(game.flow().ToEndScreen(level, true, 90, {}, true, 5));
   EXPECT_EQ(started, 1);
   EXPECT_FALSE(Touchable());
-  EXPECT_EQ(game.Logged(engine::LogType::Warning, "[UIController]"),
-            std::vector<std::string>{"[UIController] The star-level win screen is not reachable yet"});
+  game.driver().StepSeconds(5);  // the star-level win's sequence
+  EXPECT_FALSE(UIController::IsLocked());
+  EXPECT_TRUE(game.screens().starLevelWin->GetCanvas().enabled()) << "over the in-game screen";
+  game.screens().starLevelWin->Hide();
+  EXPECT_FALSE(Touchable()) << "its input stays off";
   game.inGame().Show();
   EXPECT_TRUE(Touchable());
-}
-
-TEST_F(UIControllerTest, ScreensNotBuiltYetAreReportedAndNothingMoves) {
-  bool ran = false;
-  UIController& flow = game.flow();
-  flow.EndScreenToStarLevelPresentation(1, [&] { ran = true; });
-  flow.StarLevelPresentationToGame([&] { ran = true; });
-  flow.GameToChestRoom();
-  flow.ChestRoomToStarLevelPresentation(1, nullptr);
-  EXPECT_FALSE(ran);
-  EXPECT_FALSE(UIController::IsLocked());
-  EXPECT_TRUE(game.inGame().GetCanvas().enabled());
-  EXPECT_EQ(game.Logged(engine::LogType::Warning, "[UIController]"),
-            (std::vector<std::string>{"[UIController] The star-level presentation is not reachable yet",
-                                      "[UIController] The star-level presentation is not reachable yet",
-                                      "[UIController] The chest room is not reachable yet",
-                                      "[UIController] The star-level presentation is not reachable yet"}));
 }
 
 TEST_F(UIControllerTest, AnObjectIsActiveWhereItsScreenShows) {

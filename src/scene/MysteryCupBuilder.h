@@ -1,0 +1,23 @@
+#pragma once
+
+namespace engine {
+class Transform;
+}
+namespace quorvin::mox::ui {
+class Canvas_MysteryCup;
+}
+
+namespace quorvin::mox::scene {
+
+class UiKit;
+
+// Builds the mystery cup at the 1080 x 1920 reference, over the win screen: a violet dimmer,
+// the title and two panels side by side in time (the skin won, then the bonus skin's offer).
+class MysteryCupBuilder final {
+ public:
+  static constexpr int SORTING_ORDER = 30;  // over the win screen
+
+  static ui::Canvas_MysteryCup& Build(engine::Transform& uiRoot, const UiKit& kit);
+};
+
+}  // namespace quorvin::mox::scene
