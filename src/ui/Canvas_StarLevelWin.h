@@ -33,6 +33,7 @@ class Canvas_StarLevelWin final : public BaseCanvas {
 
   // The win of star level `level` (0-based); ends when every reward has been given.
   engine::Routine Show(int level);
+  using BaseCanvas::Show;
   void Hide() override;
 
  protected:
