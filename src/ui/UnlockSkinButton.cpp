@@ -8,8 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Label.h"
 #include "publisher/PimloManager.h"
-#include "toolkit/localization/LocalizationEngine.h"
 #include "ui/PointerUpDownButton.h"
+#include "ui/ErrorDisplayer.h"
 #include "ui/SkinPage.h"
 
 namespace quorvin::mox::ui {
@@ -60,8 +60,8 @@ void UnlockSkinButton::Trigger() {
       DataManager::PlayerData().GainCurrency(AD_COINS, transform().position());
       m_Page->RefreshStatuses();
     });
-  } else if (pimlo) {
-    pimlo->ShowTip(nimbrel::localization::LocalizationEngine::GetText(NOT_ENOUGH_CURRENCY_TEXT_ID));
+  } else {
+    ErrorDisplayer::DisplayCurrencyError();
   }
   m_Page->RefreshStatuses();
 }

@@ -21,7 +21,6 @@ class UnlockSkinButton final : public engine::Behaviour {
  public:
   static constexpr int AD_COINS = 1000;
   static constexpr const char* REWARDED_ROULETTE_PLACEMENT = "gift_mfzs";
-  static constexpr const char* NOT_ENOUGH_CURRENCY_TEXT_ID = "MSG/NotEnoughCurrency";
 
   // A roulette was paid for in coins.
   static inline engine::Event<> OnRouletteTriggered;

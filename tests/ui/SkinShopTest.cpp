@@ -29,6 +29,7 @@
 #include "ui/PointerUpDownButton.h"
 #include "ui/SkinAccessButton.h"
 #include "ui/SkinButton.h"
+#include "ui/ErrorDisplayer.h"
 #include "ui/SkinPage.h"
 #include "ui/SkinScrollRect.h"
 #include "ui/UIController.h"
@@ -234,9 +235,8 @@ TEST(SkinShopTest, ShortOfCoinsTheButtonOffersTheCoinAdOrSaysSo) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ShopScene s(TestName() + std::to_string(n++), "store");
-    engine::ui::Label& tip =
-        RectTransform::Create("Tip", &s.shop().transform()).gameObject().AddComponent<engine::ui::Label>();
-    publisher::PimloManager::instance->Tip = &tip;
+    const engine::ui::Label& notice =
+        *engine::Scene::Current()->FindObjectOfType<ui::ErrorDisplayer>()->m_TextMessage;
     s.record().GainCurrency(50 - s.record().Currency);
     s.Step(c.wait);
     s.Open();
@@ -251,7 +251,7 @@ TEST(SkinShopTest, ShortOfCoinsTheButtonOffersTheCoinAdOrSaysSo) {
     EXPECT_EQ(s.roulettes, 0);
     EXPECT_EQ(ShopScene::Played("RouletteStep"), steps);
     EXPECT_EQ(s.record().UnlockedSkins, owned);
-    EXPECT_EQ(tip.text() == "Not enough coins!", c.notice);
+    EXPECT_EQ(notice.text() == "Not enough coins!", c.notice);
   }
 }
 
