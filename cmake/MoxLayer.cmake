@@ -1,3 +1,17 @@
+# Every file matching `pattern` under the folders, less those under the excluded folders; globbed
+# with CONFIGURE_DEPENDS, so a new file is seen at the next build.
+function(mox_glob OUT PATTERN DIRS EXCLUDES)
+  set(files "")
+  foreach(dir IN LISTS DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/${PATTERN})
+    list(APPEND files ${found})
+  endforeach()
+  foreach(ex IN LISTS EXCLUDES)
+    list(FILTER files EXCLUDE REGEX "^${ex}/")
+  endforeach()
+  set(${OUT} ${files} PARENT_SCOPE)
+endfunction()
+
 # Links a library's headers into two folders of the build tree, each header under its path from
 # `root`: the public folder, which users of the library see, holds every header but those of
 # detail/ folders (unless a public header includes one, which makes it part of the interface); the
@@ -5,14 +19,7 @@
 # the library does not link, or of another library's detail/ header, then fails to compile.
 # Headers are globbed with CONFIGURE_DEPENDS, so a new one is linked at the next build.
 function(mox_publish_headers NAME ROOT DIRS EXCLUDES)
-  set(headers "")
-  foreach(dir IN LISTS DIRS)
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.h)
-    list(APPEND headers ${found})
-  endforeach()
-  foreach(ex IN LISTS EXCLUDES)
-    list(FILTER headers EXCLUDE REGEX "^${ex}/")
-  endforeach()
+  mox_glob(headers "*.h" "${DIRS}" "${EXCLUDES}")
   set(public ${headers})
   list(FILTER public EXCLUDE REGEX "/detail/")
   set(pending ${public})
@@ -51,14 +58,7 @@ endfunction()
 # src/).
 function(mox_add_layer NAME)
   cmake_parse_arguments(L "" "INCLUDE_ROOT" "DIRS;EXCLUDE;LINKS;SYSTEM_LINKS" ${ARGN})
-  set(sources "")
-  foreach(dir IN LISTS L_DIRS)
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
-    list(APPEND sources ${found})
-  endforeach()
-  foreach(ex IN LISTS L_EXCLUDE)
-    list(FILTER sources EXCLUDE REGEX "^${ex}/")
-  endforeach()
+  mox_glob(sources "*.cpp" "${L_DIRS}" "${L_EXCLUDE}")
   if(NOT sources)
     set(sources ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
   endif()
@@ -73,11 +73,7 @@ endfunction()
 # One GoogleTest executable per test folder tree. A test may include anything.
 function(mox_add_tests NAME)
   cmake_parse_arguments(T "" "" "DIRS;LINKS" ${ARGN})
-  set(sources "")
-  foreach(dir IN LISTS T_DIRS)
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
-    list(APPEND sources ${found})
-  endforeach()
+  mox_glob(sources "*.cpp" "${T_DIRS}" "")
   if(NOT sources)
     return()
   endif()
