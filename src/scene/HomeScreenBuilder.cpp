@@ -37,7 +37,7 @@ constexpr float BUBBLE_SIZE = 44;
 
 Image& Layer(engine::Transform& parent, const char* name, Vec2 size, Vec2 position, engine::SpritePtr sprite,
              Color color = Color::White()) {
-  RectTransform& rt = UiKit::Rect(parent, name, size, position);
+  RectTransform& rt = UiKit::Rect(parent, name, {.size = size, .position = position});
   auto& image = rt.gameObject().AddComponent<Image>();
   image.SetSprite(std::move(sprite));
   image.SetColor(color);
@@ -69,7 +69,8 @@ void Confetti(engine::Transform& parent) {
               {{-250, -820}, 120, Palette::BannerGreen}, {{430, -760}, 80, Palette::Special}};
   int i = 0;
   for (const auto& dot : dots) {
-    RectTransform& rt = UiKit::Rect(parent, "Dot" + std::to_string(i++), {dot.size, dot.size}, dot.at);
+    RectTransform& rt =
+        UiKit::Rect(parent, "Dot" + std::to_string(i++), {.size = {dot.size, dot.size}, .position = dot.at});
     UiKit::Rounded(rt, dot.color.WithAlpha(0.28f), dot.size / 2).SetRaycastTarget(false);
   }
 }
@@ -78,7 +79,8 @@ void Drink(engine::Transform& parent, const UiKit& kit) {
   const RecipePictures& pictures = kit.Pictures();
   float k = GLASS_HEIGHT / RecipePictures::GLASS_FRAME.y;
   Vec2 glass{RecipePictures::GLASS_FRAME.x * k, GLASS_HEIGHT};
-  RectTransform& drink = UiKit::Rect(parent, "Drink", {glass.x, GLASS_HEIGHT + 160 * k}, DRINK_POSITION);
+  RectTransform& drink =
+      UiKit::Rect(parent, "Drink", {.size = {glass.x, GLASS_HEIGHT + 160 * k}, .position = DRINK_POSITION});
   Layer(drink, "Shadow", {glass.x * 1.1f, 60 * k}, {0, -GLASS_HEIGHT / 2 + 6}, kit.Sprite("scene/CupShadow", 60 * k));
   Layer(drink, "Liquid", glass, {}, pictures.GlassLiquid(GLASS_HEIGHT), Color::FromHex(0xFF7FA6));
   Layer(drink, "Pearls", glass, {}, pictures.CirclesSingle(GLASS_HEIGHT, 2), Color::FromHex(0x5A3530));
@@ -92,7 +94,8 @@ void Drink(engine::Transform& parent, const UiKit& kit) {
 // Soda bubbles rising over the start button's face, clear of its icon and text.
 void Bubbles(engine::Transform& face) {
   RectTransform& spawner = UiKit::Stretch(face, "Bubbles");
-  for (Vec2 at : {Vec2{-248, -58}, Vec2{-230, 8}, Vec2{252, -50}}) UiKit::Rect(spawner, "Slot", {0, 0}, at);
+  for (Vec2 at : {Vec2{-248, -58}, Vec2{-230, 8}, Vec2{252, -50}})
+    UiKit::Rect(spawner, "Slot", {.size = {0, 0}, .position = at});
   auto& bubbles = spawner.gameObject().AddComponent<ui::BubbleButtonSpawner>();
   bubbles.m_Template = {"Bubble", [](engine::GameObject& bubble) {
                           RectTransform& rt = RectTransform::Ensure(bubble);
@@ -114,27 +117,43 @@ HomeScreen HomeScreenBuilder::Build(engine::Transform& uiRoot, const UiKit& kit)
   Confetti(background);
 
   RectTransform& safe = UiKit::SafeArea(canvas);
-  engine::ui::Label& title = UiKit::Text(safe, "Title", {1000, 300}, {0, -300}, 260, FontRole::Bold, Palette::Special,
-                                         Palette::White, 14);
+  engine::ui::Label& title = UiKit::Text(safe, "Title",
+                                         {.rect = {.size = {1000, 340}, .position = {0, -300}},
+                                          .fontSize = 260,
+                                          .role = FontRole::Bold,
+                                          .color = Palette::Special,
+                                          .outlineColor = Palette::White,
+                                          .outline = 14});
   RectTransform::Of(title.gameObject())->SetAnchors({0.5f, 1}, {0.5f, 1});
   title.gameObject().AddComponent<LocalizedText>("UI/Main/Title");
 
   Drink(safe, kit);
 
-  engine::ui::Button& start = UiKit::TapButton(safe, "StartButton", {600, 190}, {0, 560}, {0.5f, 0}, Palette::Primary,
-                                               Palette::PrimaryShadow, 76);
+  engine::ui::Button& start = UiKit::TapButton(safe, "StartButton",
+                                               {.rect = {.size = {600, 190}, .position = {0, 560}, .anchor = {0.5f, 0}},
+                                                .face = Palette::Primary,
+                                                .slab = Palette::PrimaryShadow,
+                                                .radius = 76});
   engine::Transform& face = *start.transform().GetChild(0);
   kit.Icon(face, "Play", "ui/Play", 110, {-150, 0});
   // Between button and title size: the widest start texts (German, Chinese) still fit on one line.
   constexpr float START_TEXT_SIZE = 76;
-  engine::ui::Label& label = UiKit::Text(face, "Text", {360, 150}, {60, 0}, START_TEXT_SIZE, FontRole::Bold,
-                                         Palette::White, Palette::PrimaryShadow, 6);
+  engine::ui::Label& label = UiKit::Text(face, "Text",
+                                         {.rect = {.size = {360, 150}, .position = {60, 0}},
+                                          .fontSize = START_TEXT_SIZE,
+                                          .role = FontRole::Bold,
+                                          .color = Palette::White,
+                                          .outlineColor = Palette::PrimaryShadow,
+                                          .outline = 6});
   label.gameObject().AddComponent<LocalizedText>("UI/Main/Start");
   Bubbles(face);
   Loop(start.gameObject(), TweenLoop::AnimationType::Scale, {1, 1, 0}, 0.05f, 0.7f);
   screen.m_Start = &start;
 
-  HomeScreen built{&screen, &UiKit::Rect(safe, "NativeAd", {960, 240}, {0, UiKit::BANNER_HEIGHT + 20 + 120}, {0.5f, 0})};
+  HomeScreen built{
+      &screen,
+      &UiKit::Rect(safe, "NativeAd",
+                   {.size = {960, 240}, .position = {0, UiKit::BANNER_HEIGHT + 20 + 120}, .anchor = {0.5f, 0}})};
   built.nativeAdArea->gameObject().SetActive(false);
   return built;
 }

@@ -52,13 +52,18 @@ void Pulse(engine::GameObject& button) {
 }
 
 void BuildTitle(RectTransform& safe) {
-  RectTransform& ribbon = UiKit::Rect(safe, "Title", TITLE_SIZE, {0, -260}, {0.5f, 1});
+  RectTransform& ribbon = UiKit::Rect(safe, "Title", {.size = TITLE_SIZE, .position = {0, -260}, .anchor = {0.5f, 1}});
   auto& face = UiKit::Rounded(ribbon, Palette::Secondary, TITLE_SIZE.y * 0.4f);
   face.SetSlab(Palette::SecondaryShadow, 14);
   face.SetDropShadow({Palette::SoftShadow, {0, -12}, 24});
   face.SetRaycastTarget(false);
-  engine::ui::Label& text = UiKit::Text(ribbon, "Text", TITLE_SIZE - Vec2{40, 20}, {}, UiKit::TITLE_SIZE - 8,
-                                        FontRole::Bold, Palette::White, Palette::SecondaryShadow, 6);
+  engine::ui::Label& text = UiKit::Text(ribbon, "Text",
+                                        {.rect = {.size = TITLE_SIZE - Vec2{40, 20}},
+                                         .fontSize = UiKit::TITLE_SIZE - 8,
+                                         .role = FontRole::Bold,
+                                         .color = Palette::White,
+                                         .outlineColor = Palette::SecondaryShadow,
+                                         .outline = 6});
   text.gameObject().AddComponent<nimbrel::localization::LocalizedText>("UI/Lose/Title");
 }
 
@@ -97,11 +102,12 @@ LoseScreen LoseScreenBuilder::Build(engine::Transform& uiRoot, const UiKit& kit)
   screen.m_Cup = RectTransform::Of(cup.picture->gameObject());
   screen.m_OriginCup = cup.origin;
   screen.m_TargetCup = cup.target;
-  screen.m_TargetThumbnail = &UiKit::Rect(safe, "TargetThumbnail", ThumbnailBuilder::CARD_SIZE, THUMBNAIL_TARGET);
+  screen.m_TargetThumbnail =
+      &UiKit::Rect(safe, "TargetThumbnail", {.size = ThumbnailBuilder::CARD_SIZE, .position = THUMBNAIL_TARGET});
   screen.m_TargetThumbnail->SetLocalScale({THUMBNAIL_TARGET_SCALE, THUMBNAIL_TARGET_SCALE, 1});
   screen.m_CopyThumbnail = &ThumbnailBuilder::Build(safe, "Thumbnail", THUMBNAIL_TARGET, {0.5f, 0.5f}, kit);
 
-  RectTransform& panel = UiKit::Rect(safe, "Gauges", PANEL_SIZE, {0, PANEL_Y});
+  RectTransform& panel = UiKit::Rect(safe, "Gauges", {.size = PANEL_SIZE, .position = {0, PANEL_Y}});
   UiKit::Panel(panel).SetRaycastTarget(false);
   screen.m_RecipeGaugeColumns = &RecipeGaugeBuilder::Columns(panel, GAUGES_PER_COLUMN, {100, 140, 40, 24}, kit);
   // Here every gauge gives its verdict, in colours that read on the white panel.
@@ -110,8 +116,13 @@ LoseScreen LoseScreenBuilder::Build(engine::Transform& uiRoot, const UiKit& kit)
     gauge->m_TooMuchTextColor = Palette::SecondaryShadow;
     gauge->m_MissingTextColor = Palette::SpecialShadow;
   }
-  screen.m_AccuracyText = &UiKit::Text(safe, "Match", {900, 110}, {0, MATCH_Y}, UiKit::TITLE_SIZE - 16, FontRole::Bold,
-                                       Palette::White, Palette::Ink, 6);
+  screen.m_AccuracyText = &UiKit::Text(safe, "Match",
+                                       {.rect = {.size = {900, 110}, .position = {0, MATCH_Y}},
+                                        .fontSize = UiKit::TITLE_SIZE - 16,
+                                        .role = FontRole::Bold,
+                                        .color = Palette::White,
+                                        .outlineColor = Palette::Ink,
+                                        .outline = 6});
   BuildButtons(safe, kit, screen);
   return built;
 }
