@@ -55,12 +55,12 @@ void BuildChest(engine::Transform& grid, const UiKit& kit, int index) {
   RectTransform& piles = UiKit::Rect(coins, "Piles", {.size = {200, 90}, .position = {0, 40}});
   const Vec2 pileAt[3] = {{0, 0}, {-44, -8}, {44, -8}};
   for (int p = 0; p < 3; ++p) kit.Icon(piles, "Pile" + std::to_string(p), "ui/Coin", 74, pileAt[p]);
-  RectTransform& badge = UiKit::Rect(coins, "Badge", {.size = {150, 60}, .position = {0, -84}});
+  RectTransform& badge = UiKit::Rect(coins, "Badge", {.size = {180, 60}, .position = {0, -84}});
   auto& pill = UiKit::Rounded(badge, Palette::Reward, 24);
   pill.SetSlab(Palette::RewardShadow, 6);
   pill.SetRaycastTarget(false);
   engine::ui::Label& amount = UiKit::Text(badge, "Amount",
-                                          {.rect = {.size = {150, 60}},
+                                          {.rect = {.size = {180, 60}},
                                            .fontSize = 46,
                                            .role = FontRole::Bold,
                                            .color = Palette::White,
@@ -134,8 +134,10 @@ void BuildKeys(RectTransform& safe, const UiKit& kit, ui::Canvas_ChestRoom& room
 }
 
 void BuildOffers(RectTransform& safe, const UiKit& kit, ui::Canvas_ChestRoom& room) {
-  PushButtonParts watch = ScreenParts::Pill(safe, kit, "WatchAdButton", {560, 160}, {0, OFFER_Y}, Palette::Reward,
-                                            Palette::RewardShadow, "UI/ChestRoom/MoreKeys", "ui/Video");
+  PushButtonParts watch = ScreenParts::Pill(
+      safe, kit, "WatchAdButton",
+      {.rect = {.size = {560, 160}, .position = {0, OFFER_Y}}, .face = Palette::Reward, .slab = Palette::RewardShadow},
+      "UI/ChestRoom/MoreKeys", "ui/Video");
   auto& wiggle = watch.root->gameObject().AddComponent<nimbrel::tweening::TweenLoop>();
   wiggle.m_AutoStart = false;
   wiggle.m_AnimationType = nimbrel::tweening::TweenLoop::AnimationType::Rotate;
@@ -146,12 +148,15 @@ void BuildOffers(RectTransform& safe, const UiKit& kit, ui::Canvas_ChestRoom& ro
   wiggle.m_Curve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
   room.m_WatchAdButton = watch.button;
 
-  room.m_NextButton = ScreenParts::Pill(safe, kit, "NextButton", {500, 160}, {0, OFFER_Y}, Palette::Primary,
-                                        Palette::PrimaryShadow, "UI/ChestRoom/Next", "ui/Play")
+  room.m_NextButton = ScreenParts::Pill(safe, kit, "NextButton",
+                                        {.rect = {.size = {500, 160}, .position = {0, OFFER_Y}},
+                                         .face = Palette::Primary,
+                                         .slab = Palette::PrimaryShadow},
+                                        "UI/ChestRoom/Next", "ui/Play")
                           .button;
 
-  room.m_NoThanksButton =
-      &ScreenParts::TextButton(safe, "NoThanksButton", {380, 90}, {0, OFFER_Y - 150}, "UI/ChestRoom/NoThanks");
+  room.m_NoThanksButton = &ScreenParts::TextButton(
+      safe, "NoThanksButton", {.size = {380, 90}, .position = {0, OFFER_Y - 150}}, "UI/ChestRoom/NoThanks");
 }
 
 }  // namespace
@@ -163,12 +168,12 @@ ui::Canvas_ChestRoom& ChestRoomBuilder::Build(engine::Transform& uiRoot, const U
   ScreenParts::Backdrop(canvas.transform(), kit, Palette::Cream, Palette::Peach);
 
   RectTransform& safe = UiKit::SafeArea(canvas);
-  RectTransform& title = UiKit::Rect(safe, "Title", {.size = {620, 140}, .position = {0, -110}, .anchor = {0.5f, 1}});
+  RectTransform& title = UiKit::Rect(safe, "Title", {.size = {780, 140}, .position = {0, -110}, .anchor = {0.5f, 1}});
   auto& ribbon = UiKit::Rounded(title, Palette::Reward, 56);
   ribbon.SetSlab(Palette::RewardShadow, UiKit::SLAB_DEPTH);
   ribbon.SetDropShadow({Palette::SoftShadow, {0, -10}, 18});
   ribbon.SetRaycastTarget(false);
-  ScreenParts::Title(title, "UI/ChestRoom/Title", {600, 130}, {}, Palette::RewardShadow, 80);
+  ScreenParts::Title(title, "UI/ChestRoom/Title", {.size = {740, 130}}, Palette::RewardShadow, 76);
 
   BuildPreview(safe, kit, room);
   BuildKeys(safe, kit, room);

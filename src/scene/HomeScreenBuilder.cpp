@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundedRect.h"
+#include "scene/HomeLayout.h"
 #include "scene/Palette.h"
 #include "scene/RecipePictures.h"
 #include "scene/UiKit.h"
@@ -31,8 +32,6 @@ using nimbrel::tweening::TweenLoop;
 
 namespace {
 
-constexpr float GLASS_HEIGHT = 500;
-constexpr Vec2 DRINK_POSITION{0, 90};
 constexpr float BUBBLE_SIZE = 44;
 
 Image& Layer(engine::Transform& parent, const char* name, Vec2 size, Vec2 position, engine::SpritePtr sprite,
@@ -77,17 +76,19 @@ void Confetti(engine::Transform& parent) {
 
 void Drink(engine::Transform& parent, const UiKit& kit) {
   const RecipePictures& pictures = kit.Pictures();
-  float k = GLASS_HEIGHT / RecipePictures::GLASS_FRAME.y;
-  Vec2 glass{RecipePictures::GLASS_FRAME.x * k, GLASS_HEIGHT};
-  RectTransform& drink =
-      UiKit::Rect(parent, "Drink", {.size = {glass.x, GLASS_HEIGHT + 160 * k}, .position = DRINK_POSITION});
-  Layer(drink, "Shadow", {glass.x * 1.1f, 60 * k}, {0, -GLASS_HEIGHT / 2 + 6}, kit.Sprite("scene/CupShadow", 60 * k));
-  Layer(drink, "Liquid", glass, {}, pictures.GlassLiquid(GLASS_HEIGHT), Color::FromHex(0xFF7FA6));
-  Layer(drink, "Pearls", glass, {}, pictures.CirclesSingle(GLASS_HEIGHT, 2), Color::FromHex(0x5A3530));
-  Layer(drink, "Ice", glass, {}, pictures.IceCubes(GLASS_HEIGHT, 1));
-  Layer(drink, "Glass", glass, {}, kit.Sprite("skins/Cup1", GLASS_HEIGHT));
+  float k = HomeLayout::GLASS_HEIGHT / RecipePictures::GLASS_FRAME.y;
+  Vec2 glass{RecipePictures::GLASS_FRAME.x * k, HomeLayout::GLASS_HEIGHT};
+  RectTransform& drink = UiKit::Rect(
+      parent, "Drink", {.size = {glass.x, HomeLayout::GLASS_HEIGHT + 160 * k}, .position = HomeLayout::DRINK});
+  Layer(drink, "Shadow", {glass.x * 1.1f, 60 * k}, {0, -HomeLayout::GLASS_HEIGHT / 2 + 6},
+        kit.Sprite("scene/CupShadow", 60 * k));
+  Layer(drink, "Liquid", glass, {}, pictures.GlassLiquid(HomeLayout::GLASS_HEIGHT), Color::FromHex(0xFF7FA6));
+  Layer(drink, "Pearls", glass, {}, pictures.CirclesSingle(HomeLayout::GLASS_HEIGHT, 2), Color::FromHex(0x5A3530));
+  Layer(drink, "Ice", glass, {}, pictures.IceCubes(HomeLayout::GLASS_HEIGHT, 1));
+  Layer(drink, "Glass", glass, {}, kit.Sprite("skins/Cup1", HomeLayout::GLASS_HEIGHT));
   // The lid's foot (its y 150) meets the cup's y 42, at the same scale.
-  Layer(drink, "Lid", {glass.x, 160 * k}, {0, GLASS_HEIGHT / 2 + 28 * k}, kit.Sprite("skins/Lid2", 160 * k));
+  Layer(drink, "Lid", {glass.x, 160 * k}, {0, HomeLayout::GLASS_HEIGHT / 2 + 28 * k},
+        kit.Sprite("skins/Lid2", 160 * k));
   Loop(drink.gameObject(), TweenLoop::AnimationType::Translate, {0, 1, 0}, 14, 1.6f);
 }
 
@@ -118,29 +119,24 @@ HomeScreen HomeScreenBuilder::Build(engine::Transform& uiRoot, const UiKit& kit)
 
   RectTransform& safe = UiKit::SafeArea(canvas);
   engine::ui::Label& title = UiKit::Text(safe, "Title",
-                                         {.rect = {.size = {1000, 340}, .position = {0, -300}},
-                                          .fontSize = 260,
+                                         {.rect = HomeLayout::TITLE,
+                                          .fontSize = HomeLayout::TITLE_SIZE,
                                           .role = FontRole::Bold,
                                           .color = Palette::Special,
                                           .outlineColor = Palette::White,
                                           .outline = 14});
-  RectTransform::Of(title.gameObject())->SetAnchors({0.5f, 1}, {0.5f, 1});
   title.gameObject().AddComponent<LocalizedText>("UI/Main/Title");
 
   Drink(safe, kit);
 
-  engine::ui::Button& start = UiKit::TapButton(safe, "StartButton",
-                                               {.rect = {.size = {600, 190}, .position = {0, 560}, .anchor = {0.5f, 0}},
-                                                .face = Palette::Primary,
-                                                .slab = Palette::PrimaryShadow,
-                                                .radius = 76});
+  engine::ui::Button& start = UiKit::TapButton(
+      safe, "StartButton",
+      {.rect = HomeLayout::START, .face = Palette::Primary, .slab = Palette::PrimaryShadow, .radius = 76});
   engine::Transform& face = *start.transform().GetChild(0);
-  kit.Icon(face, "Play", "ui/Play", 110, {-150, 0});
-  // Between button and title size: the widest start texts (German, Chinese) still fit on one line.
-  constexpr float START_TEXT_SIZE = 76;
+  kit.Icon(face, "Play", "ui/Play", HomeLayout::PLAY_ICON_SIZE, HomeLayout::PLAY_ICON);
   engine::ui::Label& label = UiKit::Text(face, "Text",
-                                         {.rect = {.size = {360, 150}, .position = {60, 0}},
-                                          .fontSize = START_TEXT_SIZE,
+                                         {.rect = HomeLayout::START_TEXT,
+                                          .fontSize = HomeLayout::START_TEXT_SIZE,
                                           .role = FontRole::Bold,
                                           .color = Palette::White,
                                           .outlineColor = Palette::PrimaryShadow,
@@ -150,10 +146,7 @@ HomeScreen HomeScreenBuilder::Build(engine::Transform& uiRoot, const UiKit& kit)
   Loop(start.gameObject(), TweenLoop::AnimationType::Scale, {1, 1, 0}, 0.05f, 0.7f);
   screen.m_Start = &start;
 
-  HomeScreen built{
-      &screen,
-      &UiKit::Rect(safe, "NativeAd",
-                   {.size = {960, 240}, .position = {0, UiKit::BANNER_HEIGHT + 20 + 120}, .anchor = {0.5f, 0}})};
+  HomeScreen built{&screen, &UiKit::Rect(safe, "NativeAd", HomeLayout::NATIVE_AD)};
   built.nativeAdArea->gameObject().SetActive(false);
   return built;
 }

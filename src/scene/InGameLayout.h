@@ -72,15 +72,16 @@ struct InGameLayout final {
   // and the target drink.
   static constexpr int GAUGES_PER_COLUMN = 3;
   static constexpr engine::Vec2 HINT_PANEL_SIZE{1000, 90 + GAUGES_PER_COLUMN* RecipeGaugeBuilder::HEIGHT + 2 * 8 + 24};
-  static constexpr float HINT_PANEL_SCALE = 0.55f;
+  static constexpr float HINT_PANEL_SCALE = 0.54f;
   static constexpr RectDef HINT_PANEL{.size = HINT_PANEL_SIZE,
-                                      .position = {-45, -(10 + HINT_PANEL_SIZE.y * HINT_PANEL_SCALE / 2)},
+                                      .position = {0, -(10 + HINT_PANEL_SIZE.y * HINT_PANEL_SCALE / 2)},
                                       .anchor = Anchor::TOP};
 
-  // What the main camera shows of the machine at the reference (200 UI units to a world unit, from
-  // the safe area's centre): its body, and the nozzle with the stream that falls from it into the cup.
-  static constexpr RectDef MACHINE{.size = {450, 240}, .position = {0, 860}};
-  static constexpr RectDef NOZZLE{.size = {160, 500}, .position = {0, 488}};
+  // What the main camera shows of the machine at the reference (from the safe area's centre), where
+  // the camera stands during play and where it stands for the scan: the machine's body, and its
+  // nozzle with the stream that falls from it into the cup.
+  static constexpr RectDef MACHINE{.size = {360, 380}, .position = {0, 779}};
+  static constexpr RectDef NOZZLE{.size = {140, 510}, .position = {0, 454}};
 
   // Over the counter.
   static constexpr RectDef RANK{.size = {460, 330}, .position = {0, 120}};

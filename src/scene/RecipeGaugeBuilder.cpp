@@ -91,7 +91,7 @@ ui::LoseRecipeGauge& RecipeGaugeBuilder::Build(engine::Transform& parent, std::s
   RectTransform::Of(gauge.m_CheckMark->gameObject())->SetAnchoredPosition({-VERDICT / 2, 0});
   gauge.m_CheckMark->SetEnabled(false);
   gauge.m_CheckMarkText = &UiKit::Text(root, "VerdictText",
-                                       {.rect = {.size = {220, 40}, .position = {0, -HEIGHT / 2 - 4}},
+                                       {.rect = {.size = {220, 48}, .position = {0, -HEIGHT / 2 - 4}},
                                         .fontSize = UiKit::SMALL_SIZE,
                                         .role = engine::FontRole::Bold,
                                         .color = Palette::White});

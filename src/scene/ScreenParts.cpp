@@ -51,11 +51,10 @@ engine::ui::Image& ScreenParts::NightSky(engine::Transform& screen, const UiKit&
   return sky;
 }
 
-PushButtonParts ScreenParts::Pill(engine::Transform& parent, const UiKit& kit, std::string name, Vec2 size, Vec2 position,
-                                  Color face, Color slab, const char* textID, const std::string& icon) {
-  PushButtonParts parts = UiKit::PushButton(
-      parent, std::move(name),
-      {.rect = {.size = size, .position = position}, .face = face, .slab = slab, .radius = size.y * 0.4f});
+PushButtonParts ScreenParts::Pill(engine::Transform& parent, const UiKit& kit, std::string name, const ButtonDef& def,
+                                  const char* textID, const std::string& icon) {
+  PushButtonParts parts = UiKit::PushButton(parent, std::move(name), def);
+  const Vec2 size = def.rect.size;
   float iconSize = size.y * 0.55f;
   float textShift = 0;
   if (!icon.empty()) {
@@ -68,15 +67,16 @@ PushButtonParts ScreenParts::Pill(engine::Transform& parent, const UiKit& kit, s
                    .fontSize = UiKit::BUTTON_TEXT_SIZE,
                    .role = FontRole::Bold,
                    .color = Palette::White,
-                   .outlineColor = slab,
+                   .outlineColor = def.slab,
                    .outline = 5});
   label.gameObject().AddComponent<LocalizedText>(textID);
   return parts;
 }
 
-engine::ui::Button& ScreenParts::TextButton(engine::Transform& parent, std::string name, Vec2 size, Vec2 position,
+engine::ui::Button& ScreenParts::TextButton(engine::Transform& parent, std::string name, const RectDef& rect,
                                             const char* textID) {
-  RectTransform& rt = UiKit::Rect(parent, std::move(name), {.size = size, .position = position});
+  RectTransform& rt = UiKit::Rect(parent, std::move(name), rect);
+  const Vec2 size = rect.size;
   UiKit::Rounded(rt, Palette::White.WithAlpha(0.01f), size.y / 2);  // catches the touch
   engine::ui::Label& text = UiKit::Text(rt, "Text",
                                         {.rect = {.size = size},
@@ -89,10 +89,10 @@ engine::ui::Button& ScreenParts::TextButton(engine::Transform& parent, std::stri
   return button;
 }
 
-engine::ui::Label& ScreenParts::Title(engine::Transform& parent, const char* textID, Vec2 size, Vec2 position,
-                                      Color outline, float fontSize) {
+engine::ui::Label& ScreenParts::Title(engine::Transform& parent, const char* textID, const RectDef& rect, Color outline,
+                                      float fontSize) {
   engine::ui::Label& title = UiKit::Text(parent, "Title",
-                                         {.rect = {.size = size, .position = position},
+                                         {.rect = rect,
                                           .fontSize = fontSize,
                                           .role = FontRole::Bold,
                                           .color = Palette::White,
@@ -110,12 +110,9 @@ ui::SkinSprites ScreenParts::SkinPictures(const UiKit& kit, float units) {
   };
 }
 
-engine::ui::Label& ScreenParts::Body(engine::Transform& parent, const char* textID, Vec2 size, Vec2 position) {
-  engine::ui::Label& body = UiKit::Text(parent, "Body",
-                                        {.rect = {.size = size, .position = position},
-                                         .fontSize = UiKit::BODY_SIZE,
-                                         .role = FontRole::Medium,
-                                         .color = Palette::Ink});
+engine::ui::Label& ScreenParts::Body(engine::Transform& parent, const char* textID, const RectDef& rect) {
+  engine::ui::Label& body = UiKit::Text(
+      parent, "Body", {.rect = rect, .fontSize = UiKit::BODY_SIZE, .role = FontRole::Medium, .color = Palette::Ink});
   body.SetWrap(true);
   body.gameObject().AddComponent<LocalizedText>(textID);
   return body;

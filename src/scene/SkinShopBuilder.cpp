@@ -140,9 +140,9 @@ void BuildTile(RectTransform& grid, int index, const UiKit& kit, const ui::SkinB
 
 // The badge that says a roulette is affordable.
 engine::GameObject& NewBadge(RectTransform& face, Vec2 at) {
-  RectTransform& badge = UiKit::Rect(face, "New", {.size = {150, 60}, .position = at});
+  RectTransform& badge = UiKit::Rect(face, "New", {.size = {180, 60}, .position = at});
   UiKit::Rounded(badge, Palette::Secondary, 30).SetRaycastTarget(false);
-  Localized(badge, "Label", {150, 60}, {}, 36, "UI/Shop/New", Palette::White);
+  Localized(badge, "Label", {180, 60}, {}, 36, "UI/Shop/New", Palette::White);
   return badge.gameObject();
 }
 

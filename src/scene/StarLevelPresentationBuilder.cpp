@@ -40,7 +40,8 @@ ui::Canvas_StarLevelPresentation& StarLevelPresentationBuilder::Build(engine::Tr
   ribbon.SetSlab(Palette::SpecialShadow, 14);
   ribbon.SetDropShadow({Palette::SoftShadow, {0, -12}, 24});
   ribbon.SetRaycastTarget(false);
-  ScreenParts::Title(header, "UI/StarLevel/Title", {HEADER_SIZE.x - 60, HEADER_SIZE.y}, {}, Palette::SpecialShadow);
+  ScreenParts::Title(header, "UI/StarLevel/Title", {.size = {HEADER_SIZE.x - 60, HEADER_SIZE.y}},
+                     Palette::SpecialShadow);
   screen.m_Header = &header;
 
   RectTransform& star = UiKit::Rect(safe, "Star", {.size = {STAR_SIZE, STAR_SIZE + 200}, .position = {0, 40}});
@@ -62,12 +63,15 @@ ui::Canvas_StarLevelPresentation& StarLevelPresentationBuilder::Build(engine::Tr
                                       .color = Palette::White,
                                       .outlineColor = Palette::SpecialShadow,
                                       .outline = 10});
-  engine::ui::Label& description = ScreenParts::Body(star, "UI/StarLevel/Description", {900, 140}, {0, -330});
+  engine::ui::Label& description =
+      ScreenParts::Body(star, "UI/StarLevel/Description", {.size = {900, 140}, .position = {0, -330}});
   description.SetColor(Palette::White);
   screen.m_Star = &star;
 
-  PushButtonParts start = ScreenParts::Pill(safe, kit, "StartButton", {560, 180}, {0, -600}, Palette::Primary,
-                                            Palette::PrimaryShadow, "UI/StarLevel/Start", "ui/Play");
+  PushButtonParts start = ScreenParts::Pill(
+      safe, kit, "StartButton",
+      {.rect = {.size = {560, 180}, .position = {0, -600}}, .face = Palette::Primary, .slab = Palette::PrimaryShadow},
+      "UI/StarLevel/Start", "ui/Play");
   screen.m_StartButton = start.button;
   return screen;
 }

@@ -108,7 +108,7 @@ ui::Canvas_StarLevelWin& StarLevelWinBuilder::Build(engine::Transform& uiRoot, c
   ribbon.SetSlab(Palette::SpecialShadow, 14);
   ribbon.SetDropShadow({Palette::SoftShadow, {0, -12}, 24});
   ribbon.SetRaycastTarget(false);
-  ScreenParts::Title(banner, "UI/StarLevelWin/Title", {680, 150}, {}, Palette::SpecialShadow, 88);
+  ScreenParts::Title(banner, "UI/StarLevelWin/Title", {.size = {680, 150}}, Palette::SpecialShadow, 72);
 
   RectTransform& row = UiKit::Rect(panel, "Progression", {.size = {4 * SLOT_PITCH, 360}, .position = {0, 30}});
   RectTransform& track = UiKit::Rect(row, "Track", {.size = {3 * SLOT_PITCH, 22}, .position = {0, 60}});
@@ -118,10 +118,13 @@ ui::Canvas_StarLevelWin& StarLevelWinBuilder::Build(engine::Transform& uiRoot, c
   ChestSlot(row, kit);
   for (auto* slot : row.gameObject().GetComponentsInChildren<ui::StarRewardProgression>(true))
     screen.m_StarRewardProgressions.push_back(slot);
-  ScreenParts::Body(panel, "UI/StarLevelWin/ChestHint", {860, 140}, {0, -260});
+  ScreenParts::Body(panel, "UI/StarLevelWin/ChestHint", {.size = {860, 140}, .position = {0, -260}});
 
-  screen.m_OKButton = ScreenParts::Pill(safe, kit, "OKButton", {440, 170}, {0, -560}, Palette::Primary,
-                                        Palette::PrimaryShadow, "UI/StarLevelWin/OK", "ui/Check")
+  screen.m_OKButton = ScreenParts::Pill(safe, kit, "OKButton",
+                                        {.rect = {.size = {440, 170}, .position = {0, -560}},
+                                         .face = Palette::Primary,
+                                         .slab = Palette::PrimaryShadow},
+                                        "UI/StarLevelWin/OK", "ui/Check")
                           .button;
   return screen;
 }

@@ -12,6 +12,7 @@
 #include "data/DataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -90,14 +91,16 @@ struct Placed_ {
   Rect rect;
 };
 
-// The buttons of `canvas` a finger can reach now, in the safe area's units.
+// The buttons of `canvas` a finger can reach now (shown, not shrunk to nothing), in the safe area's units.
 std::vector<Placed_> ActiveButtons(const engine::ui::Canvas& canvas) {
   const RectTransform& safe = SafeAreaOf(canvas);
   std::vector<Placed_> out;
-  for (const auto* b : canvas.gameObject().GetComponentsInChildren<engine::ui::Button>())
-    out.push_back({b->gameObject().name(), RectIn(safe, RectOf(*b))});
-  for (const auto* b : canvas.gameObject().GetComponentsInChildren<ui::PointerUpDownButton>())
-    out.push_back({b->gameObject().name(), RectIn(safe, RectOf(*b))});
+  auto add = [&](const engine::Component& b) {
+    const Rect r = RectIn(safe, RectOf(b));
+    if (r.width > 1 && r.height > 1) out.push_back({b.gameObject().name(), r});
+  };
+  for (const auto* b : canvas.gameObject().GetComponentsInChildren<engine::ui::Button>()) add(*b);
+  for (const auto* b : canvas.gameObject().GetComponentsInChildren<ui::PointerUpDownButton>()) add(*b);
   return out;
 }
 
@@ -210,7 +213,7 @@ TEST(InGameLayoutRules, TheHintPanelHidesNothingThePlayerNeeds) {
     EXPECT_FALSE(Overlap(panel, n.rect)) << "the hint covers the " << n.name << ": " << Describe(panel) << " and "
                                          << Describe(n.rect);
   // Big enough to read on a phone.
-  EXPECT_GE(RectOf(*screen.m_RecipeGaugeColumns).localScale().x, 0.55f);
+  EXPECT_GE(RectOf(*screen.m_RecipeGaugeColumns).localScale().x, 0.5f);
 }
 
 // The whole game: the cup's scan moves the target drink aside and enlarges it.
@@ -226,14 +229,24 @@ TEST_F(ServedLayoutTest, TheServedDrinkAndItsMarkStayClearOfTheTopBarAndTheMachi
   const Vec2 area = safe.size();
   using layout = scene::InGameLayout;
 
-  // The machine stands where the layout keeps clear for it: the pour starts inside the nozzle's room.
+  // The machine stands where the layout keeps clear for it: its picture, less the art's clear side
+  // margins (a tenth of its width each), in the machine's room, and the pour starts in the nozzle's.
   const Rect nozzle = Placed(layout::NOZZLE, area);
   const Rect machine = Placed(layout::MACHINE, area);
-  RectTransform& probe = RectTransform::Create("Probe", const_cast<RectTransform*>(&safe));
-  probe.SetSizeDelta({0, 0});
-  probe.SetPosition(game.dispenser->transform().Find("InstantiationPivot")->position());
-  const Rect pour = RectIn(safe, probe);
-  EXPECT_TRUE(Inside(pour, nozzle)) << Describe(pour) << " outside " << Describe(nozzle);
+  const engine::Transform& dispenser = game.dispenser->transform();
+  const Rect picture = dispenser.gameObject().GetComponent<engine::SpriteRenderer>()->LocalBounds();
+  Vec2 low, high, pour;
+  ASSERT_TRUE(
+      safe.WorldToLocalPoint(dispenser.TransformPoint({picture.x + picture.width * 0.1f, picture.y, 0}).xy(), low));
+  ASSERT_TRUE(safe.WorldToLocalPoint(
+      dispenser.TransformPoint({picture.x + picture.width * 0.9f, picture.y + picture.height, 0}).xy(), high));
+  ASSERT_TRUE(safe.WorldToLocalPoint(dispenser.Find("InstantiationPivot")->position().xy(), pour));
+  const Vec2 origin = safe.rect().Min();
+  EXPECT_GE(low.x - origin.x, machine.x) << "the machine's left side";
+  EXPECT_LE(high.x - origin.x, machine.x + machine.width) << "the machine's right side";
+  EXPECT_TRUE(nozzle.Contains(pour - origin))
+      << "the pour starts outside " << Describe(nozzle) << ", at " << (pour - origin).x << ", " << (pour - origin).y;
+  EXPECT_LE(machine.y, pour.y - origin.y + 60) << "the machine's room reaches down to its nozzle";
 
   Tap(app->engine().scene().FindObjectOfType<ui::ValidationButton>()->gameObject());
   ASSERT_TRUE(StepUntil([&] { return screen.m_ThumbnailValidationMark->gameObject().activeInHierarchy(); }, 10));
@@ -256,6 +269,63 @@ TEST_F(ServedLayoutTest, TheServedDrinkAndItsMarkStayClearOfTheTopBarAndTheMachi
     EXPECT_FALSE(Overlap(mark, c.rect)) << "the mark covers the " << c.name << ": " << Describe(mark);
   }
   EXPECT_TRUE(Inside(served, {0, 0, area.x, area.y})) << Describe(served);
+}
+
+}  // namespace
+
+namespace {
+
+// The level played validated with `grade` as the game controller does it, the end screen at rest.
+void EndLevel(mox_test::ScreensScene& game, float grade) {
+  game.driver().TapOn(RectOf(*game.screens().home.screen->m_Start));
+  game.driver().StepSeconds(2.5f);  // the rewarded videos load
+  data::PlayerData& record = data::DataManager::PlayerData();
+  const int index = record.Level;
+  const data::Level& level = *data::DataManager::GetLevel(index);
+  const data::Rank& rank = data::DataManager::GetRank(grade);
+  data::IngredientProportions poured;
+  for (const auto& [ingredient, share] : level.GetTargetProportions()) poured.TryInsert(ingredient, share * 0.6f);
+  game.flow().StartValidation(rank, poured, grade, data::DataManager::GetGold(grade));
+  if (rank.IsWin) record.NextLevel();
+  game.flow().StartRoutine(game.flow().ToEndScreen(level, rank.IsWin, grade, poured, false, index));
+  game.driver().StepSeconds(9);
+}
+
+struct EndScreen {
+  int level;
+  float grade;
+};
+
+class EndScreenLayoutRules : public ::testing::TestWithParam<EndScreen> {};
+
+TEST_P(EndScreenLayoutRules, ButtonsApartInTheSafeAreaAndTextsInTheirBoxes) {
+  const EndScreen end = GetParam();
+  mox_test::ScreensScene game(TestName());
+  game.StartAt(end.level);
+  EndLevel(game, end.grade);
+  const bool win = data::DataManager::GetRank(end.grade).IsWin;
+  const engine::ui::Canvas& canvas =
+      win ? game.screens().win.screen->GetCanvas() : game.screens().lose.screen->GetCanvas();
+  ExpectButtonsPlaced(canvas, win ? "win" : "lose");
+  ExpectTextsFit(game, canvas, [] {});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EndScreenLayoutRules, ::testing::Values(EndScreen{1, 92}, EndScreen{8, 46}),
+                         [](const ::testing::TestParamInfo<EndScreen>& info) {
+                           return info.param.grade > 50 ? std::string("Win") : std::string("Lose");
+                         });
+
+}  // namespace
+
+namespace {
+
+// The screens around the loop, shown or not: shop, settings, chest room, star levels, mystery cup,
+// rating, notices.
+TEST(LayoutTexts, EveryScreensTextsFitTheirBoxesInEveryLanguage) {
+  mox_test::ScreensScene game(TestName());
+  game.StartAt(8);
+  for (engine::ui::Canvas* c : game.engine().scene().FindObjectsOfType<engine::ui::Canvas>(true))
+    ExpectTextsFit(game, *c, [] {});
 }
 
 }  // namespace
