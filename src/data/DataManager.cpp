@@ -61,7 +61,9 @@ int DataManager::GetGold(float grade) { return GameCatalog::GetGold(grade); }
 
 data::PlayerData& DataManager::PlayerData() { return Instance().m_Records.Record(); }
 std::shared_ptr<const Level> DataManager::GetPlayerCurrentLevel() { return GetLevel(PlayerData().Level); }
-std::shared_ptr<const BossLevel> DataManager::GetPlayerCurrentBossLevel() { return GetBossLevel(PlayerData().BossLevel); }
+std::shared_ptr<const BossLevel> DataManager::GetPlayerCurrentBossLevel() {
+  return GetBossLevel(PlayerData().BossLevel);
+}
 
 SkinList DataManager::GetSkinsByUnlockMethod(SkinUnlockMethod method) {
   return Instance().m_Shop.GetSkinsByUnlockMethod(method);

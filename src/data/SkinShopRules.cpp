@@ -61,7 +61,7 @@ int SkinShopRules::GetNextBuyableSkinPrice(SkinUnlockMethod method) const {
   if (method != SkinUnlockMethod::RouletteCheap && method != SkinUnlockMethod::RouletteExpensive)
     throw std::invalid_argument("[Skin Page] Unexpected unlock method " + NameOf(method));
   const auto& prices = method == SkinUnlockMethod::RouletteExpensive ? m_Catalog.ExpensiveRoulettePrices()
-                                                                      : m_Catalog.CheapRoulettePrices();
+                                                                     : m_Catalog.CheapRoulettePrices();
   std::size_t owned = GetUnlockedSkinsByUnlockMethod(method).size();
   return owned < prices.size() ? prices[owned] : UNREACHABLE_PRICE;
 }
@@ -74,8 +74,10 @@ void SkinShopRules::UnlockAndEquipSkin(const BaseSkin& skin) const {
   skin.m_Unlocked = true;
   PlayerData& record = m_Records.Record();
   record.UnlockSkin(skin.name);
-  if (skin.Type() == SkinType::Cup) record.EquipCup(skin.name);
-  else record.EquipLid(skin.name);
+  if (skin.Type() == SkinType::Cup)
+    record.EquipCup(skin.name);
+  else
+    record.EquipLid(skin.name);
 }
 
 void SkinShopRules::UnlockAll() const {

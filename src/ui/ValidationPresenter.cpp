@@ -63,7 +63,8 @@ void ValidationPresenter::StepThumbnailAside() {
   TransformTweens::MoveLocal(*m_RecipeThumbnail, m_RecipeThumbnail->localPosition() + THUMBNAIL_STEP_ASIDE,
                              THUMBNAIL_DURATION)
       .SetEase(Ease::Linear);
-  TransformTweens::ScaleBy(*m_RecipeThumbnail, Vec3::One() * THUMBNAIL_GROWTH, THUMBNAIL_DURATION).SetEase(Ease::Linear);
+  TransformTweens::ScaleBy(*m_RecipeThumbnail, Vec3::One() * THUMBNAIL_GROWTH, THUMBNAIL_DURATION)
+      .SetEase(Ease::Linear);
 }
 
 void ValidationPresenter::ShowVerdict() {
