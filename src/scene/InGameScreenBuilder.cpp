@@ -33,6 +33,7 @@
 #include "ui/SkinAccessButton.h"
 #include "ui/TrashButton.h"
 #include "ui/ValidationButton.h"
+#include "ui/ValidationPresenter.h"
 
 namespace quorvin::mox::scene {
 
@@ -294,20 +295,21 @@ void BuildMatchThis(RectTransform& safe, ui::Canvas_InGame& screen) {
   overlay.gameObject().SetActive(false);
 }
 
-void BuildThumbnail(RectTransform& safe, const UiKit& kit, ui::Canvas_InGame& screen) {
+void BuildThumbnail(RectTransform& safe, const UiKit& kit, ui::Canvas_InGame& screen, ui::ValidationPresenter& result) {
   ui::LevelThumbnailGenerator& thumbnail =
       ThumbnailBuilder::Build(safe, "Thumbnail", L::THUMBNAIL.position, L::THUMBNAIL.anchor, kit);
   thumbnail.transform().SetLocalScale({L::THUMBNAIL_SCALE, L::THUMBNAIL_SCALE, 1});
   screen.m_ThumbnailGenerator = &thumbnail;
+  result.m_RecipeThumbnail = &thumbnail.transform();
   engine::ui::Image& mark =
       kit.Icon(thumbnail.transform(), "ValidationMark", "ui/Check", L::VALIDATION_MARK_SIZE, L::VALIDATION_MARK);
-  screen.m_ThumbnailValidationMark = RectTransform::Of(mark.gameObject());
-  screen.m_WinCheckmark = mark.sprite();
-  screen.m_LoseCheckmark = kit.Sprite("ui/Close", L::VALIDATION_MARK_SIZE);
+  result.m_ThumbnailValidationMark = &mark;
+  result.m_WinCheckmark = mark.sprite();
+  result.m_LoseCheckmark = kit.Sprite("ui/Close", L::VALIDATION_MARK_SIZE);
   mark.gameObject().SetActive(false);
 }
 
-void BuildRankBadge(RectTransform& safe, const UiKit& kit, ui::Canvas_InGame& screen) {
+void BuildRankBadge(RectTransform& safe, const UiKit& kit, ui::ValidationPresenter& screen) {
   RectTransform& badge = UiKit::Rect(safe, "Rank", L::RANK);
   UiKit::Panel(badge).SetRaycastTarget(false);
   badge.gameObject().AddComponent<engine::ui::CanvasGroup>();
@@ -334,11 +336,13 @@ InGameScreen InGameScreenBuilder::Build(engine::Transform& uiRoot, const UiKit& 
   engine::Scene::BuildScope build(uiRoot.gameObject().scene());
   engine::ui::Canvas& canvas = UiKit::ScreenCanvas(uiRoot, "Canvas_InGame", SORTING_ORDER);
   auto& screen = canvas.gameObject().AddComponent<ui::Canvas_InGame>();
-  screen.m_ContentFolder = kit.ContentFolder();
+  auto& result = canvas.gameObject().AddComponent<ui::ValidationPresenter>();
+  result.m_ContentFolder = kit.ContentFolder();
   RectTransform& safe = UiKit::SafeArea(canvas);
 
   InGameScreen built;
   built.screen = &screen;
+  built.validation = &result;
   BuildTopBar(safe, kit, screen);
   built.keys = screen.m_Keys->GetComponent<ui::ChestKeysWidget>();
   // Under the settings button, clear of the hint button below.
@@ -349,9 +353,9 @@ InGameScreen InGameScreenBuilder::Build(engine::Transform& uiRoot, const UiKit& 
   built.validationButton = &BuildValidate(safe, kit);
   BuildRushHour(safe, screen);
   BuildMatchThis(safe, screen);
-  BuildThumbnail(safe, kit, screen);
+  BuildThumbnail(safe, kit, screen, result);
   BuildHintPanel(safe, kit, screen);
-  BuildRankBadge(safe, kit, screen);
+  BuildRankBadge(safe, kit, result);
   RectTransform& film =
       UiKit::Rect(safe, "CupFilm", {.size = {4, 4}, .position = {2, 2}, .anchor = Anchor::BOTTOM_LEFT});
   built.cupFilm = &film.gameObject().AddComponent<engine::ui::RawImage>();

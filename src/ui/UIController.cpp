@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "data/DataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
@@ -12,19 +13,19 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
 #include "gameplay/UICupCamera.h"
-#include "data/DataManager.h"
 #include "ui/Canvas_ChestRoom.h"
 #include "ui/Canvas_InGame.h"
 #include "ui/Canvas_Lose.h"
 #include "ui/Canvas_Main.h"
 #include "ui/Canvas_MysteryCup.h"
-#include "ui/Canvas_StarLevelPresentation.h"
-#include "ui/Canvas_StarLevelWin.h"
 #include "ui/Canvas_Rate.h"
 #include "ui/Canvas_SettingsMenu.h"
 #include "ui/Canvas_SkinMenu.h"
+#include "ui/Canvas_StarLevelPresentation.h"
+#include "ui/Canvas_StarLevelWin.h"
 #include "ui/Canvas_Win.h"
 #include "ui/SkinAccessButton.h"
+#include "ui/ValidationPresenter.h"
 
 namespace quorvin::mox::ui {
 
@@ -93,12 +94,14 @@ void UIController::Initialize() {
 void UIController::SetupLevel(const data::Level& l, bool isRetry, bool isBossLevel, bool isTutorialLevel,
                               bool isIceCubeTutorial) {
   m_InGame->SetupLevel(l, isRetry, isBossLevel, isTutorialLevel, isIceCubeTutorial);
+  m_ValidationPresenter->SetupLevel();
   m_Lose->SetupLevel(l, isRetry);
   if (m_UICupCamera) m_UICupCamera->Setup();
 }
 
-void UIController::StartValidation(const data::Rank& rank, const data::IngredientProportions&, float, int coins) {
-  m_InGame->StartValidation(rank);
+void UIController::StartValidation(const data::Rank& rank, const data::IngredientProportions& userProportions,
+                                   float grade, int coins) {
+  m_ValidationPresenter->StartValidation({rank, grade, coins, userProportions});
   m_Win->Setup(rank, coins);
 }
 

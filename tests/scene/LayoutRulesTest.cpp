@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/FluidDispenser.h"
@@ -31,6 +32,7 @@
 #include "ui/PointerUpDownButton.h"
 #include "ui/SkinAccessButton.h"
 #include "ui/ValidationButton.h"
+#include "ui/ValidationPresenter.h"
 
 using namespace quorvin::mox;
 using engine::Rect;
@@ -174,7 +176,7 @@ TEST(LayoutTexts, HomeAndInGameTextsFitTheirBoxesInEveryLanguage) {
   ExpectTextsFit(game, game.inGame().GetCanvas(), [&game] {
     data::DataManager::PlayerData().Level = 998;
     game.SetupLevel(*data::DataManager::GetLevel(8));
-    game.flow().StartValidation(data::DataManager::GetRank(86), {}, 86, 95);
+    game.flow().StartValidation(data::DataManager::GetRank(86), {}, 86, 95);  // the badge's texts
   });
 }
 
@@ -249,12 +251,13 @@ TEST_F(ServedLayoutTest, TheServedDrinkAndItsMarkStayClearOfTheTopBarAndTheMachi
   EXPECT_LE(machine.y, pour.y - origin.y + 60) << "the machine's room reaches down to its nozzle";
 
   Tap(app->engine().scene().FindObjectOfType<ui::ValidationButton>()->gameObject());
-  ASSERT_TRUE(StepUntil([&] { return screen.m_ThumbnailValidationMark->gameObject().activeInHierarchy(); }, 10));
+  ui::ValidationPresenter& result = *game.validationPresenter;
+  ASSERT_TRUE(StepUntil([&] { return result.m_ThumbnailValidationMark->gameObject().activeInHierarchy(); }, 10));
   driver->StepSeconds(0.3f);  // the mark has landed
   const Rect served = RectIn(safe, RectOf(*screen.m_ThumbnailGenerator));
-  const Rect mark = RectIn(safe, *screen.m_ThumbnailValidationMark);
+  const Rect mark = RectIn(safe, RectOf(*result.m_ThumbnailValidationMark));
   driver->StepSeconds(0.5f);  // the badge has risen
-  const Rect badge = RectIn(safe, *screen.m_Rank);
+  const Rect badge = RectIn(safe, *result.m_Rank);
   const struct {
     const char* name;
     Rect rect;

@@ -37,6 +37,7 @@
 #include "ui/Canvas_Win.h"
 #include "ui/IngredientsUI.h"
 #include "ui/UIController.h"
+#include "ui/ValidationPresenter.h"
 
 namespace mox_test {
 
@@ -73,6 +74,7 @@ class ScreensScene {
   quorvin::mox::scene::Screens& screens() { return m_Screens; }
   quorvin::mox::ui::UIController& flow() { return *m_Screens.controller; }
   quorvin::mox::ui::Canvas_InGame& inGame() { return *m_Screens.inGame.screen; }
+  quorvin::mox::ui::ValidationPresenter& validation() { return *m_Screens.inGame.validation; }
 
   // What the game controller does when the scene starts, with the record at `level`.
   void StartAt(int level) {
