@@ -128,9 +128,13 @@ bool AutoPlayer::Stop(std::string reason) {
   return false;
 }
 
+bool AutoPlayer::ReachControls() {
+  return LeaveHomeScreen() && PassScreensBetweenLevels() && WaitForLevel() && WaitForControls();
+}
+
 std::optional<LevelReport> AutoPlayer::PlayLevel() {
   double start = engine::Time::GameTime();
-  if (!LeaveHomeScreen() || !PassScreensBetweenLevels() || !WaitForLevel() || !WaitForControls()) return std::nullopt;
+  if (!ReachControls()) return std::nullopt;
   bool poured = false;
   if (TutorialManager::IsTutorialActive()) {
     if (!FollowTutorial(poured) || !WaitForControls()) return std::nullopt;
