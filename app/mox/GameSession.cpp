@@ -52,7 +52,8 @@ void GameSession::StartRepeatable(const Options& options, const RunSettings* rep
   if (replay) {
     s = *replay;
   } else {
-    s.clockStart = engine::Device::Now();  // headless, the engine's fixed date; in a window, now
+    // Headless, the engine's fixed date; in a window, now, to the microsecond the file keeps.
+    s.clockStart = std::chrono::floor<std::chrono::microseconds>(engine::Device::Now());
     s.seed = options.seed.value_or(static_cast<int>(std::chrono::system_clock::now().time_since_epoch().count() & 0x7FFFFFFF));
     s.width = engine::Screen::width();
     s.height = engine::Screen::height();

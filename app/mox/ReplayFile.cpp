@@ -279,8 +279,11 @@ ReplayFile ReplayFile::Parse(std::string_view text) {
   }
   {
     Line line = field("clock-us");
+    const auto us = line.Whole<long long>("clock");
+    constexpr long long LIMIT = 4'000'000'000'000'000;  // about 126 years each way of 1970: in nanoseconds, still in range
+    if (us < -LIMIT || us > LIMIT) line.Fail("the clock is out of range");
     f.clockStart = std::chrono::system_clock::time_point(
-        std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::microseconds(line.Whole<long long>("clock"))));
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::microseconds(us)));
     line.End();
   }
   {
