@@ -77,17 +77,21 @@ ReplayOutcome Replay(const ReplayFile& file, const Options& options, const Folde
 int RunReplay(const Options& options, const Folders& folders) {
   try {
     const ReplayFile file = ReplayFile::Load(options.replay);
-    const bool ownFolder = options.dataDir.empty();
-    const fs::path dataDir = ownFolder ? fs::temp_directory_path() / ("mox-replay-" + std::to_string(::getpid())) : fs::path(options.dataDir);
-    if (ownFolder) {
+    // Without --data-dir, a folder of our own that goes when the replay ends, however it ends.
+    struct OwnFolder {
+      fs::path path;
+      ~OwnFolder() {
+        std::error_code ec;
+        if (!path.empty()) fs::remove_all(path, ec);
+      }
+    } own;
+    if (options.dataDir.empty()) {
+      own.path = fs::temp_directory_path() / ("mox-replay-" + std::to_string(::getpid()));
       std::error_code ec;
-      fs::remove_all(dataDir, ec);
+      fs::remove_all(own.path, ec);
     }
-    const ReplayOutcome outcome = Replay(file, options, folders, dataDir, options.screenshot);
-    if (ownFolder) {
-      std::error_code ec;
-      fs::remove_all(dataDir, ec);
-    }
+    const ReplayOutcome outcome =
+        Replay(file, options, folders, own.path.empty() ? fs::path(options.dataDir) : own.path, options.screenshot);
     const RunResults& want = file.results;
     const RunResults& got = outcome.results;
     bool same = true;
