@@ -57,6 +57,11 @@ constexpr float SLIDE_IN_X = 10;
 constexpr float SLIDE_DURATION = 0.4f;
 constexpr float SLIDE_OUT_WAIT = 0.65f;
 constexpr float SLIDE_IN_WAIT = 0.35f;
+// The closed cup's contents count as settled below this speed (world units per second): what still
+// creeps this slowly lies under the liquid's surface.
+constexpr float SETTLED_SPEED = 0.05f;
+// A heap of marbles creeps on for a long while; past this it stops where it is.
+constexpr float SETTLE_TIMEOUT = 1.2f;
 
 // The obstacles shown from a level on, until the next stage.
 struct ZhangAiStage {
@@ -108,7 +113,10 @@ void Cup::Awake() {
 }
 
 void Cup::Update() {
-  if (m_Validating) return;
+  if (m_Validating) {
+    FreezeWhenSettled();
+    return;
+  }
   const float direction = m_Rotating ? 1.0f : -1.0f;
   m_CurrentRotationAngle = engine::Clamp(m_CurrentRotationAngle + m_FlipSpeed * direction * engine::Time::DeltaTime(),
                                          0, m_MaxRotationAngle);
@@ -117,8 +125,19 @@ void Cup::Update() {
   if (transform().position().x < m_BossLevelXOOB) OnOutOfBounds.Raise();
 }
 
+void Cup::FreezeWhenSettled() {
+  if (m_SettleTime < 0) return;
+  m_SettleTime += engine::Time::DeltaTime();
+  if (m_SettleTime < SETTLE_TIMEOUT && !m_FluidHolder->IsSettled(SETTLED_SPEED)) return;
+  // The lid holds the drink and it has been scored: resting pieces need no physics until the cup
+  // is emptied, and the heap would otherwise keep the solver busy through the scan and the result.
+  m_FluidHolder->FreezeNoMass();
+  m_SettleTime = -1;
+}
+
 void Cup::SetupLevel(bool isBossLevel) {
   m_Validating = false;
+  m_SettleTime = -1;
   // What the last validation or change-over still animates must not spill into this level.
   engine::Tweens::Kill(this);
   engine::Tweens::Kill(&gameObject());
@@ -219,6 +238,8 @@ engine::Routine Cup::StartValidation(engine::Color targetColor, bool isWin) {
   }
   SpriteTweens::Fade(*m_Lid, LID_SCAN_ALPHA, THUMBNAIL_DURATION);
   co_await WaitForSeconds{THUMBNAIL_DURATION};
+  // The cup is upright again; its contents come to rest.
+  if (!lowEnd) m_SettleTime = 0;
 
   engine::Transform& scan = m_ScanFX->transform();
   m_ScanFX->gameObject().SetActive(true);

@@ -93,6 +93,8 @@ class Cup final : public engine::Behaviour {
   // Which obstacles the player's level shows.
   void ShowZhangAiFor(int level);
   void RotateTo(float degrees, float duration);
+  // Once the shaken contents have come to rest (or stopped short of it), they stay as they lie.
+  void FreezeWhenSettled();
   static bool IsLowEndDevice();
 
   engine::SpriteRenderer* m_Cup;
@@ -116,6 +118,8 @@ class Cup final : public engine::Behaviour {
   float m_CurrentRotationAngle = 0;
   engine::Rigidbody2D* m_Rigidbody = nullptr;
   bool m_Validating = false;
+  // Seconds since the shake ended while the closed cup's contents settle; negative when not settling.
+  float m_SettleTime = -1;
   engine::Vec3 m_LidInitialPosition;
   engine::Vec3 m_ScanFXInitialPosition;
   engine::SubscriptionBag m_TrashSubscriptions;
