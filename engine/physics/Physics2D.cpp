@@ -206,6 +206,7 @@ RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, uns
 }
 
 void Physics2D::OnPhysics(float frameDeltaTime) {
+  m_StepsLastFrame = 0;
   if (!std::isfinite(frameDeltaTime) || frameDeltaTime < 0) {
     Log::Error("[Physics2D] refused frame time " + std::to_string(frameDeltaTime));
     return;
@@ -219,6 +220,7 @@ void Physics2D::OnPhysics(float frameDeltaTime) {
   while (m_Accumulator >= m_FixedDeltaTime) {
     m_Accumulator -= m_FixedDeltaTime;
     Step();
+    ++m_StepsLastFrame;
   }
 }
 

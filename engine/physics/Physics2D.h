@@ -79,6 +79,8 @@ class Physics2D final : public Subsystem {
   // Runs as many fixed steps as the accumulated (scaled) frame time holds. Same frame times,
   // same simulation.
   void OnPhysics(float frameDeltaTime) override;
+  // Fixed steps the last frame ran (0 when its time did not reach a step).
+  int StepsLastFrame() const { return m_StepsLastFrame; }
 
  private:
   friend class Rigidbody2D;
@@ -102,6 +104,7 @@ class Physics2D final : public Subsystem {
   int m_PositionIterations;
   Vec2 m_Gravity;
   double m_Accumulator = 0;
+  int m_StepsLastFrame = 0;
   std::array<std::uint32_t, LayerMask::Count> m_CollisionMasks;  // bit b of [a]: a touches b
   std::unique_ptr<detail::ContactTracker> m_Contacts;
   std::unique_ptr<b2World> m_World;

@@ -53,13 +53,15 @@ TEST(StepTest, FrameTimeIsSpentInFixedSteps) {
     const char* name;
     std::vector<float> frames;
     int steps;
+    int stepsLastFrame;
   };
   const Case cases[] = {
-      {"half a step", {0.01f}, 0},
-      {"two halves", {0.01f, 0.01f}, 1},
-      {"a long frame", {0.05f}, 2},
-      {"its remainder carried over", {0.05f, 0.01f}, 3},
-      {"frames at 60 Hz", {1 / 60.0f, 1 / 60.0f, 1 / 60.0f, 1 / 60.0f, 1 / 60.0f, 1 / 60.0f}, 5},
+      {"half a step", {0.01f}, 0, 0},
+      {"two halves", {0.01f, 0.01f}, 1, 1},
+      {"a long frame", {0.05f}, 2, 2},
+      {"its remainder carried over", {0.05f, 0.01f}, 3, 1},
+      {"frames at 60 Hz", {1 / 60.0f, 1 / 60.0f, 1 / 60.0f, 1 / 60.0f, 1 / 60.0f, 1 / 60.0f}, 5, 1},
+      {"a frame of no time after a long one", {0.05f, 0}, 2, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -67,6 +69,7 @@ TEST(StepTest, FrameTimeIsSpentInFixedSteps) {
     GameObject* piece = world.Circle({0, 0});
     for (float dt : c.frames) world.engine.Step(dt);
     EXPECT_EQ(StepsTaken(world, *piece), c.steps);
+    EXPECT_EQ(world.physics.StepsLastFrame(), c.stepsLastFrame);
   }
 }
 
