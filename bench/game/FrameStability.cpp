@@ -8,12 +8,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "bench/game/ThreadClock.h"
 #include "core/AutoPlayer.h"
 #include "data/ContentLoader.h"
 #include "engine/core/Engine.h"
@@ -32,13 +32,6 @@ namespace {
 
 namespace mox = quorvin::mox;
 
-// Milliseconds of processor time this thread has used.
-double ThreadMilliseconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
-}
-
 constexpr int Frames = 60 * 60;
 constexpr float PourSeconds = 1.5f;
 constexpr float TipSeconds = 1;
@@ -54,7 +47,7 @@ class FrameClock final : public engine::Subsystem {
     m_Steps.reserve(Frames);
   }
   void OnInput() override {
-    const double now = ThreadMilliseconds();
+    const double now = bench::ThreadMilliseconds();
     if (m_Last && !Full()) {
       m_Costs.push_back(now - *m_Last);
       m_Steps.push_back(m_Physics.StepsLastFrame());

@@ -5,13 +5,13 @@
 // the physics part alone; beside them, one step of a raw Box2D world holding the same bodies: the
 // cup's two-sided wall chains and trigger, and the pieces where the scene's came to rest. A frame
 // lasts one fixed step. Then, in one benchmark, a whole frame without pixels against a raw Box2D
-// step of the same bodies, pouring a cup full and shaking it in the validation.
+// step of the same bodies, pouring a cup full and shaking it in the validation, on this thread's
+// processor time.
 // Only one renderer may live at a time: the autoplay runs and the poured-and-shaken cups come first.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/game/ThreadClock.h"
 #include "audio/MoxSoundEventEnumerator.h"
 #include "core/AutoPlayer.h"
 #include "data/ContentLoader.h"
@@ -223,13 +224,12 @@ class RawWorld {
   int m_Pieces = 0;
 };
 
-using Clock = std::chrono::steady_clock;
-
+// Seconds of this thread's processor time the work takes.
 template <class Work>
 double Seconds(Work work) {
-  const Clock::time_point start = Clock::now();
+  const double start = bench::ThreadMilliseconds();
   work();
-  return std::chrono::duration<double>(Clock::now() - start).count();
+  return (bench::ThreadMilliseconds() - start) * 1e-3;
 }
 
 // Frames of our whole frame and of the raw step, timed apart.
