@@ -129,6 +129,10 @@ void Physics2D::SetGravity(Vec2 gravity) {
     if (b->GetType() == b2_dynamicBody) b->SetAwake(true);
 }
 
+bool Physics2D::continuousCollision() const { return m_World->GetContinuousPhysics(); }
+
+void Physics2D::SetContinuousCollision(bool on) { m_World->SetContinuousPhysics(on); }
+
 void Physics2D::SetFixedDeltaTime(float seconds) {
   if (!(seconds > 0 && seconds <= m_MaxFrameTime)) {
     Log::Error("[Physics2D] refused fixed delta time " + std::to_string(seconds));

@@ -62,6 +62,10 @@ class Physics2D final : public Subsystem {
   // Seconds per step, in (0, maxFrameTime]; anything else is refused.
   void SetFixedDeltaTime(float seconds);
   float WorldToPhysics() const { return m_Scale; }
+  bool continuousCollision() const;
+  // On (the default), a fast body cannot pass through a static or kinematic one within a step; it
+  // costs much with many bodies resting against them. Off, a step resolves only what overlaps.
+  void SetContinuousCollision(bool on);
 
   // Colliders on layers a and b stop (or start again) touching each other; a may equal b.
   // Takes effect at the next step, for pairs touching now as well as new ones.

@@ -4,6 +4,7 @@
 #include "data/DataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Device.h"
 #include "engine/render/SpriteRenderer.h"
@@ -95,7 +96,8 @@ Cup::Cup(CupDef def)
       m_ShakeDuration(def.shakeDuration),
       m_BossLevelXOffset(def.bossLevelXOffset),
       m_BossLevelXOOB(def.bossLevelXOOB),
-      zhangai(def.zhangai) {}
+      zhangai(def.zhangai),
+      m_GlassBacking(def.glassBacking) {}
 
 void Cup::SetUIReferences(engine::Transform* recipeThumbnail, engine::ui::RectTransform* rank,
                           engine::ui::Image* thumbnailValidationMark) {
@@ -138,6 +140,7 @@ void Cup::FreezeWhenSettled() {
 void Cup::SetupLevel(bool isBossLevel) {
   m_Validating = false;
   m_SettleTime = -1;
+  SealGlass(false);
   // What the last validation or change-over still animates must not spill into this level.
   engine::Tweens::Kill(this);
   engine::Tweens::Kill(&gameObject());
@@ -190,6 +193,13 @@ void Cup::RotateTo(float degrees, float duration) {
       .SetEase(Ease::Linear);
 }
 
+void Cup::SealGlass(bool sealed) {
+  if (m_GlassBacking) m_GlassBacking->SetActive(sealed);
+  // Continuous collision keeps fast pieces from passing through the glass; nothing falls into a
+  // closed cup, and the thick backing holds what the slow shake presses against the glass.
+  if (auto* physics = engine::Physics2D::Current()) physics->SetContinuousCollision(!sealed);
+}
+
 bool Cup::IsLowEndDevice() {
   // The platform reports no graphics memory; a phone's graphics share its system memory.
   return engine::Device::PlatformName() == "Android" && engine::Device::SystemMemoryMB() <= 4999 &&
@@ -203,6 +213,7 @@ engine::Routine Cup::StartValidation(engine::Color targetColor, bool isWin) {
   const bool lowEnd = IsLowEndDevice();
   if (lowEnd) m_FluidHolder->Freeze();
   m_Validating = true;
+  SealGlass(true);
   engine::Transform& lid = m_Lid->transform();
   m_Lid->gameObject().SetActive(true);
   lid.SetLocalPosition(m_LidInitialPosition + Vec3{0, LID_DROP, 0});

@@ -73,6 +73,22 @@ TEST(StepTest, FrameTimeIsSpentInFixedSteps) {
   }
 }
 
+TEST(StepTest, WithoutContinuousCollisionAFastPiecePassesThroughThinGround) {
+  for (bool continuous : {true, false}) {
+    SCOPED_TRACE(continuous ? "continuous" : "discrete");
+    PhysicsWorld world;
+    world.Box({0, 0}, {2, 0.01f});
+    GameObject* piece = world.Circle({0, 0.3f});
+    auto* body = piece->GetComponent<Rigidbody2D>();
+    body->SetVelocity({0, -9.5f});  // nearly 0.2 units a step, four radii
+    world.physics.SetContinuousCollision(continuous);
+    EXPECT_EQ(world.physics.continuousCollision(), continuous);
+    for (int i = 0; i < 10; ++i) world.engine.Step(0.02f);
+    if (continuous) EXPECT_GT(body->position().y, 0);
+    else EXPECT_LT(body->position().y, 0);
+  }
+}
+
 TEST(StepTest, TheFixedStepCanBeChanged) {
   PhysicsWorld world;
   GameObject* piece = world.Circle({0, 0});
