@@ -18,8 +18,8 @@ constexpr const char* Magic = "MOXPREFS 1\n";
 
 std::uint32_t Crc32(const std::string& data) {
   std::uint32_t crc = 0xffffffffu;
-  for (unsigned char ch : data) {
-    crc ^= ch;
+  for (char ch : data) {
+    crc ^= static_cast<unsigned char>(ch);
     for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
   }
   return ~crc;

@@ -70,13 +70,13 @@ class CircleQuery final : public b2QueryCallback {
 class NearestRay final : public b2RayCastCallback {
  public:
   explicit NearestRay(unsigned mask) : m_Mask(mask) {}
-  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+  float ReportFixture(b2Fixture* fixture, const b2Vec2& at, const b2Vec2& facing, float along) override {
     if (!InMask(fixture, m_Mask)) return -1;  // look past it
     hit = ColliderOf(fixture);
-    this->point = point;
-    this->normal = normal;
-    this->fraction = fraction;
-    return fraction;  // only something nearer can replace it
+    point = at;
+    normal = facing;
+    fraction = along;
+    return along;  // only something nearer can replace it
   }
   Collider2D* hit = nullptr;
   b2Vec2 point, normal;

@@ -106,7 +106,7 @@ void DrawList::PushPixelQuad(const Texture* texture, std::array<Vec2, 4> p, Rect
     float xMin = std::min({p[0].x, p[1].x, p[2].x, p[3].x}), yMin = std::min({p[0].y, p[1].y, p[2].y, p[3].y});
     if (xMax == xMin || yMax == yMin) return;
     constexpr int Slot[2][2] = {{0, 3}, {1, 2}};  // [right][bottom]
-    for (int i = 0; i < 4; ++i) order[static_cast<std::size_t>(Slot[p[i].x == xMax][p[i].y == yMax])] = i;
+    for (std::size_t i = 0; i < 4; ++i) order[static_cast<std::size_t>(Slot[p[i].x == xMax][p[i].y == yMax])] = static_cast<int>(i);
   } else if (!texture) {
     texture = &detail::ShapeCache::White();
   }

@@ -55,13 +55,13 @@ void GridLayoutGroup::CalculateLayout(Axis axis) {
     n = static_cast<int>(layoutChildren().size());
     int minColumns = 1, prefColumns = std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n)))));
     if (m_Constraint != GridConstraint::Flexible) minColumns = prefColumns = Columns(0);
-    auto width = [&](int columns) { return padding().Horizontal() + m_CellSize.x * columns + m_Spacing.x * (columns - 1); };
+    auto width = [&](int columns) { return padding().Horizontal() + m_CellSize.x * static_cast<float>(columns) + m_Spacing.x * static_cast<float>(columns - 1); };
     SetTotals(axis, {width(minColumns), width(prefColumns), 0});
     return;
   }
   int rows = CeilDiv(std::max(n, 1), Columns(rectTransform().size().x));
   if (n == 0) rows = 0;
-  float height = padding().Vertical() + m_CellSize.y * rows + m_Spacing.y * std::max(rows - 1, 0);
+  float height = padding().Vertical() + m_CellSize.y * static_cast<float>(rows) + m_Spacing.y * static_cast<float>(std::max(rows - 1, 0));
   SetTotals(axis, {height, height, 0});
 }
 
@@ -74,7 +74,7 @@ void GridLayoutGroup::ApplyLayout(Axis axis) {
   int cells = horizontal ? columns : rows;
   float cell = horizontal ? m_CellSize.x : m_CellSize.y;
   float gap = horizontal ? m_Spacing.x : m_Spacing.y;
-  float start = StartOffset(axis, cells * cell + (cells - 1) * gap);
+  float start = StartOffset(axis, static_cast<float>(cells) * cell + static_cast<float>(cells - 1) * gap);
   for (int i = 0; i < n; ++i) {
     int index = horizontal ? i % columns : i / columns;
     SetChildAlongAxis(*layoutChildren()[static_cast<std::size_t>(i)], axis, start + (cell + gap) * static_cast<float>(index), cell);

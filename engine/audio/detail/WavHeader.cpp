@@ -29,7 +29,7 @@ std::optional<float> WavLength(const std::string& path) {
       unsigned char fmt[16];
       if (size < sizeof fmt || !in.read(reinterpret_cast<char*>(fmt), sizeof fmt)) return std::nullopt;
       byteRate = Le32(fmt + 8);
-      in.seekg(size - sizeof fmt + (size & 1), std::ios::cur);
+      in.seekg(static_cast<std::streamoff>(size - sizeof fmt + (size & 1)), std::ios::cur);
     } else if (std::memcmp(chunk, "data", 4) == 0) {
       if (byteRate == 0) return std::nullopt;
       return static_cast<float>(static_cast<double>(size) / byteRate);

@@ -32,7 +32,7 @@ struct Hash {
   std::size_t operator()(const KeyView& k) const {
     std::size_t h = std::hash<std::string_view>{}(k.text);
     h ^= (static_cast<std::size_t>(k.size) << 8 | static_cast<std::size_t>(k.outline) << 20 |
-          static_cast<std::size_t>(k.role)) * 0x9E3779B97F4A7C15ull;
+          static_cast<std::size_t>(k.role)) * 0x9E3779B97F4A7C15u;
     return h;
   }
   std::size_t operator()(const Key& k) const { return (*this)(static_cast<KeyView>(k)); }

@@ -20,13 +20,13 @@ int TweenPath::SamplesPerSegment() const { return m_Def.type == PathType::Linear
 
 void TweenPath::Build(Vec3 start) {
   m_Points.front() = start;
-  int samples = SamplesPerSegment();
-  int total = SegmentCount() * samples;
-  m_Distance.resize(static_cast<std::size_t>(total) + 1);
+  auto samples = static_cast<std::size_t>(SamplesPerSegment());
+  std::size_t total = static_cast<std::size_t>(SegmentCount()) * samples;
+  m_Distance.resize(total + 1);
   m_Distance[0] = 0;
   Vec3 previous = start;
-  for (int i = 1; i <= total; ++i) {
-    Vec3 p = PointOnSegment((i - 1) / samples, static_cast<float>((i - 1) % samples + 1) / samples);
+  for (std::size_t i = 1; i <= total; ++i) {
+    Vec3 p = PointOnSegment((i - 1) / samples, static_cast<float>((i - 1) % samples + 1) / static_cast<float>(samples));
     m_Distance[i] = m_Distance[i - 1] + (p - previous).Length();
     previous = p;
   }
@@ -42,21 +42,21 @@ Vec3 TweenPath::Evaluate(float t) const {
   if (t >= 1) return m_Points.back();
   float d = t * length;
   auto after = std::upper_bound(m_Distance.begin(), m_Distance.end(), d);
-  int sample = static_cast<int>(after - m_Distance.begin()) - 1;
+  auto sample = static_cast<std::size_t>(after - m_Distance.begin()) - 1;
   float step = m_Distance[sample + 1] - m_Distance[sample];
   float within = step > 0 ? (d - m_Distance[sample]) / step : 0;
-  int samples = SamplesPerSegment();
-  return PointOnSegment(sample / samples, (static_cast<float>(sample % samples) + within) / samples);
+  auto samples = static_cast<std::size_t>(SamplesPerSegment());
+  return PointOnSegment(sample / samples, (static_cast<float>(sample % samples) + within) / static_cast<float>(samples));
 }
 
-Vec3 TweenPath::PointOnSegment(int segment, float u) const {
+Vec3 TweenPath::PointOnSegment(std::size_t segment, float u) const {
   const std::vector<Vec3>& p = m_Points;
   switch (m_Def.type) {
     case PathType::Linear:
       return Vec3::Lerp(p[segment], p[segment + 1], u);
     case PathType::CatmullRom: {
       // The ends get mirrored neighbours, so the curve leaves the start and reaches the end head-on.
-      int last = static_cast<int>(p.size()) - 1;
+      std::size_t last = p.size() - 1;
       Vec3 p1 = p[segment], p2 = p[segment + 1];
       Vec3 p0 = segment > 0 ? p[segment - 1] : p1 * 2 - p2;
       Vec3 p3 = segment + 2 <= last ? p[segment + 2] : p2 * 2 - p1;

@@ -26,7 +26,7 @@ class TweenPath final {
  private:
   int SegmentCount() const;
   int SamplesPerSegment() const;
-  Vec3 PointOnSegment(int segment, float u) const;
+  Vec3 PointOnSegment(std::size_t segment, float u) const;
 
   std::vector<Vec3> m_Points;     // the start, then the waypoints
   std::vector<float> m_Distance;  // length from the start to each sample
