@@ -33,8 +33,8 @@ std::string CallsText(const std::vector<sdk::RecordedCall>& calls) {
 
 std::string Digest(std::string_view bytes) {
   std::uint64_t h = 14695981039346656037ull;
-  for (unsigned char c : bytes) {
-    h ^= c;
+  for (char c : bytes) {
+    h ^= static_cast<unsigned char>(c);
     h *= 1099511628211ull;
   }
   char hex[17];

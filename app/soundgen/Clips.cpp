@@ -609,7 +609,7 @@ Samples Music() {
   const Voice vibes = Vibes();
 
   for (int bar = 0; bar < kBars; ++bar) {
-    const Chord& chord = kChords[bar];
+    const Chord& chord = kChords[static_cast<std::size_t>(bar)];
     const double b0 = 4.0 * bar;
     // Comping: on the one, an anticipation on two-and, a light touch on four.
     struct Hit {
@@ -628,7 +628,7 @@ Samples Music() {
     Play(bass, upright, {.at = humanize(when(b0)), .midi = chord.root, .gate = 1.6 * kBeat, .gain = 0.9});
     Play(bass, upright, {.at = humanize(when(b0 + 2.0)), .midi = chord.fifth, .gate = 1.2 * kBeat, .gain = 0.75});
     if (bar % 2 == 1) {  // walk up into the next chord from a step above
-      const double next = kChords[(bar + 1) % kBars].root;
+      const double next = kChords[static_cast<std::size_t>((bar + 1) % kBars)].root;
       Play(bass, upright, {.at = humanize(when(b0 + 3.5)), .midi = next + 2.0, .gate = 0.35 * kBeat, .gain = 0.55});
     }
     // Brushes: a ride-like swish on every beat and the swung "and" of two and four, a soft

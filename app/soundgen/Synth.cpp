@@ -293,11 +293,11 @@ void Fade(Samples& s, double inSeconds, double outSeconds) {
   const std::size_t in = std::min(n, Frames(inSeconds));
   const std::size_t out = std::min(n, Frames(outSeconds));
   for (std::size_t i = 0; i < in; ++i) {
-    s[i] = static_cast<float>(s[i] * (0.5 - 0.5 * std::cos(kPi * static_cast<double>(i) / in)));
+    s[i] = static_cast<float>(s[i] * (0.5 - 0.5 * std::cos(kPi * static_cast<double>(i) / static_cast<double>(in))));
   }
   for (std::size_t i = 0; i < out; ++i) {
     // i counts back from the last sample, which gets gain 0.
-    s[n - 1 - i] = static_cast<float>(s[n - 1 - i] * (0.5 - 0.5 * std::cos(kPi * static_cast<double>(i) / out)));
+    s[n - 1 - i] = static_cast<float>(s[n - 1 - i] * (0.5 - 0.5 * std::cos(kPi * static_cast<double>(i) / static_cast<double>(out))));
   }
 }
 
@@ -317,7 +317,7 @@ void CrossfadeLoop(Samples& s, std::size_t loopFrames) {
   }
   const std::size_t overhang = s.size() - loopFrames;
   for (std::size_t i = 0; i < overhang; ++i) {
-    const double w = 0.5 * kPi * static_cast<double>(i) / overhang;
+    const double w = 0.5 * kPi * static_cast<double>(i) / static_cast<double>(overhang);
     s[i] = static_cast<float>(s[i] * std::sin(w) + s[loopFrames + i] * std::cos(w));
   }
   s.resize(loopFrames);

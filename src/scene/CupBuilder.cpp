@@ -99,7 +99,7 @@ GameObject& BuildObstacle(engine::Scene& scene, Transform& cup, int index, const
   } else {
     go.AddComponent<engine::BoxCollider2D>(o.bar);
     sprite = SpriteOf(
-        ShapeTextures::RoundedRect(Pixels(o.bar.x), Pixels(o.bar.y), Pixels(std::min(o.bar.x, o.bar.y)) * 0.4f));
+        ShapeTextures::RoundedRect(Pixels(o.bar.x), Pixels(o.bar.y), static_cast<float>(Pixels(std::min(o.bar.x, o.bar.y))) * 0.4f));
   }
   AddRenderer(go, std::move(sprite), "Cup", -1).SetColor(OBSTACLE_COLOR);
   return go;

@@ -66,7 +66,7 @@ PieceTemplates PiecePrefabs::Build() {
                                      TOPPING_RADIUS, Collider2DDef{.density = 1.3f, .friction = 0.3f});
                                }};
 
-  auto jelly = SpriteOf(ShapeTextures::RoundedRect(Pixels(JELLY_SIDE), Pixels(JELLY_SIDE), Pixels(JELLY_SIDE) * 0.3f));
+  auto jelly = SpriteOf(ShapeTextures::RoundedRect(Pixels(JELLY_SIDE), Pixels(JELLY_SIDE), static_cast<float>(Pixels(JELLY_SIDE)) * 0.3f));
   templates["JellyPiece"] = {
       "JellyPiece", [jelly](GameObject& go) {
         BuildPiece(go, jelly, 1, "UncollidedSolid");

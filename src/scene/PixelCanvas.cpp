@@ -62,7 +62,7 @@ void PixelCanvas::Fill(Rect bounds, Sdf&& sdf, Color color) {
   int x1 = std::min(m_Width - 1, static_cast<int>(std::ceil(bounds.x + bounds.width)) + 1);
   int y1 = std::min(m_Height - 1, static_cast<int>(std::ceil(bounds.y + bounds.height)) + 1);
   for (int y = y0; y <= y1; ++y)
-    for (int x = x0; x <= x1; ++x) Blend(x, y, color, Coverage(sdf(Vec2{x + 0.5f, y + 0.5f})));
+    for (int x = x0; x <= x1; ++x) Blend(x, y, color, Coverage(sdf(Vec2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f})));
 }
 
 void PixelCanvas::Blend(int x, int y, Color c, float coverage) {
@@ -99,9 +99,9 @@ void PixelCanvas::FillRoundedRect(Rect r, float radius, Color color) {
 
 void PixelCanvas::FillBelowCurve(const std::function<float(float)>& surface, Color color) {
   for (int x = 0; x < m_Width; ++x) {
-    float top = surface(x + 0.5f);
+    float top = surface(static_cast<float>(x) + 0.5f);
     for (int y = std::max(0, static_cast<int>(std::floor(top)) - 1); y < m_Height; ++y)
-      Blend(x, y, color, Coverage(top - (y + 0.5f)));
+      Blend(x, y, color, Coverage(top - (static_cast<float>(y) + 0.5f)));
   }
 }
 
@@ -122,7 +122,7 @@ void PixelCanvas::Clip(Sdf&& sdf) {
   for (int y = 0; y < m_Height; ++y)
     for (int x = 0; x < m_Width; ++x) {
       Color& c = m_Pixels[static_cast<std::size_t>(y * m_Width + x)];
-      if (c.a > 0) c.a *= Coverage(sdf(Vec2{x + 0.5f, y + 0.5f}));
+      if (c.a > 0) c.a *= Coverage(sdf(Vec2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}));
     }
 }
 

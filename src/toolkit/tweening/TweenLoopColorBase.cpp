@@ -42,8 +42,8 @@ void TweenLoopColorBase::SetColor(engine::Transform& transform, engine::Color co
     tint->SetColor(color);
   else if (engine::ui::CanvasGroup* group = Group(object))
     group->SetAlpha(color.a);
-  else if (engine::Tintable* tint = AnyTint(object))
-    tint->SetColor(color);
+  else if (engine::Tintable* anyTint = AnyTint(object))
+    anyTint->SetColor(color);
   else
     throw std::logic_error(NoColorMessage(object));
 }
