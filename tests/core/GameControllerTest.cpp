@@ -237,7 +237,7 @@ TEST_F(GameControllerTest, BossLevelChainsItsSubLevelsAndReportsBothCounters) {
   for (int sub = 0; sub < subLevels; ++sub) {
     SCOPED_TRACE(sub);
     EXPECT_EQ(game.gameController->BossSubLevel(), sub);
-    EXPECT_EQ(*game.gameController->ActiveLevel(), *DataManager::GetPlayerCurrentBossLevel()->Levels[sub]);
+    EXPECT_EQ(*game.gameController->ActiveLevel(), *DataManager::GetPlayerCurrentBossLevel()->Levels[static_cast<std::size_t>(sub)]);
     EXPECT_FALSE(game.starLevelWin->GetCanvas().enabled()) << "no result screen between sub-levels";
     Validate();
   }

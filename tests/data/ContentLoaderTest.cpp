@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "ranks.json: Ranks[5]: IsWin: a rank above a winning rank must win too"},
         BrokenCase{"LidThatIsACup", "initial_record.json", [](json& j) { j["PlayerData"]["EquippedLid"] = "Cup1"; },
                    "initial_record.json: PlayerData: EquippedLid: \"Cup1\" is not a Lid skin"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(BrokenContent, EveryBrokenEntryOfAFileIsReported) {
   Edit("levels.json", [](json& j) {

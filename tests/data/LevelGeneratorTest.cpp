@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         Generated{true, 217449, {"Garden Tea | line-up Milk, Tea, Berry Juice, Tapioca Pearls, Lime Pearls, Ice Cube",
                   "Strong Milk Tea | Toppings Min16=16 Lime Pearls | FloatingCubes Max20=20 Ice Cube | line-up Milk, Tea, Berry Juice, Tapioca Pearls, Lime Pearls, Ice Cube",
                   "Pink Milk | Toppings Min16=16 Tapioca Pearls | FloatingCubes Min11=11 Ice Cube | line-up Milk, Tea, Berry Juice, Tapioca Pearls, Lime Pearls, Ice Cube"}, 266674835}),
-    [](const auto& info) { return std::string(info.param.boss ? "Boss" : "Level") + std::to_string(info.param.number); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.boss ? "Boss" : "Level") + std::to_string(paramInfo.param.number); });
 
 TEST_F(ShippedCatalog, TenThousandLevelsKeepTheGenerationRules) {
   const auto& recipes = DataManager::FluidRecipes();
@@ -203,9 +203,9 @@ TEST_P(LevelGeneratorFails, WithAClearErrorInsteadOfAnEndlessLoopOrAnOverrun) {
   mox_test::ContentBuilder c;
   const IngredientFluid* first = nullptr;
   const std::string names = "ABCDEFGH";
-  for (int i = 0; i < p.fluids; ++i) first = c.Fluid(names.substr(i, 1));
-  for (int i = 0; i < p.toppings; ++i) c.Topping("Topping " + names.substr(i, 1));
-  for (int i = 0; i < p.cubes; ++i) c.Cube("Ice " + names.substr(i, 1));
+  for (int i = 0; i < p.fluids; ++i) first = c.Fluid(names.substr(static_cast<std::size_t>(i), 1));
+  for (int i = 0; i < p.toppings; ++i) c.Topping("Topping " + names.substr(static_cast<std::size_t>(i), 1));
+  for (int i = 0; i < p.cubes; ++i) c.Cube("Ice " + names.substr(static_cast<std::size_t>(i), 1));
   c.Recipe("R", {{first, 1}});
   c.Recipe("Last", {{first, 1}});
   mox_test::CatalogScene catalog(std::move(c.content));
@@ -222,6 +222,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BrokenCatalog{"NoToppingOrJellyToChoose", 3, 0, 1, "No recipe left a topping or jelly"},
                       BrokenCatalog{"TooFewForTheDecoys", 3, 1, 1, "Too few toppings and jellies"},
                       BrokenCatalog{"NoIceCube", 3, 2, 0, "no ice cube"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         TargetCase{"ToppingListedWithNone0GetsZero",
                    [](LevelFixture& f, Level& l) { l.ToppingsIngredients = {f.pearls}; },
                    {{"Milk", 0.25f}, {"Tea", 0.75f}, {"Pearls", 0.0f}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(LevelFixture, AnIngredientTwiceFailsTheTarget) {
   mox_test::ContentBuilder more;

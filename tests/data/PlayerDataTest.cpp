@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "[PlayerData] Trying to spend more currency than player has. Skipping"},
         SkippedCase{"UnlockOwnedSkin", [](PlayerData& r) { r.UnlockSkin("Cup1"); return false; },
                     "[PlayerData] Trying to unlock already unlocked skin Cup1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 struct ChangeCase {
   const char* name;
@@ -284,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const PlayerData& r) { return r.Level == 3; }, {}},
         ChangeCase{"ToggleTilt", [](PlayerData& r) { r.ToggleTilt(); }, [](const PlayerData& r) { return !r.TiltEnabled; },
                    {"Tilt 0"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // A subscriber that reads the stored record while the event is raised: skins are stored before their
 // event, coins, keys and settings just after it.
@@ -346,7 +346,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const PlayerData& r) { return std::to_string(r.HapticsEnabled); }, false},
         OrderCase{"ToggleTilt", [](PlayerData& r) { r.ToggleTilt(); },
                   [](const PlayerData& r) { return std::to_string(r.TiltEnabled); }, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(PlayerData, TenProgressionIncrementsReachOne) {
   mox_test::TempPrefs prefs;

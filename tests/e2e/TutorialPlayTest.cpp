@@ -40,7 +40,7 @@ TEST_P(TutorialPlayTest, TheBuiltInPlayerFollowsTheArrowAndWins) {
 INSTANTIATE_TEST_SUITE_P(Levels, TutorialPlayTest,
                          ::testing::Values(TutorialLevel{"FirstLevel", 0, {"Tapioca Pearls", "Milk"}},
                                            TutorialLevel{"SecondLevel", 1, {"Milk", "Tea"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace
 

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Grading{"AToppingOutsideTheTargetCostsItsPiecesOver150", 1, false, false, 200, 0, 30, 82.5f},
                       Grading{"AMeanErrorBeyondOneLeavesOnlyTheBonus", 1, false, false, 0, 200, 0, 2.5f},
                       Grading{"EmptyScoresZero", 0.5f, true, false, 0, 0, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // Every kind weighs its relative shortfall by its own coefficient (fluid 0.8, topping 0.5, jelly and
 // ice 0.4) and measures against its own full amount (fluids 200 or all the fluid poured, toppings
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         Shortfall{"AJellyNotAskedCostsItsPiecesOver70", T::None0, J::None0, C::None0, 100, 100, 0, 14, 0, 92.5f},
         Shortfall{"IceNotAskedCostsItsPiecesOver70", T::None0, J::None0, C::None0, 100, 100, 0, 0, 35, 77.5f},
         Shortfall{"AToppingNotAskedCostsAtMostOneFull", T::None0, J::None0, C::None0, 100, 100, 300, 0, 0, 52.5f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 struct Matching {
   const char* name;
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Matching{"TooMuchOfAnUnlistedFluidMatchesNothing", {{1, 0}}, 170, 30, "Incorrect"},
                       Matching{"AnEmptyCupMatchesNothing", {{0.5f, 0.5f}}, 0, 0, "Incorrect"},
                       Matching{"AnEmptyCupMatchesARecipeOfSmallShares", {{0.5f, 0.5f}, {0.1f, 0.125f}}, 0, 0, "R1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(ScoreComputation, APieceTheCatalogLacksIsAMissingKey) {
   Catalog catalog({{0.5f, 0.5f}});

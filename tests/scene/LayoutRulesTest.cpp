@@ -163,8 +163,8 @@ TEST_P(LayoutRules, HomeAndInGameButtonsStayInTheSafeAreaAboveTheBannerApart) {
 INSTANTIATE_TEST_SUITE_P(Screens, LayoutRules,
                          ::testing::Values(ScreenShape{1080, 1920, 0, 0}, ScreenShape{1080, 2400, 120, 60},
                                            ScreenShape{1536, 2048, 0, 0}),
-                         [](const ::testing::TestParamInfo<ScreenShape>& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const ::testing::TestParamInfo<ScreenShape>& paramInfo) {
+                           return std::to_string(paramInfo.param.width) + "x" + std::to_string(paramInfo.param.height);
                          });
 
 TEST(LayoutTexts, HomeAndInGameTextsFitTheirBoxesInEveryLanguage) {
@@ -314,8 +314,8 @@ TEST_P(EndScreenLayoutRules, ButtonsApartInTheSafeAreaAndTextsInTheirBoxes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EndScreenLayoutRules, ::testing::Values(EndScreen{1, 92}, EndScreen{8, 46}),
-                         [](const ::testing::TestParamInfo<EndScreen>& info) {
-                           return info.param.grade > 50 ? std::string("Win") : std::string("Lose");
+                         [](const ::testing::TestParamInfo<EndScreen>& paramInfo) {
+                           return paramInfo.param.grade > 50 ? std::string("Win") : std::string("Lose");
                          });
 
 }  // namespace

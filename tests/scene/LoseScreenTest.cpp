@@ -154,7 +154,7 @@ TEST_F(LoseScreenTest, SkippingTheFourthLevelOfACycleMakesNoStarLevelDue) {
   Lose(3, 20, {});
   game.driver().TapOn(*RectTransform::Of(lose.m_SkipButton->gameObject()));
   EXPECT_EQ(skipped, 0) << "the video plays first";
-  game.driver().StepSeconds(PublisherSdk::RewardedSeconds() + 0.5f);
+  game.driver().StepSeconds(static_cast<float>(PublisherSdk::RewardedSeconds() + 0.5f));
   EXPECT_EQ(skipped, 1);
   EXPECT_EQ(DataManager::PlayerData().Level, 4);
   EXPECT_FALSE(DataManager::PlayerData().PendingBossLevel);
@@ -163,7 +163,7 @@ TEST_F(LoseScreenTest, SkippingTheFourthLevelOfACycleMakesNoStarLevelDue) {
 TEST_F(LoseScreenTest, ABossRetryCostsARewardedVideo) {
   Lose(LevelWithTargets(false), 20, {}, true);
   game.driver().TapOn(*RectTransform::Of(lose.m_BossLevelRetryButton->gameObject()));
-  game.driver().StepSeconds(PublisherSdk::RewardedSeconds() + 0.5f);
+  game.driver().StepSeconds(static_cast<float>(PublisherSdk::RewardedSeconds() + 0.5f));
   EXPECT_EQ(bossRetried, 1);
 }
 

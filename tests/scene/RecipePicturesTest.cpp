@@ -40,7 +40,7 @@ TEST(RecipePicturesTest, TwoToppingsShareTheirQuantitysPearls) {
       }
     int covered = Covered(single);
     EXPECT_GT(covered, previous) << "more pearls for quantity " << q;
-    EXPECT_NEAR(Covered(first), Covered(second), covered * 0.25f) << "q " << q;
+    EXPECT_NEAR(Covered(first), Covered(second), static_cast<float>(covered) * 0.25f) << "q " << q;
     previous = covered;
   }
 }

@@ -112,7 +112,7 @@ void VisitChestRoom(mox_test::ScreensScene& game) {
   LoadAds(game);
   game.flow().GameToChestRoom();
   game.driver().StepSeconds(4.5f);
-  for (int chest : {0, 4}) game.driver().TapOn(RectTransform::Ensure(game.screens().chestRoom->Buttons()[chest]->gameObject()));
+  for (std::size_t chest : {0u, 4u}) game.driver().TapOn(RectTransform::Ensure(game.screens().chestRoom->Buttons()[chest]->gameObject()));
 }
 
 void PresentStarLevel(mox_test::ScreensScene& game) {
@@ -305,8 +305,8 @@ TEST_P(ScreenshotPixelsTest, OnlyTheSavedFrameDrawnLooksTheSame) {
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotPixelsTest,
                          ::testing::Values(Shot{"home", 0, {540, 960, true}, nullptr, 1, true},
                                            Shot{"level11-served", 10, {540, 960, true}, Serve, 0.5f}),
-                         [](const ::testing::TestParamInfo<Shot>& info) {
-                           std::string n = info.param.name;
+                         [](const ::testing::TestParamInfo<Shot>& paramInfo) {
+                           std::string n = paramInfo.param.name;
                            for (char& c : n)
                              if (c == '-') c = '_';
                            return n;
@@ -351,8 +351,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotTest,
                                            Shot{"settings-tablet", 5, {1536, 2048, true}, OpenSettings(Language::SPA), 1, false, false},
                                            Shot{"rate", 5, {1080, 1920, true}, ShowRating, 1, false, true, RateButton},
                                            Shot{"notice", 5, {1080, 1920, true}, ShowCurrencyNotice, 0.5f}),
-                         [](const ::testing::TestParamInfo<Shot>& info) {
-                           std::string n = info.param.name;
+                         [](const ::testing::TestParamInfo<Shot>& paramInfo) {
+                           std::string n = paramInfo.param.name;
                            for (char& c : n)
                              if (c == '-') c = '_';
                            return n;

@@ -54,7 +54,7 @@ struct SettingsGame {
   }
 
   ui::Canvas_SettingsMenu& Menu() { return *game.screens().settingsMenu; }
-  SettingsItem& Item(int i) { return *Menu().m_SettingsItems.at(i); }
+  SettingsItem& Item(int i) { return *Menu().m_SettingsItems.at(static_cast<std::size_t>(i)); }
   void Tap(engine::GameObject& o) { game.driver().TapOn(*RectTransform::Of(o)); }
   void TapSwitch(int i) { Tap(Item(i).m_Button->gameObject()); }
   void Open() {

@@ -70,6 +70,6 @@ INSTANTIATE_TEST_SUITE_P(Languages, SkinShopScreenshotTest,
                          ::testing::Values(ShopShot{"eng", Language::ENG, 1080, 1920},
                                            ShopShot{"ger", Language::GER, 1080, 1920},
                                            ShopShot{"chi", Language::CHI, 1080, 1920}),
-                         [](const ::testing::TestParamInfo<ShopShot>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ShopShot>& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace

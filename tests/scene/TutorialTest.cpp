@@ -129,7 +129,7 @@ TEST_P(LevelTutorialTest, PointsAtEachDispenserThenAtValidateAndEndsWithTheValid
 INSTANTIATE_TEST_SUITE_P(Levels, LevelTutorialTest,
                          ::testing::Values(LevelTutorial{"FirstLevel", 0, {{"Tapioca Pearls", 17}, {"Milk", 201}}},
                                            LevelTutorial{"SecondLevel", 1, {{"Milk", 101}, {"Tea", 101}}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(TutorialTest, AnEarlyValidationKillsTheFirstLevelTutorialOnce) {
   StartGame();
@@ -306,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, TutorialPictureTest,
                          ::testing::Values(Picture{Language::ENG, "ENG", 1080, 1920},
                                            Picture{Language::GER, "GER_tall", 1080, 2340},
                                            Picture{Language::CHI, "CHI_tablet", 1536, 2048}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace
 

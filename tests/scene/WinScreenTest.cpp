@@ -143,7 +143,7 @@ TEST_F(WinScreenTest, TheStarLevelButtonCostsARewardedVideo) {
   Win();
   Tap(*win.m_StarLevelButton);
   EXPECT_EQ(star, 0);
-  game.driver().StepSeconds(PublisherSdk::RewardedSeconds() + 0.5f);
+  game.driver().StepSeconds(static_cast<float>(PublisherSdk::RewardedSeconds() + 0.5f));
   EXPECT_EQ(star, 1);
 }
 
@@ -186,7 +186,7 @@ TEST_F(WinScreenTest, TheRewardedOfferPaysFourTimesOnceAndHides) {
   Win(80);
   ASSERT_TRUE(Visible(*win.m_RewardedVideo));
   Tap(*win.m_RewardedVideo);
-  game.driver().StepSeconds(PublisherSdk::RewardedSeconds() + 0.5f);
+  game.driver().StepSeconds(static_cast<float>(PublisherSdk::RewardedSeconds() + 0.5f));
   EXPECT_EQ(Record().Currency, 80 + 4 * 80);
   EXPECT_FALSE(win.m_RewardedTransform->gameObject().activeInHierarchy());
   game.driver().StepSeconds(3);

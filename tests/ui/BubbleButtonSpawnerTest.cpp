@@ -50,8 +50,9 @@ TEST_F(BubbleButtonSpawnerTest, AtMostFourAtOnceAndNeverTwiceInARowFromOneSlot) 
     int alive = 0;
     std::set<engine::GameObject*> now;
     for (int s = 0; s < 3; ++s) {
-      alive += static_cast<int>(bubbles[s].size());
-      for (engine::GameObject* b : bubbles[s]) {
+      const auto& slot = bubbles[static_cast<std::size_t>(s)];
+      alive += static_cast<int>(slot.size());
+      for (engine::GameObject* b : slot) {
         if (!before.contains(b)) slotsInOrder.push_back(s);
         now.insert(b);
       }

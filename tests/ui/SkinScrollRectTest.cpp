@@ -43,7 +43,7 @@ struct FourPages {
     RectTransform& dots = UiKit::Rect(canvas.transform(), "Dots", {.size = {200, 40}, .position = {0, -600}});
     for (int i = 0; i < 4; ++i) {
       UiKit::Rect(content, "Page" + std::to_string(i),
-                  {.size = {PAGE, PAGE}, .position = {(i + 0.5f) * PAGE, 0}, .anchor = {0, 0.5f}});
+                  {.size = {PAGE, PAGE}, .position = {(static_cast<float>(i) + 0.5f) * PAGE, 0}, .anchor = {0, 0.5f}});
       UiKit::Rounded(UiKit::Rect(dots, "Dot" + std::to_string(i), {.size = {40, 40}}), INACTIVE, 20);
     }
     roll = &view.gameObject().AddComponent<ui::SkinScrollRect>();

@@ -53,10 +53,10 @@ void Measure(benchmark::State& state, TweenManager& manager, int count) {
 void BM_TransformTweensPerFrame(benchmark::State& state) {
   int count = static_cast<int>(state.range(0));
   World world(count);
-  for (int i = 0; i < count; ++i) {
+  for (std::size_t i = 0; i < world.objects.size(); ++i) {
     Transform& t = world.objects[i]->transform();
     switch (i % 4) {
-      case 0: TransformTweens::MoveLocal(t, {0, 3, 0}, 1 + i % 7 * 0.1f).SetLoops(-1, LoopType::Yoyo); break;
+      case 0: TransformTweens::MoveLocal(t, {0, 3, 0}, 1 + static_cast<float>(i % 7) * 0.1f).SetLoops(-1, LoopType::Yoyo); break;
       case 1: TransformTweens::Scale(t, {1.2f, 1.2f, 1}, 0.8f).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::OutBack); break;
       case 2: TransformTweens::RotateBy(t, {0, 0, 15}, 1.3f).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutSine); break;
       case 3: TransformTweens::RotateLocal(t, Quat::Euler(0, 0, 30), 0.9f).SetLoops(-1, LoopType::Restart); break;
@@ -70,7 +70,7 @@ BENCHMARK(BM_TransformTweensPerFrame)->Arg(2000)->Unit(benchmark::kMicrosecond);
 void BM_SequencedTweensPerFrame(benchmark::State& state) {
   int count = static_cast<int>(state.range(0));
   World world(count);
-  for (int i = 0; i + 1 < count; i += 2) {
+  for (std::size_t i = 0; i + 1 < world.objects.size(); i += 2) {
     Sequence s = Sequence::Create();
     s.Append(TransformTweens::MoveLocal(world.objects[i]->transform(), {0, 3, 0}, 0.5f))
         .Join(TransformTweens::Scale(world.objects[i + 1]->transform(), {2, 2, 1}, 0.5f))

@@ -161,7 +161,7 @@ TEST_P(ClipTest, EdgesAreSilentOrTheLoopIsSeamless) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clips, ClipTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<ClipCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ClipCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(Soundgen, MakesExactlyTheClipsOfTheTableInEventOrder) {
   const auto clips = AllClips();

@@ -83,7 +83,7 @@ TEST(BodyTest, PhysicsMovesPushInsteadOfJumpingThrough) {
        [](Rigidbody2D& b, float t) { b.MovePosition({8 * t, 0}); },
        [](Vec2 p, const Rigidbody2D& b) { return p.x > b.position().x + 0.09f; }},
       {"an arm swept by MoveRotation", {0, 0}, {2, 0.1f}, {1, 0}, {1.5f, 0.15f},
-       [](Rigidbody2D& b, float t) { b.MoveRotation(std::fmin(400 * t, 90)); },
+       [](Rigidbody2D& b, float t) { b.MoveRotation(std::fmin(400 * t, 90.0f)); },
        [](Vec2 p, const Rigidbody2D&) { return std::atan2(p.y, p.x) * Rad2Deg > 90; }},
   };
   for (const Case& c : cases) {

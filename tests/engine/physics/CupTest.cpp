@@ -28,7 +28,7 @@ class Destroyer final : public Behaviour {
 class Tipper final : public Behaviour {
  protected:
   void Update() override {
-    m_Angle = std::fmin(m_Angle + 550 * Time::DeltaTime(), 150);
+    m_Angle = std::fmin(m_Angle + 550 * Time::DeltaTime(), 150.0f);
     GetComponent<Rigidbody2D>()->MoveRotation(-m_Angle);
   }
 
@@ -89,8 +89,8 @@ struct CupTest : ::testing::Test {
     const Vec2 p = piece.GetComponent<Rigidbody2D>()->position() - cupAt;
     const float c = std::cos(-cupAngle), s = std::sin(-cupAngle);
     const Vec2 local{c * p.x - s * p.y, s * p.x + c * p.y - 1.1f};
-    const float dx = std::fmax(std::fabs(local.x) - HolderHalfSize.x, 0);
-    const float dy = std::fmax(std::fabs(local.y) - HolderHalfSize.y, 0);
+    const float dx = std::fmax(std::fabs(local.x) - HolderHalfSize.x, 0.0f);
+    const float dy = std::fmax(std::fabs(local.y) - HolderHalfSize.y, 0.0f);
     return std::hypot(dx, dy);
   }
 

@@ -75,12 +75,12 @@ TEST(LayerTest, ChangesTakeEffectOnPairsAlreadyTouching) {
   };
   const Case cases[] = {
       {"the piece moves to an ignored layer",
-       [](PhysicsWorld& w, GameObject& piece, const Layers& l) {
-         w.physics.IgnoreLayerCollision(l.noCollision, l.fluids);
-         piece.SetLayer(l.noCollision);
+       [](PhysicsWorld& w, GameObject& piece, const Layers& layers) {
+         w.physics.IgnoreLayerCollision(layers.noCollision, layers.fluids);
+         piece.SetLayer(layers.noCollision);
        }},
       {"its layer starts ignoring the floor's",
-       [](PhysicsWorld& w, GameObject&, const Layers& l) { w.physics.IgnoreLayerCollision(l.toppings, l.fluids); }},
+       [](PhysicsWorld& w, GameObject&, const Layers& layers) { w.physics.IgnoreLayerCollision(layers.toppings, layers.fluids); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

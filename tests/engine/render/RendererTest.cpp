@@ -17,7 +17,7 @@ TEST_F(RenderTest, SavedFrameIsAPngOfTheFrameSize) {
   ASSERT_TRUE(in);
   const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   EXPECT_TRUE(std::equal(signature, signature + 8, head.begin()));
-  auto be32 = [&](int at) { return head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3]; };
+  auto be32 = [&](std::size_t at) { return head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3]; };
   EXPECT_EQ(be32(16), 100);  // IHDR width
   EXPECT_EQ(be32(20), 100);  // IHDR height
 }

@@ -62,7 +62,7 @@ TEST_F(TweenTest, LoopsLandWhereTheyShouldAfterOneTwoAndThreePasses) {
     if (c.loops > 1) {
       EXPECT_FLOAT_EQ(value, c.afterOneAndAHalf) << int(c.type) << " x" << c.loops;
     }
-    Play(c.loops - 1.5f + 1);
+    Play(static_cast<float>(c.loops) - 1.5f + 1);
     EXPECT_FLOAT_EQ(value, c.end) << int(c.type) << " x" << c.loops;
     EXPECT_EQ(manager.ActiveCount(), 0);
   }

@@ -177,7 +177,7 @@ TEST_P(FigureEightTest, TracesTheEightAroundItsStartAndReturnsThere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, FigureEightTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Reversed" : "Forward"; });
+                         [](const auto& paramInfo) { return paramInfo.param ? "Reversed" : "Forward"; });
 
 TEST_F(TweenLoopKindsTest, CustomPathRunsThroughItsPointsScaledByTheAmplitude) {
   GameObject& object = Object();
