@@ -141,9 +141,21 @@ TEST_F(AudioTest, MissingFileGivesASilentClipAndOneErrorNamingIt) {
   EXPECT_FALSE(source.isPlaying());
 }
 
-TEST(AudioMixerTest, DeviceBackendPlaysStopsAndSetsVolume) {
-  // SDL's dummy driver stands in for a sound device, whatever the machine has.
+// Before the device test: the mixer session is the process's, and it only ever moves towards a device.
+TEST(AudioMixerTest, SdlsDummyDriverIsNoDeviceAndDecodesNothing) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Engine engine{{::testing::TempDir() + "/mox-audio-dummy"}};
+  auto& audio = engine.AddSubsystem<AudioSystem>();
+  EXPECT_TRUE(audio.IsSilent());
+  auto clip = AudioClip::Load(WriteWav("Undecoded", 1.0f));
+  EXPECT_FALSE(clip->IsDecoded());
+  EXPECT_NEAR(clip->length(), 1.0f, 1e-3f);
+}
+
+TEST(AudioMixerTest, DeviceBackendPlaysStopsAndSetsVolume) {
+  // SDL's disk driver, writing to nowhere, stands in for a sound device, whatever the machine has.
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
   Engine engine{{::testing::TempDir() + "/mox-audio-mixer"}};
   auto& audio = engine.AddSubsystem<AudioSystem>();
   ASSERT_FALSE(audio.IsSilent());
