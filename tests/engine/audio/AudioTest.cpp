@@ -147,9 +147,11 @@ TEST(AudioMixerTest, SdlsDummyDriverIsNoDeviceAndDecodesNothing) {
   Engine engine{{::testing::TempDir() + "/mox-audio-dummy"}};
   auto& audio = engine.AddSubsystem<AudioSystem>();
   EXPECT_TRUE(audio.IsSilent());
-  auto clip = AudioClip::Load(WriteWav("Undecoded", 1.0f));
-  EXPECT_FALSE(clip->IsDecoded());
-  EXPECT_NEAR(clip->length(), 1.0f, 1e-3f);
+  for (auto clip : {AudioClip::Load(WriteWav("Undecoded", 1.0f)), AudioClip::LoadStreamed(WriteWav("Unopened", 1.0f))}) {
+    EXPECT_FALSE(clip->IsDecoded());
+    EXPECT_FALSE(clip->IsStreamed());
+    EXPECT_NEAR(clip->length(), 1.0f, 1e-3f);
+  }
 }
 
 TEST(AudioMixerTest, DeviceBackendPlaysStopsAndSetsVolume) {
@@ -169,4 +171,20 @@ TEST(AudioMixerTest, DeviceBackendPlaysStopsAndSetsVolume) {
   Voice next = audio.Play(*clip, 1, false);
   EXPECT_FALSE(audio.IsPlaying(voice)) << "an ended voice never reaches the sound that reuses its channel";
   EXPECT_TRUE(audio.IsPlaying(next));
+
+  // Music streams beside the channels; a second stream replaces the first.
+  auto music = AudioClip::LoadStreamed(WriteWav("Music", 3.0f));
+  ASSERT_TRUE(music->IsStreamed());
+  EXPECT_FALSE(music->IsDecoded());
+  EXPECT_NEAR(music->length(), 3.0f, 1e-2f);
+  Voice first = audio.Play(*music, 0.5f, true);
+  EXPECT_TRUE(audio.IsPlaying(first));
+  EXPECT_TRUE(audio.IsPlaying(next)) << "the stream takes no channel";
+  audio.SetVolume(first, 0.75f);
+  EXPECT_FLOAT_EQ(audio.Volume(first), 0.75f);
+  Voice second = audio.Play(*music, 1, true);
+  EXPECT_FALSE(audio.IsPlaying(first));
+  EXPECT_TRUE(audio.IsPlaying(second));
+  audio.Stop(second);
+  EXPECT_FALSE(audio.IsPlaying(second));
 }
