@@ -1,7 +1,8 @@
 // Heap allocations per frame of the whole game, headless with pixels drawn by the software renderer:
 // a level past the tutorials, 600 frames of pouring into the cup, then a tap on validate and 300
-// frames of the validation (scan, shake, verdict). Counted apart: our code (operator new) and SDL
-// (its own allocator, hooked with SDL_SetMemoryFunctions). A first level, poured and validated the
+// frames of the validation (scan, shake, verdict). Counted apart: our code (operator new), SDL
+// (its own allocator, hooked with SDL_SetMemoryFunctions) and Box2D (its b2Alloc_Default, which the
+// shared library calls through the dynamic linker, so the program's own definition takes it). A first level, poured and validated the
 // same way, warms everything up; the same level played again is the one measured.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -33,7 +34,14 @@
 namespace {
 std::atomic<long> g_Ours{0};
 std::atomic<long> g_Sdl{0};
+std::atomic<long> g_Box2D{0};
 }  // namespace
+
+void* b2Alloc_Default(int size) {
+  g_Box2D.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(static_cast<std::size_t>(size));
+}
+void b2Free_Default(void* p) { std::free(p); }
 
 // Counting replacements of the global allocation functions. GCC cannot see that the replaced new
 // and delete form a pair and warns about free() on their pointers; they do match.
@@ -73,9 +81,11 @@ constexpr int PlayedLevel = 6;  // past the tutorials and before the first star 
 struct Counts {
   long ours = 0;
   long sdl = 0;
+  long box2d = 0;
+  Counts operator-(const Counts& o) const { return {ours - o.ours, sdl - o.sdl, box2d - o.box2d}; }
 };
 
-Counts Now() { return {g_Ours.load(), g_Sdl.load()}; }
+Counts Now() { return {g_Ours.load(), g_Sdl.load(), g_Box2D.load()}; }
 
 class Game {
  public:
@@ -145,8 +155,8 @@ void BM_FrameAllocations(benchmark::State& state) {
     Counts poured = Now();
     game.Validate(ValidationFrames);
     Counts validated = Now();
-    pour = {poured.ours - start.ours, poured.sdl - start.sdl};
-    validation = {validated.ours - poured.ours, validated.sdl - poured.sdl};
+    pour = poured - start;
+    validation = validated - poured;
   }
   engine::Log::SetEchoToStderr(true);
   auto perFrame = [](long n, int frames) { return static_cast<double>(n) / frames; };
@@ -156,6 +166,8 @@ void BM_FrameAllocations(benchmark::State& state) {
   state.counters["validation_sdl"] = perFrame(validation.sdl, ValidationFrames);
   state.counters["ours"] = perFrame(pour.ours + validation.ours, PourFrames + ValidationFrames);
   state.counters["sdl"] = perFrame(pour.sdl + validation.sdl, PourFrames + ValidationFrames);
+  state.counters["pour_box2d"] = perFrame(pour.box2d, PourFrames);
+  state.counters["validation_box2d"] = perFrame(validation.box2d, ValidationFrames);
 }
 BENCHMARK(BM_FrameAllocations)->Unit(benchmark::kMillisecond)->Iterations(1);
 
