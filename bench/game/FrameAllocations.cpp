@@ -1,8 +1,8 @@
 // Heap allocations per frame of the whole game, headless with pixels drawn by the software renderer:
 // a level past the tutorials, 600 frames of pouring into the cup, then a tap on validate and 300
 // frames of the validation (scan, shake, verdict). Counted apart: our code (operator new), SDL
-// (its own allocator, hooked with SDL_SetMemoryFunctions) and Box2D (its b2Alloc_Default, which the
-// shared library calls through the dynamic linker, so the program's own definition takes it). A first level, poured and validated the
+// (its own allocator, hooked with SDL_SetMemoryFunctions) and Box2D (the blocks the physics layer's
+// Box2D heap fetched from the system). A first level, poured and validated the
 // same way, warms everything up; the same level played again is the one measured.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -22,6 +22,7 @@
 #include "data/Level.h"
 #include "data/PlayerData.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/platform/App.h"
 #include "engine/ui/UiHeadlessDriver.h"
 #include "gameplay/FluidDispenser.h"
@@ -34,14 +35,7 @@
 namespace {
 std::atomic<long> g_Ours{0};
 std::atomic<long> g_Sdl{0};
-std::atomic<long> g_Box2D{0};
 }  // namespace
-
-void* b2Alloc_Default(int size) {
-  g_Box2D.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(static_cast<std::size_t>(size));
-}
-void b2Free_Default(void* p) { std::free(p); }
 
 // Counting replacements of the global allocation functions. GCC cannot see that the replaced new
 // and delete form a pair and warns about free() on their pointers; they do match.
@@ -85,7 +79,7 @@ struct Counts {
   Counts operator-(const Counts& o) const { return {ours - o.ours, sdl - o.sdl, box2d - o.box2d}; }
 };
 
-Counts Now() { return {g_Ours.load(), g_Sdl.load(), g_Box2D.load()}; }
+Counts Now() { return {g_Ours.load(), g_Sdl.load(), engine::Physics2D::Box2DHeapAllocations()}; }
 
 class Game {
  public:
