@@ -98,7 +98,11 @@ class Game {
     m_Driver = std::make_unique<engine::ui::UiHeadlessDriver>(m_App->engine());
     m_Driver->Step();
   }
-  ~Game() { std::filesystem::remove_all(DataDir); }
+  ~Game() {
+    m_Driver.reset();
+    m_App.reset();  // the store's last save lands first
+    std::filesystem::remove_all(DataDir);
+  }
 
   // From the home screen to a level that takes touches.
   void EnterLevel() {

@@ -72,8 +72,9 @@ struct Game {
   mox::scene::GameScene scene;
   std::unique_ptr<engine::ui::UiHeadlessDriver> driver;
 
+  const std::string dataDir = "/tmp/mox-bench-footprint-" + std::to_string(getpid());
+
   explicit Game(bool headless) {
-    const std::string dataDir = "/tmp/mox-bench-footprint-" + std::to_string(getpid());
     std::filesystem::remove_all(dataDir);
     if (!headless) setenv("SDL_VIDEODRIVER", "dummy", 1);
     engine::Log::SetEchoToStderr(false);
@@ -89,6 +90,11 @@ struct Game {
     driver = std::make_unique<engine::ui::UiHeadlessDriver>(app->engine());
     if (headless) driver->SetFrameTime(app->engine().GetSubsystem<engine::Physics2D>()->FixedDeltaTime());
     driver->Step();
+  }
+  ~Game() {
+    driver.reset();
+    app.reset();  // the store's last save lands first
+    std::filesystem::remove_all(dataDir);
   }
 };
 
