@@ -78,8 +78,8 @@ void DrawList::PopClipRect() {
   m_ClipStack.pop_back();
 }
 
-const Texture& DrawList::Sampled(const Texture* texture) const {
-  if (texture) return detail::TextureAccess::Drawn(*texture);
+const Texture& DrawList::Sampled(const Texture* texture, bool atOwnSize) const {
+  if (texture) return detail::TextureAccess::Drawn(*texture, atOwnSize);
   // Solid colour samples the white block of the page the last draw used, so it joins that draw.
   if (!m_Commands.empty() && detail::TextureAtlas::IsPage(*m_Commands.back().texture)) return *m_Commands.back().texture;
   return detail::TextureAtlas::DefaultPage();
@@ -113,7 +113,7 @@ void DrawList::AddGeometry(const Texture* texture, std::span<const Vertex> verti
     return;
   }
   // Solid triangles are drawn through the page's white block: the software renderer blends those far faster.
-  const Texture& sampled = Sampled(texture);
+  const Texture& sampled = Sampled(texture, false);
   const Vec2 white = detail::TextureAtlas::WhiteUv().Center();
   std::uint32_t base = Begin(sampled, indices.size());
   for (const Vertex& v : vertices)
@@ -122,14 +122,22 @@ void DrawList::AddGeometry(const Texture* texture, std::span<const Vertex> verti
 }
 
 void DrawList::PushPixelQuad(const Texture* texture, std::array<Vec2, 4> p, std::array<Vec2, 4> uvs, Rgba8 color) {
-  const Texture& sampled = Sampled(texture);
+  const bool upright = AxisParallel(p[0], p[1]) && AxisParallel(p[1], p[2]) && AxisParallel(p[2], p[3]) && AxisParallel(p[3], p[0]);
+  bool atOwnSize = false;
+  if (texture && upright) {
+    constexpr float Slack = 1.5f;  // pixels: the quad's corners are rounded to whole pixels
+    float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
+    atOwnSize = std::fabs(std::fabs(p[1].x - p[0].x) + std::fabs(p[1].y - p[0].y) - std::fabs(uvs[1].x - uvs[0].x) * w) < Slack &&
+                std::fabs(std::fabs(p[3].x - p[0].x) + std::fabs(p[3].y - p[0].y) - std::fabs(uvs[3].y - uvs[0].y) * h) < Slack;
+  }
+  const Texture& sampled = Sampled(texture, atOwnSize);
   if (texture) {
     for (Vec2& uv : uvs) uv = detail::TextureAccess::UvInPage(*texture, uv);
   } else {
     uvs = UvCorners(detail::TextureAtlas::WhiteUv());
   }
   std::array<int, 4> order{0, 1, 2, 3};
-  if (AxisParallel(p[0], p[1]) && AxisParallel(p[1], p[2]) && AxisParallel(p[2], p[3]) && AxisParallel(p[3], p[0])) {
+  if (upright) {
     // Upright quads land on whole pixels, so neighbouring slices meet without seams and text stays 1:1,
     // and go top-left, top-right, bottom-right, bottom-left: split along that diagonal, the software
     // renderer copies them as rectangles instead of rasterizing two triangles.

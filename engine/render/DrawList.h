@@ -107,7 +107,8 @@ class DrawList final {
  private:
   Vec2 ToPixels(Vec2 local) const;
   // The texture a draw of `texture` samples: its atlas page, or for solid colour (null) a page's white block.
-  const Texture& Sampled(const Texture* texture) const;
+  // atOwnSize: the draw shows the texture's pixels 1:1.
+  const Texture& Sampled(const Texture* texture, bool atOwnSize) const;
   // Starts or extends the command for this sampled texture, clip and key by indexCount; returns the next vertex's index.
   std::uint32_t Begin(const Texture& texture, std::size_t indexCount);
   // Corners and uvs bottom-left, bottom-right, top-right, top-left; uv over `texture` (ignored for solid colour).

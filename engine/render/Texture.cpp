@@ -172,9 +172,10 @@ void TextureAccess::MarkDirty(const Texture& page, SDL_Rect area) {
   d[2] = std::max(d[2], area.x + area.w), d[3] = std::max(d[3], area.y + area.h);
 }
 
-const Texture& TextureAccess::Drawn(const Texture& t) {
-  // Placed on first draw, so that what one screen shows shares few pages.
-  if (!t.m_Page && !t.m_AtlasTried && t.m_Surface && !t.m_IsPage && !t.m_Placeholder) {
+const Texture& TextureAccess::Drawn(const Texture& t, bool atOwnSize) {
+  // Placed on first draw, so that what one screen shows shares few pages. Pages are sampled nearest:
+  // a smooth picture first drawn stretched keeps its own texture and its filtering.
+  if (!t.m_Page && !t.m_AtlasTried && t.m_Surface && !t.m_IsPage && !t.m_Placeholder && (atOwnSize || !t.m_Smooth)) {
     t.m_AtlasTried = true;
     if (std::optional<AtlasSlot> slot = TextureAtlas::Place(t.m_Surface)) {
       t.m_Page = std::move(slot->page);

@@ -24,7 +24,8 @@ class TextureAccess final {
   static void MarkDirty(const Texture& page, SDL_Rect area);
   // The texture a draw of this one samples (its page, placing it there on first use, or itself), and
   // where uv (0..1 over it) falls there.
-  static const Texture& Drawn(const Texture& texture);
+  // atOwnSize: this draw shows its pixels 1:1 (upright, unstretched).
+  static const Texture& Drawn(const Texture& texture, bool atOwnSize);
   static Vec2 UvInPage(const Texture& texture, Vec2 uv);
   // The texture on the live renderer, made on first use; null without a renderer.
   static SDL_Texture* Native(const Texture& texture);
