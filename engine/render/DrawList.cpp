@@ -126,9 +126,12 @@ void DrawList::PushPixelQuad(const Texture* texture, std::array<Vec2, 4> p, std:
   bool atOwnSize = false;
   if (texture && upright) {
     constexpr float Slack = 1.5f;  // pixels: the quad's corners are rounded to whole pixels
-    float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
-    atOwnSize = std::fabs(std::fabs(p[1].x - p[0].x) + std::fabs(p[1].y - p[0].y) - std::fabs(uvs[1].x - uvs[0].x) * w) < Slack &&
-                std::fabs(std::fabs(p[3].x - p[0].x) + std::fabs(p[3].y - p[0].y) - std::fabs(uvs[3].y - uvs[0].y) * h) < Slack;
+    auto span = [](const std::array<Vec2, 4>& q, float Vec2::*axis) {
+      auto [lo, hi] = std::minmax({q[0].*axis, q[1].*axis, q[2].*axis, q[3].*axis});
+      return hi - lo;
+    };
+    atOwnSize = std::fabs(span(p, &Vec2::x) - span(uvs, &Vec2::x) * static_cast<float>(texture->width())) < Slack &&
+                std::fabs(span(p, &Vec2::y) - span(uvs, &Vec2::y) * static_cast<float>(texture->height())) < Slack;
   }
   const Texture& sampled = Sampled(texture, atOwnSize);
   if (texture) {

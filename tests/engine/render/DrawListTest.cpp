@@ -78,6 +78,22 @@ TEST_F(RenderTest, PicturesTextAndSolidColourInTurnShareOneDrawCallAndKeepTheirO
   EXPECT_GT(CountPixels([](Color c) { return Near(c, Color::White(), 0.1f); }), 20) << "the text shows";
 }
 
+// Pages are sampled nearest: a smooth picture shown stretched keeps its own texture and its filtering.
+TEST_F(RenderTest, SmoothPicturesShareTheRunOnlyWhenDrawnAtTheirOwnSize) {
+  const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20"><rect width="20" height="20" fill="#0000ff"/></svg>)";
+  for (float side : {20.0f, 35.0f}) {
+    auto picture = Texture::FromSvgText(svg, 0, 0, "square");
+    Overlay overlay(renderer, [&](DrawList& list) {
+      list.AddRect({0, 0, 10, 10}, Red);
+      list.AddTexture(*picture, {20, 20, side, side});
+      list.AddRect({80, 80, 10, 10}, Green);
+    });
+    Frame();
+    EXPECT_EQ(renderer.DrawCalls(), side == 20 ? 3 : 5) << "drawn at " << side;
+    EXPECT_TRUE(Near(Pixel(30, Row(30)), Blue));
+  }
+}
+
 TEST_F(RenderTest, SortKeysReorderCommandsAndEqualKeysKeepTheirOrder) {
   Overlay overlay(renderer, [](DrawList& list) {
     list.SetSortKey(1);
