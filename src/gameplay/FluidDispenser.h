@@ -52,6 +52,7 @@ class FluidDispenser final : public engine::Behaviour {
   void StopTutorial();
   // The object every piece is created under (the scene owns it).
   engine::Transform& InstantiationParent() const { return *m_InstantiationParent; }
+  engine::Transform& InstantiationPivot() const { return *m_InstantiationPivot; }
 
  protected:
   void Awake() override;

@@ -62,7 +62,8 @@ class FluidRendererTest : public mox_test::PlayEngine {
   FluidRenderer& AddRenderer(std::vector<Vec2> vessel = {}) {
     FluidRendererDef def{.pieceParents = {pieces},
                          .vessel = std::move(vessel),
-                         .surface = quorvin::mox::scene::FluidRendererBuilder::Surface()};
+                         .surface = quorvin::mox::scene::FluidRendererBuilder::Surface(),
+                         .stream = {}};
     return scene.CreateGameObject("Liquid")->AddComponent<FluidRenderer>(std::move(def));
   }
   InGameIngredient& AddPiece(Vec2 at, const quorvin::mox::data::Ingredient& ingredient) {
