@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SpriteRenderer.h"
+#include "gameplay/FluidDispenser.h"
 #include "gameplay/InGameIngredient.h"
 
 namespace quorvin::mox {
@@ -18,7 +19,8 @@ namespace quorvin::mox {
 FluidRenderer::FluidRenderer(FluidRendererDef def)
     : m_PieceParents(std::move(def.pieceParents)),
       m_Vessel(std::move(def.vessel)),
-      m_Nozzle(def.nozzle),
+      m_Dispenser(def.dispenser),
+      m_Nozzle(def.dispenser ? &def.dispenser->InstantiationPivot() : nullptr),
       m_Surface(def.surface),
       m_Stream(def.stream) {
   m_Blobs.reserve(512);  // a full cup and the stream above it
@@ -28,6 +30,7 @@ FluidRenderer::FluidRenderer(FluidRendererDef def)
 void FluidRenderer::LateUpdate() {
   m_Blobs.clear();
   m_Falling.clear();
+  m_TopY = -INFINITY;
   PlaceWalls();
   if (m_Nozzle) {
     // Where the pour lands: the drink's top under the nozzle, or the vessel's bottom.
@@ -40,7 +43,16 @@ void FluidRenderer::LateUpdate() {
   for (const engine::Transform* parent : m_PieceParents)
     if (parent) CollectPieces(*parent);
   m_Surface.Build(m_Blobs, m_Walls);
-  if (m_Nozzle) m_Stream.Build(m_Nozzle->position().xy(), m_Falling, m_Landing, static_cast<float>(engine::Time::GameTime()));
+  if (!m_Nozzle) return;
+  const auto now = static_cast<float>(engine::Time::GameTime());
+  m_Stream.Build(m_Nozzle->position().xy(), m_Falling, m_Landing, now);
+  if (!m_Dispenser->HeldBackByFullCup() || m_Vessel.size() < 2) {
+    m_HeldBackSince = -1;
+    return;
+  }
+  if (m_HeldBackSince < 0) m_HeldBackSince = now;
+  m_Stream.AddFullBrim(transform().TransformPoint(m_Vessel.front()).xy(), transform().TransformPoint(m_Vessel.back()).xy(),
+                       m_TopColor, now - m_HeldBackSince);
 }
 
 bool FluidRenderer::Falling(engine::Vec2 at, engine::Vec2 velocity) const {
@@ -70,7 +82,10 @@ void FluidRenderer::CollectPieces(const engine::Transform& parent) {
     const bool held = !falling && m_Surface.Holds(at, m_Walls);
     if (sprite) sprite->SetEnabled(!held && !falling);
     if (falling) m_Falling.push_back(blob);
-    if (held) m_Blobs.push_back(blob);
+    if (held) {
+      if (at.y > m_TopY) m_TopY = at.y, m_TopColor = blob.color;
+      m_Blobs.push_back(blob);
+    }
   }
 }
 

@@ -16,14 +16,16 @@ class Transform;
 
 namespace quorvin::mox {
 
+class FluidDispenser;
+
 struct FluidRendererDef {
   // Where pieces live: the dispenser's parent of new pieces and the holder that freezes them.
   std::vector<engine::Transform*> pieceParents;
   // The vessel's inside, in the renderer's local units: a convex chain running counter-clockwise,
   // from the left rim down to the bottom and up to the right rim. Empty: the liquid spreads freely.
   std::vector<engine::Vec2> vessel;
-  // Where the drops leave the dispenser; none draws no pour.
-  engine::Transform* nozzle = nullptr;
+  // Whose drops fall as a pour, from its nozzle; none draws no pour.
+  const FluidDispenser* dispenser = nullptr;
   FluidSurfaceDef surface;
   PourStreamDef stream;
 };
@@ -46,11 +48,15 @@ class FluidRenderer final : public engine::Drawable {
 
   std::vector<engine::Transform*> m_PieceParents;
   std::vector<engine::Vec2> m_Vessel;
-  engine::Transform* m_Nozzle;
+  const FluidDispenser* m_Dispenser;
+  const engine::Transform* m_Nozzle;
+  float m_HeldBackSince = -1;  // game time the full cup first held the pour back; negative: it pours
   FluidSurface m_Surface;
   PourStream m_Stream;
   std::vector<FluidBlob> m_Blobs;
   std::vector<FluidBlob> m_Falling;
+  float m_TopY = 0;          // the highest drop in the drink, world units
+  engine::Color m_TopColor;  // and its colour
   float m_Landing = 0;  // world height where the pour meets the drink, from the last frame
   std::vector<FluidWall> m_Walls;
 };

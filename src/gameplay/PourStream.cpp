@@ -121,6 +121,34 @@ void PourStream::AddSplash(Vec2 at, Color color, float time) {
   }
 }
 
+void PourStream::AddFullBrim(Vec2 left, Vec2 right, Color color, float seconds) {
+  constexpr int Sides = 32;
+  // Just outside the glass's rim (an ellipse seen from just above), so the rim does not hide it.
+  constexpr float Thickness = 0.09f, Depth = 0.1f, Outset = 0.05f;
+  // A quick wobble that settles into a slow glow, so it says "full" without nagging.
+  const float wobble = 0.06f * std::exp(-3 * seconds) * std::sin(seconds * 30);
+  const float glow = 0.7f + 0.25f * std::sin(seconds * 6);
+  const Vec2 centre = (left + right) * 0.5f, rim = (right - left) * 0.5f;
+  const Vec2 along = rim * (1 + Outset / std::max(rim.Length(), 1e-3f));
+  const Vec2 up{-along.y, along.x};
+  const float squash = Depth / std::max(along.Length(), 1e-3f);
+  const Color ring = Lighter(color, 0.15f).WithAlpha(glow), clear = ring.WithAlpha(0);
+  const std::uint32_t first = static_cast<std::uint32_t>(m_Vertices.size());
+  for (int k = 0; k < Sides; ++k) {
+    const float angle = Tau * static_cast<float>(k) / Sides;
+    const Vec2 at = centre + along * (std::cos(angle) * (1 + wobble)) + up * (std::sin(angle) * squash * (1 - wobble));
+    const Vec2 out = (at - centre).Normalized();
+    Push(at - out * (Thickness * 0.5f), clear);
+    Push(at, ring);
+    Push(at + out * (Thickness * 0.5f), clear);
+  }
+  for (std::uint32_t k = 0; k < Sides; ++k) {
+    const std::uint32_t a = first + 3 * k, b = first + 3 * ((k + 1) % Sides);
+    for (std::uint32_t c = 0; c < 2; ++c)
+      for (std::uint32_t v : {a + c, a + c + 1, b + c + 1, a + c, b + c + 1, b + c}) m_Indices.push_back(v);
+  }
+}
+
 std::uint32_t PourStream::Push(Vec2 position, Color color) {
   m_Vertices.push_back({position, engine::Rgba8::From(color), {}});
   return static_cast<std::uint32_t>(m_Vertices.size() - 1);

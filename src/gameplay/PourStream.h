@@ -2,7 +2,8 @@
 // The falling fluid drawn as one pour: an unbroken ribbon from the nozzle (or, once the button is let
 // go, from the last drop that left it) that breaks into drops just above where it lands, and a splash
 // there: a ripple on the surface and a small crown of droplets. The drops in the air decide where it
-// is; they are spread out by the physics, the ribbon is not. Storage grows once and is reused.
+// is; they are spread out by the physics, the ribbon is not. When the cup is too full to pour into,
+// its brim wobbles instead. Storage grows once and is reused.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -34,6 +35,9 @@ class PourStream final {
   // The mesh for these falling drops (world units), replacing the last one. `landing` is the height
   // where the pour meets the drink or the vessel's bottom; `time` (seconds) moves the splash.
   void Build(engine::Vec2 nozzle, std::span<const FluidBlob> drops, float landing, float time);
+  // Adds the sign of a full cup to the mesh: a glowing ring at the brim from `left` to `right` (world
+  // units) that wobbles, `seconds` after the pour was first held back.
+  void AddFullBrim(engine::Vec2 left, engine::Vec2 right, engine::Color color, float seconds);
 
   const std::vector<engine::Vertex>& vertices() const { return m_Vertices; }
   const std::vector<std::uint32_t>& indices() const { return m_Indices; }

@@ -25,7 +25,7 @@ FluidSurfaceDef FluidRendererBuilder::Surface() {
           // See-through enough for what sank in it to show, thick enough to read as a drink.
           .bodyAlpha = 0.8f,
           // Drops resting side by side make a level top, and two fluids blend over a few drops.
-          .levelCells = 6,
+          .levelCells = 4,
           .mixCells = 7,
           // Darker and cooler against the glass and deeper down: the drink has a volume and a rim of
           // its own, milk included.
@@ -43,7 +43,7 @@ FluidSurfaceDef FluidRendererBuilder::Surface() {
 FluidRenderer& FluidRendererBuilder::Build(engine::Scene& scene, Cup& cup, const FluidDispenser& dispenser) {
   FluidRendererDef def;
   def.pieceParents = {&dispenser.InstantiationParent(), &cup.FluidHolder().transform()};
-  def.nozzle = &dispenser.InstantiationPivot();
+  def.dispenser = &dispenser;
   // The glass's inner wall, at the cup's centre like the renderer.
   if (const auto* wall = cup.gameObject().GetComponentInChildren<engine::EdgeCollider2D>(true)) def.vessel = wall->points();
   def.surface = Surface();

@@ -1,7 +1,9 @@
-// The drink in the cup as a player sees it: each fluid alone and layered, with pieces inside, and the
-// stream while it pours. The frames are saved to look at (TempDir/mox-liquid/<case>.png).
+// The drink in the cup as a player sees it: each fluid alone and layered, with pieces inside, the
+// stream while it pours and the brim of a full cup. Each must stand out from the empty glass at a
+// probe point; the frames are saved to look at (TempDir/mox-liquid/<case>.png).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -38,6 +40,8 @@ struct Drink {
   std::string name;
   std::vector<Pour> pours;
   float settle = 2;  // seconds after the last pour; 0 takes the frame while it still pours
+  bool pressWhenFull = false;  // then the last button is pressed again over the full cup
+  engine::Vec2 probe{0, -0.8f};  // a world point that must look different from the empty glass
 };
 
 void PrintTo(const Drink& drink, std::ostream* os) { *os << drink.name; }
@@ -54,6 +58,7 @@ class LiquidLook : public mox_test::GameSceneTest, public ::testing::WithParamIn
       record.PendingBossLevel = false;
     });
     LeaveHome();
+    Save("empty-" + GetParam().name);
     counting = quorvin::mox::FluidDispenser::OnIngredientDispensed.Subscribe([this] { ++dispensed; });
   }
 
@@ -64,12 +69,20 @@ class LiquidLook : public mox_test::GameSceneTest, public ::testing::WithParamIn
   }
   static void Release() { IngredientDispenserButton::OnIngredientStopDispenseIntent.Raise(); }
 
+  engine::Color At(engine::Vec2 world) const {
+    const engine::Vec3 p = engine::Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
+    return app->renderer().ReadPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+  }
+  static float Distance(engine::Color a, engine::Color b) {
+    return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+  }
+  // The frame of `name`, kept to look at.
   std::string Save(const std::string& name) {
     const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "mox-liquid";
     std::filesystem::create_directories(folder);
     const std::string path = (folder / (name + ".png")).string();
     EXPECT_TRUE(app->renderer().SaveFrame(path));
-    driver->Step();
+    driver->Step();  // the frame is drawn and saved
     return path;
   }
 
@@ -77,8 +90,9 @@ class LiquidLook : public mox_test::GameSceneTest, public ::testing::WithParamIn
   engine::Subscription counting;
 };
 
-TEST_P(LiquidLook, Pictures) {
+TEST_P(LiquidLook, StandsOutFromTheEmptyGlass) {
   const Drink& drink = GetParam();
+  const engine::Color empty = At(drink.probe);
   for (std::size_t k = 0; k < drink.pours.size(); ++k) {
     Hold(drink.pours[k]);
     if (k + 1 < drink.pours.size() || drink.settle > 0) {
@@ -87,7 +101,12 @@ TEST_P(LiquidLook, Pictures) {
     }
   }
   if (drink.settle > 0) driver->StepSeconds(drink.settle);
+  if (drink.pressWhenFull) {
+    IngredientDispenserButton::OnIngredientDispenseIntent.Raise(Named(drink.pours.back().ingredient));
+    driver->StepSeconds(0.5f);
+  }
   Save(drink.name);
+  EXPECT_GT(Distance(At(drink.probe), empty), 0.25f) << "at " << drink.probe.x << ", " << drink.probe.y;
   Release();
 }
 
@@ -100,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Drink{"berry-with-pieces",
                             {{"Tapioca Pearls", 16}, {"Grape Jelly", 10}, {"Berry Juice", 200}, {"Ice Cube", 11}}},
                       Drink{"milk-with-pieces", {{"Mango Boba", 16}, {"Milk", 200}, {"Mint Ice", 11}}},
-                      Drink{"pouring", {{"Tea", 80}, {"Milk", 70}}, 0}),
+                      Drink{"pouring", {{"Tea", 80}, {"Milk", 70}}, 0, false, {0, 1.8f}},
+                      Drink{"full", {{"Tea", 150}, {"Berry Juice", 110}}, 2, true, {0.83f, 0.95f}}),
     [](const auto& info) {
       std::string name = info.param.name;
       for (char& c : name)
