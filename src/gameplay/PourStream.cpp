@@ -124,7 +124,7 @@ void PourStream::AddSplash(Vec2 at, Color color, float time) {
 void PourStream::AddFullBrim(Vec2 left, Vec2 right, Color color, float seconds) {
   constexpr int Sides = 32;
   // Just outside the glass's rim (an ellipse seen from just above), so the rim does not hide it.
-  constexpr float Thickness = 0.09f, Depth = 0.1f, Outset = 0.05f;
+  constexpr float Thickness = 0.13f, Depth = 0.12f, Outset = 0.07f;
   // A quick wobble that settles into a slow glow, so it says "full" without nagging.
   const float wobble = 0.06f * std::exp(-3 * seconds) * std::sin(seconds * 30);
   const float glow = 0.7f + 0.25f * std::sin(seconds * 6);

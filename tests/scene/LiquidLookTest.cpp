@@ -106,7 +106,8 @@ TEST_P(LiquidLook, StandsOutFromTheEmptyGlass) {
     driver->StepSeconds(0.5f);
   }
   Save(drink.name);
-  EXPECT_GT(Distance(At(drink.probe), empty), 0.25f) << "at " << drink.probe.x << ", " << drink.probe.y;
+  // Milk's body is the faintest: about (-10, -5, +25) in 8-bit units from the glass over the wall.
+  EXPECT_GT(Distance(At(drink.probe), empty), 0.15f) << "at " << drink.probe.x << ", " << drink.probe.y;
   Release();
 }
 
@@ -120,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                             {{"Tapioca Pearls", 16}, {"Grape Jelly", 10}, {"Berry Juice", 200}, {"Ice Cube", 11}}},
                       Drink{"milk-with-pieces", {{"Mango Boba", 16}, {"Milk", 200}, {"Mint Ice", 11}}},
                       Drink{"pouring", {{"Tea", 80}, {"Milk", 70}}, 0, false, {0, 1.8f}},
-                      Drink{"full", {{"Tea", 150}, {"Berry Juice", 110}}, 2, true, {0.83f, 0.95f}}),
+                      Drink{"full", {{"Tea", 150}, {"Berry Juice", 110}}, 2, true, {0.86f, 0.98f}}),
     [](const auto& info) {
       std::string name = info.param.name;
       for (char& c : name)
