@@ -33,10 +33,12 @@ std::vector<FluidBlob> Cup(int falling) {
   const float rowHeight = 2 * R * std::sqrt(3.0f) / 2;
   for (int row = 0; static_cast<int>(blobs.size()) < Pieces - falling; ++row) {
     float y = -1.1f + R + static_cast<float>(row) * rowHeight, half = HalfWidthAt(y);
-    for (float x = -half + (row % 2 ? R : 0); x <= half && static_cast<int>(blobs.size()) < Pieces - falling; x += 2 * R)
+    for (float x = -half + (row % 2 ? R : 0); x <= half && static_cast<int>(blobs.size()) < Pieces - falling;
+         x += 2 * R)
       blobs.push_back({{x, y}, row < 8 ? engine::Color::FromHex(0xFFA630) : engine::Color::FromHex(0xFF4F7B)});
   }
-  for (int i = 0; i < falling; ++i) blobs.push_back({{0.02f * static_cast<float>(i % 3), 1.2f + 0.09f * static_cast<float>(i)}, {1, 0.3f, 0.5f, 1}});
+  for (int i = 0; i < falling; ++i)
+    blobs.push_back({{0.02f * static_cast<float>(i % 3), 1.2f + 0.09f * static_cast<float>(i)}, {1, 0.3f, 0.5f, 1}});
   return blobs;
 }
 

@@ -51,8 +51,8 @@ void FluidRenderer::LateUpdate() {
     return;
   }
   if (m_HeldBackSince < 0) m_HeldBackSince = now;
-  m_Stream.AddFullBrim(transform().TransformPoint(m_Vessel.front()).xy(), transform().TransformPoint(m_Vessel.back()).xy(),
-                       m_TopColor, now - m_HeldBackSince);
+  m_Stream.AddFullBrim(transform().TransformPoint(m_Vessel.front()).xy(),
+                       transform().TransformPoint(m_Vessel.back()).xy(), m_TopColor, now - m_HeldBackSince);
 }
 
 bool FluidRenderer::Falling(engine::Vec2 at, engine::Vec2 velocity) const {
@@ -70,7 +70,8 @@ void FluidRenderer::CollectPieces(const engine::Transform& parent) {
     const engine::GameObject& piece = child->gameObject();
     if (!piece.activeInHierarchy() || piece.IsDestroying()) continue;
     const auto* ingredient = piece.GetComponent<InGameIngredient>();
-    if (!ingredient || !ingredient->Ingredient() || ingredient->Ingredient()->IngredientType() != data::Ingredient::Type::Fluid)
+    if (!ingredient || !ingredient->Ingredient() ||
+        ingredient->Ingredient()->IngredientType() != data::Ingredient::Type::Fluid)
       continue;
     auto* sprite = piece.GetComponent<engine::SpriteRenderer>();
     const auto* body = piece.GetComponent<engine::Rigidbody2D>();

@@ -57,7 +57,7 @@ class FluidRenderer final : public engine::Drawable {
   std::vector<FluidBlob> m_Falling;
   float m_TopY = 0;          // the highest drop in the drink, world units
   engine::Color m_TopColor;  // and its colour
-  float m_Landing = 0;  // world height where the pour meets the drink, from the last frame
+  float m_Landing = 0;       // world height where the pour meets the drink, from the last frame
   std::vector<FluidWall> m_Walls;
 };
 

@@ -143,7 +143,8 @@ void FluidSurface::Blur(bool across, bool field, int radius) {
         sum[0] += sign * (inside ? s.field : 0);
         sum[1] += sign * (inside ? 1.0f : 0.0f);
       } else {
-        sum[0] += sign * s.r, sum[1] += sign * s.g, sum[2] += sign * s.b, sum[3] += sign * s.a, sum[4] += sign * s.weight;
+        sum[0] += sign * s.r, sum[1] += sign * s.g, sum[2] += sign * s.b, sum[3] += sign * s.a,
+            sum[4] += sign * s.weight;
       }
     };
     for (int k = -radius; k < radius; ++k) add(k, 1);
@@ -274,7 +275,8 @@ void FluidSurface::MarchCell(int i, int j) {
     }
   }
   std::uint32_t first = Push(polygon[0].position, polygon[0].color);
-  for (int m = 1; m < n; ++m) Push(polygon[static_cast<std::size_t>(m)].position, polygon[static_cast<std::size_t>(m)].color);
+  for (int m = 1; m < n; ++m)
+    Push(polygon[static_cast<std::size_t>(m)].position, polygon[static_cast<std::size_t>(m)].color);
   for (int m = 1; m + 1 < n; ++m)
     for (std::uint32_t v : {first, first + static_cast<std::uint32_t>(m), first + static_cast<std::uint32_t>(m + 1)})
       m_Indices.push_back(v);

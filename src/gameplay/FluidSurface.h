@@ -31,24 +31,24 @@ struct FluidWall {
 };
 
 struct FluidSurfaceDef {
-  float cellSize = 0.05f;          // world units between two samples of the field
-  float blobRadius = 0.22f;        // how far one piece's field reaches, world units
-  float threshold = 0.3f;          // field level of the liquid's edge (one piece alone gives 1 at its centre)
-  float surfaceWidth = 0.07f;      // the lighter line along the top of the liquid, world units
-  float surfaceLightening = 0.5f;  // how far the line goes towards white, 0..1
-  float glowWidth = 0.1f;          // the soft lighter band under the line, world units
-  float glowLightening = 0.2f;     // how far it starts towards white, fading to the body, 0..1
-  float bodyAlpha = 1;             // the body's opacity, times the pieces' own
-  int levelCells = 0;              // the field is averaged over this many cells either side, across
-  int mixCells = 0;                // colours are averaged over this many cells either side, both ways
-  float shadeWidth = 0;            // the liquid darkens over this towards a wall, world units; 0: never
-  float depthShade = 0;            // how far it darkens at depthRange below its top, 0..1
-  float depthRange = 1;            // world units
-  engine::Color shade{1, 1, 1, 1}; // what the colour is multiplied by where fully shaded
-  float featherWidth = 0.025f;     // the edge fades out over this, so it is not jagged
-  float wallSoftness = 0.03f;      // the liquid thins out over this towards a wall, world units
-  float wallOutset = 0;            // how far past a wall the liquid reaches, world units
-  int maxColumns = 200;            // samples across and up; liquid beyond them is cut off
+  float cellSize = 0.05f;           // world units between two samples of the field
+  float blobRadius = 0.22f;         // how far one piece's field reaches, world units
+  float threshold = 0.3f;           // field level of the liquid's edge (one piece alone gives 1 at its centre)
+  float surfaceWidth = 0.07f;       // the lighter line along the top of the liquid, world units
+  float surfaceLightening = 0.5f;   // how far the line goes towards white, 0..1
+  float glowWidth = 0.1f;           // the soft lighter band under the line, world units
+  float glowLightening = 0.2f;      // how far it starts towards white, fading to the body, 0..1
+  float bodyAlpha = 1;              // the body's opacity, times the pieces' own
+  int levelCells = 0;               // the field is averaged over this many cells either side, across
+  int mixCells = 0;                 // colours are averaged over this many cells either side, both ways
+  float shadeWidth = 0;             // the liquid darkens over this towards a wall, world units; 0: never
+  float depthShade = 0;             // how far it darkens at depthRange below its top, 0..1
+  float depthRange = 1;             // world units
+  engine::Color shade{1, 1, 1, 1};  // what the colour is multiplied by where fully shaded
+  float featherWidth = 0.025f;      // the edge fades out over this, so it is not jagged
+  float wallSoftness = 0.03f;       // the liquid thins out over this towards a wall, world units
+  float wallOutset = 0;             // how far past a wall the liquid reaches, world units
+  int maxColumns = 200;             // samples across and up; liquid beyond them is cut off
   int maxRows = 300;
 };
 

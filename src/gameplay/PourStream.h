@@ -15,16 +15,16 @@
 namespace quorvin::mox {
 
 struct PourStreamDef {
-  float nozzleWidth = 0.16f;   // the ribbon's width as it leaves the nozzle, world units
-  float endWidth = 0.09f;      // and after it has fallen a unit and a half
-  float attachReach = 0.3f;    // a drop this close below the nozzle means it still pours
-  float breakLength = 0.3f;    // above the landing, the ribbon is drops
-  float dropRadius = 0.04f;    // of those drops, world units
-  float dropSpread = 0.3f;     // how much of a drop's own distance from the ribbon it keeps
-  float splashWidth = 0.34f;   // the ripple across, world units
-  float splashHeight = 0.22f;  // how high the crown's droplets rise
-  float featherWidth = 0.012f; // the ribbon's edges fade out over this
-  float highlight = 0.45f;     // how far its lit side goes towards white, 0..1
+  float nozzleWidth = 0.16f;                       // the ribbon's width as it leaves the nozzle, world units
+  float endWidth = 0.09f;                          // and after it has fallen a unit and a half
+  float attachReach = 0.3f;                        // a drop this close below the nozzle means it still pours
+  float breakLength = 0.3f;                        // above the landing, the ribbon is drops
+  float dropRadius = 0.04f;                        // of those drops, world units
+  float dropSpread = 0.3f;                         // how much of a drop's own distance from the ribbon it keeps
+  float splashWidth = 0.34f;                       // the ripple across, world units
+  float splashHeight = 0.22f;                      // how high the crown's droplets rise
+  float featherWidth = 0.012f;                     // the ribbon's edges fade out over this
+  float highlight = 0.45f;                         // how far its lit side goes towards white, 0..1
   engine::Color edgeShade{0.75f, 0.8f, 0.92f, 1};  // its edges' colour times this: a pale pour shows too
 };
 

@@ -45,7 +45,8 @@ FluidRenderer& FluidRendererBuilder::Build(engine::Scene& scene, Cup& cup, const
   def.pieceParents = {&dispenser.InstantiationParent(), &cup.FluidHolder().transform()};
   def.dispenser = &dispenser;
   // The glass's inner wall, at the cup's centre like the renderer.
-  if (const auto* wall = cup.gameObject().GetComponentInChildren<engine::EdgeCollider2D>(true)) def.vessel = wall->points();
+  if (const auto* wall = cup.gameObject().GetComponentInChildren<engine::EdgeCollider2D>(true))
+    def.vessel = wall->points();
   def.surface = Surface();
 
   engine::GameObject* liquid = scene.CreateGameObject("Liquid", &cup.transform());

@@ -117,9 +117,11 @@ std::vector<Vec2> Packed(int count, float size, float firstY, float rowStep) {
     if (parity < 0) parity = fits % 2;
     if (fits % 2 != (parity + r) % 2) --fits;
     std::vector<Vec2> row;
-    for (int k = 0; k < fits; ++k) row.push_back({150 + (static_cast<float>(k) - static_cast<float>(fits - 1) / 2) * spacing, y});
+    for (int k = 0; k < fits; ++k)
+      row.push_back({150 + (static_cast<float>(k) - static_cast<float>(fits - 1) / 2) * spacing, y});
     // A last row that is not full keeps to the middle.
-    std::stable_sort(row.begin(), row.end(), [](Vec2 a, Vec2 b) { return std::fabs(a.x - 150) < std::fabs(b.x - 150); });
+    std::stable_sort(row.begin(), row.end(),
+                     [](Vec2 a, Vec2 b) { return std::fabs(a.x - 150) < std::fabs(b.x - 150); });
     row.resize(std::min(row.size(), static_cast<std::size_t>(count) - out.size()));
     out.insert(out.end(), row.begin(), row.end());
   }
@@ -133,7 +135,9 @@ std::vector<Vec2> PearlPositions(int toppingQuantity) {
 
 }  // namespace
 
-int RecipePictures::Pixels(float units) const { return std::max(1, static_cast<int>(std::lround(units * m_PixelsPerUnit))); }
+int RecipePictures::Pixels(float units) const {
+  return std::max(1, static_cast<int>(std::lround(units * m_PixelsPerUnit)));
+}
 
 engine::SpritePtr RecipePictures::ToSprite(const PixelCanvas& canvas, const char* name) const {
   return engine::Sprite::Create({canvas.ToTexture(name), {}, {0.5f, 0.5f}, 100 * m_PixelsPerUnit, {}, name});
@@ -199,7 +203,8 @@ engine::SpritePtr RecipePictures::CirclesHalfHalf(float height, int toppingQuant
 engine::SpritePtr RecipePictures::Squares(float height) const {
   PixelCanvas canvas = GlassCanvas(height);
   FramePainter paint{canvas, static_cast<float>(canvas.height()) / GLASS_FRAME.y};
-  const int count = PieceCount(*data::IngredientJelly::QUANTITIES, static_cast<int>(data::IngredientJelly::Quantity::Max21));
+  const int count =
+      PieceCount(*data::IngredientJelly::QUANTITIES, static_cast<int>(data::IngredientJelly::Quantity::Max21));
   float degrees = 8;
   for (Vec2 at : Packed(count, JELLY_SIDE, FLOOR - JELLY_SIDE / 2 - 2, -JELLY_SIDE * 0.95f)) {
     JellyCube(paint, at, JELLY_SIDE, degrees);
@@ -222,7 +227,7 @@ engine::SpritePtr RecipePictures::IceCubes(float height, int iceQuantity) const 
 }
 
 std::shared_ptr<const ui::FrameAnimation::Frames> RecipePictures::LiquidFrames(Vec2 units, float cornerRadius,
-                                                                              int count) const {
+                                                                               int count) const {
   auto frames = std::make_shared<ui::FrameAnimation::Frames>();
   int w = Pixels(units.x), h = Pixels(units.y);
   float fw = static_cast<float>(w), fh = static_cast<float>(h);

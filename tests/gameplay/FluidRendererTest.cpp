@@ -235,7 +235,10 @@ TEST_F(FluidLookTest, DropsHeapedUnevenlyMakeALevelerTop) {
   // The top row's drops at uneven heights, as they land.
   for (int i = 0; i < Columns; ++i) {
     const float bump = (i % 3 == 0 ? 1.0f : i % 3 == 1 ? 0.3f : 0.6f) * RowHeight;
-    for (int j = 0; j < 6; ++j) AddPiece({Left + static_cast<float>(i) * Spacing, Bottom + static_cast<float>(j) * RowHeight + (j == 5 ? bump : 0)}, blue);
+    for (int j = 0; j < 6; ++j)
+      AddPiece(
+          {Left + static_cast<float>(i) * Spacing, Bottom + static_cast<float>(j) * RowHeight + (j == 5 ? bump : 0)},
+          blue);
   }
   auto roughness = [&] {
     Frame();

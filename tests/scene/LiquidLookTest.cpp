@@ -39,8 +39,8 @@ struct Pour {
 struct Drink {
   std::string name;
   std::vector<Pour> pours;
-  float settle = 2;  // seconds after the last pour; 0 takes the frame while it still pours
-  bool pressWhenFull = false;  // then the last button is pressed again over the full cup
+  float settle = 2;              // seconds after the last pour; 0 takes the frame while it still pours
+  bool pressWhenFull = false;    // then the last button is pressed again over the full cup
   engine::Vec2 probe{0, -0.8f};  // a world point that must look different from the empty glass
 };
 
@@ -114,8 +114,7 @@ TEST_P(LiquidLook, StandsOutFromTheEmptyGlass) {
 INSTANTIATE_TEST_SUITE_P(
     Drinks, LiquidLook,
     ::testing::Values(Drink{"milk", {{"Milk", 200}}}, Drink{"tea", {{"Tea", 200}}},
-                      Drink{"berry", {{"Berry Juice", 200}}},
-                      Drink{"tea-under-milk", {{"Tea", 100}, {"Milk", 100}}},
+                      Drink{"berry", {{"Berry Juice", 200}}}, Drink{"tea-under-milk", {{"Tea", 100}, {"Milk", 100}}},
                       Drink{"milk-under-berry", {{"Milk", 100}, {"Berry Juice", 100}}},
                       Drink{"berry-with-pieces",
                             {{"Tapioca Pearls", 16}, {"Grape Jelly", 10}, {"Berry Juice", 200}, {"Ice Cube", 11}}},
