@@ -23,6 +23,9 @@ struct Options {
   std::optional<nimbrel::localization::LocalizationEngine::Language> language;
   std::string contentDir;        // empty: found next to the program
   std::string assetDir;
+  std::optional<int> seed;       // the random source's seed at start; empty: the engine's own start
+  std::string record;            // file to record the run's input into; empty: none
+  std::string replay;            // recorded run to play back headless and check; empty: none
 };
 
 // A command line that cannot be run; what() says why, for the user.
