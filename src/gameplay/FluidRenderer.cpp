@@ -25,6 +25,7 @@ FluidRenderer::FluidRenderer(FluidRendererDef def)
       m_Stream(def.stream) {
   m_Blobs.reserve(512);  // a full cup and the stream above it
   m_Falling.reserve(128);
+  m_BuiltBlobs.reserve(512);
 }
 
 void FluidRenderer::LateUpdate() {
@@ -42,7 +43,13 @@ void FluidRenderer::LateUpdate() {
   }
   for (const engine::Transform* parent : m_PieceParents)
     if (parent) CollectPieces(*parent);
-  m_Surface.Build(m_Blobs, m_Walls);
+  // Frozen or resting liquid keeps its mesh: the same pieces in the same places make the same one.
+  if (!m_Built || !SameAsBuilt()) {
+    m_Surface.Build(m_Blobs, m_Walls);
+    m_BuiltBlobs = m_Blobs;
+    m_BuiltWalls = m_Walls;
+    m_Built = true;
+  }
   if (!m_Nozzle) return;
   const auto now = static_cast<float>(engine::Time::GameTime());
   m_Stream.Build(m_Nozzle->position().xy(), m_Falling, m_Landing, now);
@@ -53,6 +60,13 @@ void FluidRenderer::LateUpdate() {
   if (m_HeldBackSince < 0) m_HeldBackSince = now;
   m_Stream.AddFullBrim(transform().TransformPoint(m_Vessel.front()).xy(),
                        transform().TransformPoint(m_Vessel.back()).xy(), m_TopColor, now - m_HeldBackSince);
+}
+
+bool FluidRenderer::SameAsBuilt() const {
+  auto sameBlob = [](const FluidBlob& a, const FluidBlob& b) { return a.position == b.position && a.color == b.color; };
+  auto sameWall = [](const FluidWall& a, const FluidWall& b) { return a.point == b.point && a.inward == b.inward; };
+  return std::equal(m_Blobs.begin(), m_Blobs.end(), m_BuiltBlobs.begin(), m_BuiltBlobs.end(), sameBlob) &&
+         std::equal(m_Walls.begin(), m_Walls.end(), m_BuiltWalls.begin(), m_BuiltWalls.end(), sameWall);
 }
 
 bool FluidRenderer::Falling(engine::Vec2 at, engine::Vec2 velocity) const {

@@ -45,6 +45,7 @@ class FluidRenderer final : public engine::Drawable {
   // A drop on its way down from the nozzle into the upright vessel.
   bool Falling(engine::Vec2 at, engine::Vec2 velocity) const;
   void PlaceWalls();
+  bool SameAsBuilt() const;
 
   std::vector<engine::Transform*> m_PieceParents;
   std::vector<engine::Vec2> m_Vessel;
@@ -59,6 +60,10 @@ class FluidRenderer final : public engine::Drawable {
   engine::Color m_TopColor;  // and its colour
   float m_Landing = 0;       // world height where the pour meets the drink, from the last frame
   std::vector<FluidWall> m_Walls;
+  // What the surface was last built from.
+  std::vector<FluidBlob> m_BuiltBlobs;
+  std::vector<FluidWall> m_BuiltWalls;
+  bool m_Built = false;
 };
 
 }  // namespace quorvin::mox
