@@ -1,10 +1,12 @@
 #pragma once
 // One run of the game from its start: the platform's shell (a window or headless) with the game
 // scene built into it. The built-in player restarts the game by making a new session.
+#include <functional>
 #include <memory>
 
 #include "app/mox/Folders.h"
 #include "app/mox/Options.h"
+#include "data/PlayerData.h"
 #include "engine/platform/App.h"
 #include "engine/ui/UiHeadlessDriver.h"
 #include "scene/GameScene.h"
@@ -13,8 +15,11 @@ namespace mox_app {
 
 class GameSession final {
  public:
-  // Throws data::ContentError when the content cannot be used.
-  GameSession(const Options& options, const Folders& folders);
+  using Prepare = std::function<void(quorvin::mox::data::PlayerData&)>;
+
+  // Throws data::ContentError when the content cannot be used. `prepare`, when given, edits the
+  // player's save before the game starts on it.
+  GameSession(const Options& options, const Folders& folders, const Prepare& prepare = {});
 
   bool IsValid() const { return m_App->IsValid(); }
   engine::App& app() { return *m_App; }

@@ -3,10 +3,16 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "toolkit/localization/LocalizationEngine.h"
 
 namespace mox_app {
+
+struct ScreenSize {
+  int width = 0;
+  int height = 0;
+};
 
 struct Options {
   bool help = false;
@@ -23,6 +29,9 @@ struct Options {
   std::optional<nimbrel::localization::LocalizationEngine::Language> language;
   std::string contentDir;        // empty: found next to the program
   std::string assetDir;
+  std::optional<ScreenSize> size;  // the window in points, or the headless output in pixels
+  std::string sheet;               // folder for the review sheets; empty: play the game
+  std::vector<std::string> sheetScreens;  // with sheet: only these screens; empty: all
 };
 
 // A command line that cannot be run; what() says why, for the user.

@@ -9,6 +9,7 @@
 #include "app/mox/Folders.h"
 #include "app/mox/GameSession.h"
 #include "app/mox/Options.h"
+#include "app/mox/ReviewSheet.h"
 #include "core/AutoPlayer.h"
 #include "core/PlayReport.h"
 #include "data/ContentError.h"
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
   const mox_app::Folders folders = mox_app::ResolveFolders(options, argv[0]);
   sdk::publisher::PublisherSdk::SetChannel(options.channel);
   try {
+    if (!options.sheet.empty()) return mox_app::ReviewSheet(options, folders).Run();
     return options.autoplay > 0 ? RunAutoplay(options, folders) : RunGame(options, folders);
   } catch (const quorvin::mox::data::ContentError& e) {
     std::fprintf(stderr, "mox: the content in %s cannot be used:\n%s\n", folders.content.string().c_str(), e.what());

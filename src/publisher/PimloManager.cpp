@@ -172,6 +172,11 @@ void PimloManager::OnShowBtnByChanel(engine::ui::Button* fkBtn, engine::ui::Butt
 }
 
 void PimloManager::OnBackKey() {
+  // As a phone's back does, a second press closes the dialog the first one opened.
+  if (ExitPanel && ExitPanel->activeSelf()) {
+    ExitPanel->SetActive(false);
+    return;
+  }
   if (PublisherSdk::HasExitDialog()) {
     PublisherSdk::OpenExitDialog();
     return;
