@@ -284,10 +284,14 @@ int ReviewSheet::Run() {
         Folders f = m_Folders;
         f.data = out / "data";
         std::filesystem::remove_all(f.data, ec);
-        sdk::analytics::AnalyticsSdk::Reset();
-        sdk::publisher::PublisherSdk::Reset();
-        sdk::publisher::PublisherSdk::SetChannel(m_Options.channel);
-        GameSession session(o, f, scene.prepare);
+        // Fresh stand-ins once the new engine's clock runs: its ads load from its start.
+        auto prepare = [this, &scene](PlayerData& record) {
+          sdk::analytics::AnalyticsSdk::Reset();
+          sdk::publisher::PublisherSdk::Reset();
+          sdk::publisher::PublisherSdk::SetChannel(m_Options.channel);
+          if (scene.prepare) scene.prepare(record);
+        };
+        GameSession session(o, f, prepare);
         if (!session.IsValid()) return 1;
         SheetStage stage(session, frames, variant, wanted);
         const bool played = scene.play(stage) || stage.Done();
