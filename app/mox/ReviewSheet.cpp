@@ -117,7 +117,8 @@ bool VisitShop(SheetStage& stage) {
       // The next video loads for two seconds.
       if (!stage.StepSeconds(0.5f) || !stage.Tap(unlock) || !stage.StepSeconds(0.3f)) return false;
       stage.Shoot("notice_coins");
-      if (!CloseAds(stage)) return false;
+      // The notice rises away before the next page is shot.
+      if (!CloseAds(stage) || !stage.StepSeconds(1)) return false;
     }
   }
   // Leaving the shop may open an interstitial: it is shot, then closed.

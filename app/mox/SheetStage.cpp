@@ -169,6 +169,8 @@ std::string SheetStage::StateOnScreen(float& settle) const {
     if (ad.kind == sdk::publisher::PlacementKind::Rewarded) return "ad_rewarded";
   }
   const bool unlocked = Unlocked();
+  // At start the home screen covers whatever is set up beneath it.
+  if (game.home && game.home->gameObject().activeInHierarchy()) return unlocked ? "home" : "";
   if (Shown(game.mysteryCup)) return unlocked ? "mystery_cup" : "";
   if (Shown(game.rate)) return unlocked ? "rating" : "";
   if (Shown(game.settingsMenu)) return unlocked ? "settings" : "";
@@ -180,14 +182,13 @@ std::string SheetStage::StateOnScreen(float& settle) const {
     if (!unlocked) return "";
     const int keys = game.chestRoom->KeysLeft();
     if (keys == quorvin::mox::data::DataManager::CHEST_KEY_COUNT) return "chest_room";
-    settle = 1.5f;  // the offers come up after the last chest
+    settle = 3;  // the offers come up after the last chest
     return keys == 0 ? "chest_room_opened" : "";
   }
   if (Shown(game.starLevelWin)) return unlocked ? "star_win" : "";
   if (Shown(game.starLevelPresentation)) return unlocked ? "star_presentation" : "";
   if (Shown(game.win)) return unlocked ? "win" : "";
   if (Shown(game.lose)) return unlocked ? "lose" : "";
-  if (game.home && game.home->gameObject().activeInHierarchy()) return unlocked ? "home" : "";
   if (!Shown(game.inGame)) return "";
   if (TutorialManager::IsTutorialActive() && TutorialManager::ArrowAnchor()) {
     settle = 1.0f;  // the arrow's pop and the darkening around what it points at
