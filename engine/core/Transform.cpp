@@ -139,10 +139,6 @@ void Transform::SetSiblingIndex(int index) {
   OnLocalChanged();
 }
 
-void Transform::SetAsLastSibling() {
-  if (m_Parent) SetSiblingIndex(static_cast<int>(m_Parent->m_Children.size()));
-}
-
 unsigned Transform::WorldVersion() const { return m_Version; }
 
 void Transform::AdoptFrom(Transform& old) {

@@ -33,7 +33,6 @@ class Transform {
   Quat rotation() const;
   void SetRotation(Quat q);
   Vec3 eulerAngles() const { return rotation().EulerAngles(); }
-  void SetEulerAngles(Vec3 degrees) { SetRotation(Quat::Euler(degrees)); }
   Vec3 lossyScale() const;
 
   void Translate(Vec3 delta) { SetPosition(position() + delta); }
@@ -57,7 +56,6 @@ class Transform {
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
-  void SetAsLastSibling();
 
   // Bumped whenever the world pose may have changed (own or any ancestor's change); cheap change detection.
   unsigned WorldVersion() const;

@@ -11,12 +11,6 @@ EdgeCollider2D::EdgeCollider2D(std::span<const Vec2> points, Collider2DDef def) 
   if (CheckPoints(points)) m_Points.assign(points.begin(), points.end());
 }
 
-void EdgeCollider2D::SetPoints(std::span<const Vec2> points) {
-  if (!CheckPoints(points)) return;
-  m_Points.assign(points.begin(), points.end());
-  Rebuild();
-}
-
 bool EdgeCollider2D::CheckPoints(std::span<const Vec2> points) {
   if (points.size() < 2) {
     Log::Error("[EdgeCollider2D] refused a chain of " + std::to_string(points.size()) + " points; 2 or more are needed");

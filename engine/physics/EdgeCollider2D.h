@@ -15,7 +15,6 @@ class EdgeCollider2D final : public Collider2D {
   explicit EdgeCollider2D(std::span<const Vec2> points, Collider2DDef def = {});
 
   const std::vector<Vec2>& points() const { return m_Points; }
-  void SetPoints(std::span<const Vec2> points);  // refused (logged) like the constructor's
 
  private:
   void BuildShape(detail::FixtureBuilder& builder) const override;

@@ -15,12 +15,6 @@ PolygonCollider2D::PolygonCollider2D(std::span<const Vec2> points, Collider2DDef
   if (CheckPoints(points)) m_Points.assign(points.begin(), points.end());
 }
 
-void PolygonCollider2D::SetPoints(std::span<const Vec2> points) {
-  if (!CheckPoints(points)) return;
-  m_Points.assign(points.begin(), points.end());
-  Rebuild();
-}
-
 bool PolygonCollider2D::CheckPoints(std::span<const Vec2> points) {
   const std::size_t n = points.size();
   if (n < 3 || n > MaxPoints) {

@@ -15,7 +15,6 @@ class PolygonCollider2D final : public Collider2D {
   explicit PolygonCollider2D(std::span<const Vec2> points, Collider2DDef def = {});
 
   const std::vector<Vec2>& points() const { return m_Points; }
-  void SetPoints(std::span<const Vec2> points);  // refused (logged) unless convex, 3 to 8 points
 
  private:
   void BuildShape(detail::FixtureBuilder& builder) const override;

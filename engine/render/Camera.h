@@ -30,7 +30,6 @@ class Camera final : public Component {
   Color backgroundColor() const { return m_Background; }
   void SetBackgroundColor(Color color) { m_Background = color; }
   CameraClear clearFlags() const { return m_Clear; }
-  void SetClearFlags(CameraClear clear) { m_Clear = clear; }
   // Bit n set: objects of layer n are drawn.
   unsigned cullingMask() const { return m_CullingMask; }
   void SetCullingMask(unsigned mask) { m_CullingMask = mask; }

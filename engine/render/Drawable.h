@@ -18,7 +18,6 @@ class Drawable : public Component {
   ~Drawable() override;
 
   int sortingLayer() const { return m_SortingLayer; }
-  void SetSortingLayer(int value) { m_SortingLayer = value; }  // a SortingLayer value
   void SetSortingLayerName(std::string_view name);
   int sortingOrder() const { return m_SortingOrder; }
   void SetSortingOrder(int order) { m_SortingOrder = order; }

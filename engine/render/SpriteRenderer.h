@@ -19,7 +19,6 @@ class SpriteRenderer final : public Drawable, public Tintable {
   bool flipX() const { return m_FlipX; }
   void SetFlipX(bool flip) { m_FlipX = flip; }
   bool flipY() const { return m_FlipY; }
-  void SetFlipY(bool flip) { m_FlipY = flip; }
   // The sprite's rectangle in local units (pivot at the origin); empty without a sprite.
   Rect LocalBounds() const;
 

@@ -21,14 +21,6 @@ void Canvas::SetSortingOrder(int order) {
   if (m_System) m_System->OrderCanvases();
 }
 
-void Canvas::SetReferenceResolution(Vec2 resolution) {
-  if (!IsFinite(resolution) || resolution.x <= 0 || resolution.y <= 0) {
-    Log::Error("[Canvas] refused reference resolution on " + name());
-    return;
-  }
-  m_ReferenceResolution = resolution;
-}
-
 void Canvas::SetMatchWidthOrHeight(float match) {
   if (std::isnan(match)) {
     Log::Error("[Canvas] refused NaN match on " + name());

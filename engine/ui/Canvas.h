@@ -27,7 +27,6 @@ class Canvas final : public Component {
   void SetSortingOrder(int order);
 
   Vec2 referenceResolution() const { return m_ReferenceResolution; }
-  void SetReferenceResolution(Vec2 resolution);  // UI units; both positive
   ScaleMode scaleMode() const { return m_ScaleMode; }
   void SetScaleMode(ScaleMode mode) { m_ScaleMode = mode; }
   float matchWidthOrHeight() const { return m_Match; }

@@ -51,14 +51,6 @@ void Execute(GameObject* go, F&& call) {
 
 }  // namespace
 
-void EventSystem::SetDragThreshold(float pixels) {
-  if (!std::isfinite(pixels) || pixels < 0) {
-    Log::Error("[EventSystem] refused drag threshold " + std::to_string(pixels));
-    return;
-  }
-  m_DragThreshold = pixels;
-}
-
 Graphic* EventSystem::Raycast(Vec2 screenPosition) {
   Vec2 world = m_System.ScreenToWorld(screenPosition);
   detail::CanvasWalk& walk = m_Walk;

@@ -26,7 +26,6 @@ class EventSystem final {
 
   // Distance in screen pixels a pointer must travel from its press before it drags.
   float dragThreshold() const { return m_DragThreshold; }
-  void SetDragThreshold(float pixels);
 
   void Inject(int pointerId, PointerPhase phase, Vec2 screenPosition);
 

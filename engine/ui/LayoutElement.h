@@ -13,7 +13,6 @@ class LayoutElement final : public Component {
   bool ignoreLayout() const { return m_IgnoreLayout; }
   void SetIgnoreLayout(bool ignore) { m_IgnoreLayout = ignore; }
   // -1 (or any negative) unsets; UI units, flexible is a weight.
-  void SetMin(Axis axis, float size) { Set(m_Min, axis, size); }
   void SetPreferred(Axis axis, float size) { Set(m_Preferred, axis, size); }
   void SetFlexible(Axis axis, float weight) { Set(m_Flexible, axis, weight); }
   float min(Axis axis) const { return m_Min[Index(axis)]; }

@@ -14,7 +14,6 @@ class RawImage final : public Graphic {
   void SetTexture(std::shared_ptr<Texture> texture) { m_Texture = std::move(texture); }
   // The region shown, in texture coordinates 0..1 with the origin at the top-left.
   Rect uvRect() const { return m_UvRect; }
-  void SetUvRect(Rect uv) { m_UvRect = uv; }
 
   void Draw(UiDrawContext& context) const override;
 

@@ -40,9 +40,6 @@ RectTransform& RectTransform::Create(std::string name, Transform* parent) {
   return GameObject::Create(std::move(name), parent)->SetTransformType<RectTransform>();
 }
 
-void RectTransform::SetAnchorMin(Vec2 anchor) { SetAnchors(anchor, m_AnchorMax); }
-void RectTransform::SetAnchorMax(Vec2 anchor) { SetAnchors(m_AnchorMin, anchor); }
-
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
   if ((!IsFinite(min) || !IsFinite(max)) && Refuse(gameObject(), "anchors")) return;
   m_AnchorMin = min;

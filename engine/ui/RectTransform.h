@@ -30,8 +30,6 @@ class RectTransform final : public Transform {
   // Anchors are fractions of the parent's rectangle (0..1 per axis); min equal to max pins a point.
   Vec2 anchorMin() const { return m_AnchorMin; }
   Vec2 anchorMax() const { return m_AnchorMax; }
-  void SetAnchorMin(Vec2 anchor);
-  void SetAnchorMax(Vec2 anchor);
   void SetAnchors(Vec2 min, Vec2 max);
   // Fraction of the own rectangle that sits at the local position (0.5, 0.5 = centre).
   Vec2 pivot() const { return m_Pivot; }

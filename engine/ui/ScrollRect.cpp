@@ -39,23 +39,7 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 }  // namespace
 
-RectTransform& ScrollRect::viewRect() const { return m_Viewport ? *m_Viewport : RectTransform::Ensure(gameObject()); }
-
-void ScrollRect::SetElasticity(float seconds) {
-  if (!std::isfinite(seconds) || seconds < 0) {
-    Log::Error("[ScrollRect] refused elasticity " + std::to_string(seconds) + " on " + name());
-    return;
-  }
-  m_Elasticity = seconds;
-}
-
-void ScrollRect::SetDecelerationRate(float rate) {
-  if (!std::isfinite(rate) || rate < 0 || rate > 1) {
-    Log::Error("[ScrollRect] refused deceleration rate " + std::to_string(rate) + " on " + name());
-    return;
-  }
-  m_DecelerationRate = rate;
-}
+RectTransform& ScrollRect::viewRect() const { return RectTransform::Ensure(gameObject()); }
 
 void ScrollRect::SetVelocity(Vec2 velocity) {
   if (!IsFinite(velocity)) {

@@ -26,8 +26,7 @@ class ScrollRect : public Behaviour,
  public:
   RectTransform* content() const { return m_Content; }
   void SetContent(RectTransform* content) { m_Content = content; }
-  // The visible area; null means the scroll view's own rectangle.
-  void SetViewport(RectTransform* viewport) { m_Viewport = viewport; }
+  // The visible area: the scroll view's own rectangle.
   RectTransform& viewRect() const;
   bool horizontal() const { return m_Horizontal; }
   void SetHorizontal(bool on) { m_Horizontal = on; }
@@ -37,12 +36,10 @@ class ScrollRect : public Behaviour,
   void SetMovementType(MovementType type) { m_MovementType = type; }
   // Seconds the elastic spring takes to pull the content back.
   float elasticity() const { return m_Elasticity; }
-  void SetElasticity(float seconds);
   bool inertia() const { return m_Inertia; }
   void SetInertia(bool on) { m_Inertia = on; }
   // Fraction of the velocity left after one second of coasting (0..1).
   float decelerationRate() const { return m_DecelerationRate; }
-  void SetDecelerationRate(float rate);
 
   // Content movement in UI units per second.
   Vec2 velocity() const { return m_Velocity; }
@@ -54,7 +51,6 @@ class ScrollRect : public Behaviour,
   float horizontalNormalizedPosition() const { return normalizedPosition().x; }
   void SetHorizontalNormalizedPosition(float x) { SetNormalizedPosition(Axis0, x); }
   float verticalNormalizedPosition() const { return normalizedPosition().y; }
-  void SetVerticalNormalizedPosition(float y) { SetNormalizedPosition(Axis1, y); }
 
   void OnInitializePotentialDrag(PointerEventData& data) override;
   void OnBeginDrag(PointerEventData& data) override;
@@ -79,7 +75,6 @@ class ScrollRect : public Behaviour,
   void SetContentAnchoredPosition(Vec2 position);
 
   RectTransform* m_Content = nullptr;
-  RectTransform* m_Viewport = nullptr;
   bool m_Horizontal = true;
   bool m_Vertical = true;
   MovementType m_MovementType = MovementType::Elastic;

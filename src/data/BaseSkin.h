@@ -8,7 +8,7 @@
 
 namespace quorvin::mox::data {
 
-class DataManager;
+class SkinShopRules;
 
 class BaseSkin {
  public:
@@ -26,7 +26,7 @@ class BaseSkin {
   BaseSkin() = default;
 
  private:
-  friend class DataManager;
+  friend class SkinShopRules;
   // Run-time state, not part of the authored skin: the catalog keeps it in step with the record.
   mutable bool m_Unlocked = false;
 };

@@ -9,10 +9,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiTweens.h"
 #include "gameplay/FluidHolder.h"
 #include "gameplay/InGameIngredient.h"
 #include "gameplay/SpriteTweens.h"
@@ -33,22 +29,15 @@ using nimbrel::sound::SoundEngine;
 
 constexpr float LID_DROP = 1;  // local units above its place the lid appears before closing
 constexpr float LID_CLOSE_DURATION = 0.5f;
-constexpr Vec3 THUMBNAIL_STEP_ASIDE{-100, 18, 0};
-constexpr float THUMBNAIL_GROWTH = 0.4f;
-constexpr float THUMBNAIL_DURATION = 0.4f;
+constexpr float LID_CLEAR_DURATION = 0.4f;  // the thumbnail steps aside meanwhile
 constexpr float LID_SCAN_ALPHA = 0.2f;
 constexpr float SCAN_TRAVEL = 5.5f;
 constexpr float SCAN_DURATION = 1;
 constexpr float SCAN_SHOWN = 0.7f;
 constexpr float SCAN_FADE = 0.3f;
-constexpr float RANK_POP_DURATION = 0.15f;
-constexpr float RANK_RISE = 70;
-constexpr float RANK_RISE_DURATION = 1.5f;
-constexpr float MARK_START_SCALE = 5;
-constexpr float MARK_DURATION = 0.2f;
 constexpr float VERDICT_SHOWN = 0.9f;
 constexpr float LID_REOPAQUE_DURATION = 0.4f;
-constexpr float RANK_FADE_DURATION = 0.6f;
+constexpr float VERDICT_FADE_WAIT = 0.6f;  // the badge fades meanwhile
 constexpr float LOST_LID_ANGLE = 30;
 constexpr float LOST_LID_DELAY = 0.5f;
 constexpr float LOST_LID_DURATION = 0.8f;
@@ -91,13 +80,6 @@ Cup::Cup(CupDef def)
       m_BossLevelXOffset(def.bossLevelXOffset),
       m_BossLevelXOOB(def.bossLevelXOOB),
       zhangai(def.zhangai) {}
-
-void Cup::SetUIReferences(engine::Transform* recipeThumbnail, engine::ui::RectTransform* rank,
-                          engine::ui::Image* thumbnailValidationMark) {
-  m_UIRecipeThumbnail = recipeThumbnail;
-  m_UIRank = rank;
-  m_ThumbnailValidationMark = thumbnailValidationMark;
-}
 
 void Cup::Awake() {
   m_TrashSubscriptions += ui::TrashButton::OnTrashIntent.Subscribe([this] { StartFlipping(); });
@@ -209,16 +191,10 @@ engine::Routine Cup::StartValidation(engine::Color targetColor, bool isWin) {
     co_await WaitForSeconds{step};
   }
 
-  // The thumbnail steps aside and the lid clears for the scan.
-  if (m_UIRecipeThumbnail) {
-    TransformTweens::MoveLocal(*m_UIRecipeThumbnail, m_UIRecipeThumbnail->localPosition() + THUMBNAIL_STEP_ASIDE,
-                               THUMBNAIL_DURATION)
-        .SetEase(Ease::Linear);
-    TransformTweens::ScaleBy(*m_UIRecipeThumbnail, Vec3::One() * THUMBNAIL_GROWTH, THUMBNAIL_DURATION)
-        .SetEase(Ease::Linear);
-  }
-  SpriteTweens::Fade(*m_Lid, LID_SCAN_ALPHA, THUMBNAIL_DURATION);
-  co_await WaitForSeconds{THUMBNAIL_DURATION};
+  // The lid clears for the scan.
+  OnShaken.Raise();
+  SpriteTweens::Fade(*m_Lid, LID_SCAN_ALPHA, LID_CLEAR_DURATION);
+  co_await WaitForSeconds{LID_CLEAR_DURATION};
 
   engine::Transform& scan = m_ScanFX->transform();
   m_ScanFX->gameObject().SetActive(true);
@@ -230,29 +206,12 @@ engine::Routine Cup::StartValidation(engine::Color targetColor, bool isWin) {
   // The verdict.
   SoundEngine::PlayEvent(isWin ? MoxSoundEvents::ScanOK : MoxSoundEvents::ScanKO);
   nimbrel::haptics::HapticsEngine::LightImpact();
-  if (m_UIRank) {
-    m_UIRank->gameObject().SetActive(true);
-    m_UIRank->SetLocalScale({0, 0, 0});
-    TransformTweens::Scale(*m_UIRank, Vec3::One(), RANK_POP_DURATION).SetEase(Ease::OutBack);
-    engine::ui::UiTweens::AnchoredPosition(*m_UIRank, m_UIRank->anchoredPosition() + engine::Vec2{0, RANK_RISE},
-                                           RANK_RISE_DURATION)
-        .SetEase(Ease::Linear);
-  }
-  if (m_ThumbnailValidationMark) {
-    m_ThumbnailValidationMark->gameObject().SetActive(true);
-    m_ThumbnailValidationMark->SetColor(engine::Color::White().WithAlpha(0));
-    engine::ui::UiTweens::Fade(*m_ThumbnailValidationMark, 1, MARK_DURATION);
-    engine::Transform& mark = m_ThumbnailValidationMark->transform();
-    mark.SetLocalScale(Vec3::One() * MARK_START_SCALE);
-    TransformTweens::Scale(mark, Vec3::One(), MARK_DURATION).SetEase(Ease::Linear);
-  }
+  OnScanned.Raise();
   co_await WaitForSeconds{VERDICT_SHOWN};
 
   SpriteTweens::Fade(*m_Lid, 1, LID_REOPAQUE_DURATION);
-  if (m_UIRank)
-    if (auto* group = m_UIRank->gameObject().GetComponent<engine::ui::CanvasGroup>())
-      engine::ui::UiTweens::Fade(*group, 0, RANK_FADE_DURATION);
-  co_await WaitForSeconds{RANK_FADE_DURATION};
+  OnLidReopening.Raise();
+  co_await WaitForSeconds{VERDICT_FADE_WAIT};
 
   // A lost drink: the lid tilts open.
   if (!isWin)
@@ -270,7 +229,7 @@ engine::Routine Cup::NextBossSubLevel() {
 
   m_FluidHolder->Clear();
   m_Lid->gameObject().SetActive(false);
-  if (m_UIRecipeThumbnail) m_UIRecipeThumbnail->SetLocalScale({0, 0, 0});
+  OnFreshCupSlidingIn.Raise();
   const Vec3 world = t.position();
   t.SetPosition({SLIDE_IN_X, world.y, world.z});
   const Vec3 in = t.localPosition();

@@ -2,8 +2,8 @@
 // The vessel the player fills. It wears the equipped skins, tips over while the trash button is
 // held so its contents pour out, shows more obstacles inside as the player advances, says when it
 // is full, and plays the validation sequence: the lid closes, the cup shakes, the fluid takes the
-// recipe's colour, a scanner sweeps it and the rank pops up. In boss levels it rides the conveyor
-// and reports when it leaves the playing area.
+// recipe's colour and a scanner sweeps it; the screen shows the verdict on the beats the cup
+// announces. In boss levels it rides the conveyor and reports when it leaves the playing area.
 #include <array>
 #include <functional>
 
@@ -20,11 +20,6 @@ namespace engine {
 class GameObject;
 class Rigidbody2D;
 class SpriteRenderer;
-class Transform;
-namespace ui {
-class Image;
-class RectTransform;
-}  // namespace ui
 }  // namespace engine
 
 namespace quorvin::mox {
@@ -59,14 +54,16 @@ class Cup final : public engine::Behaviour {
   static constexpr int CAPACITY = inCupMaxNum + 1;
 
   static inline engine::Event<> OnOutOfBounds;
+  // The validation's beats: the shake is over and the scan begins; the scan is over and the
+  // verdict shows; the lid turns opaque again. And the boss change-over's fresh cup sliding in.
+  static inline engine::Event<> OnShaken;
+  static inline engine::Event<> OnScanned;
+  static inline engine::Event<> OnLidReopening;
+  static inline engine::Event<> OnFreshCupSlidingIn;
 
   explicit Cup(CupDef def);
 
   mox::FluidHolder& FluidHolder() const { return *m_FluidHolder; }
-  // The in-game screen's thumbnail, rank display (with its canvas group) and verdict mark, which the
-  // validation animates; the screen sets them. Each may be null: that part is then not animated.
-  void SetUIReferences(engine::Transform* recipeThumbnail, engine::ui::RectTransform* rank,
-                       engine::ui::Image* thumbnailValidationMark);
 
   // Prepares the cup for a level or a boss sub-level: skins, lid and scanner put away, empty, in
   // place, and in normal levels the obstacles of the player's level.
@@ -100,9 +97,6 @@ class Cup final : public engine::Behaviour {
   mox::FluidHolder* m_FluidHolder;
   engine::SpriteRenderer* m_ScanFX;
   SkinSprites m_SkinSprites;
-  engine::Transform* m_UIRecipeThumbnail = nullptr;
-  engine::ui::RectTransform* m_UIRank = nullptr;
-  engine::ui::Image* m_ThumbnailValidationMark = nullptr;
   float m_MaxRotationAngle;
   float m_FlipSpeed;
   float m_ShakeAngle;

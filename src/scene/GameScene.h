@@ -28,6 +28,7 @@ class Canvas_SettingsMenu;
 class Canvas_SkinMenu;
 class Canvas_Win;
 class UIController;
+class ValidationPresenter;
 }  // namespace quorvin::mox::ui
 
 namespace quorvin::mox::scene {
@@ -36,6 +37,7 @@ struct GameScene {
   core::GameController* gameController = nullptr;
   ui::UIController* uiController = nullptr;
   ui::Canvas_InGame* inGame = nullptr;
+  ui::ValidationPresenter* validationPresenter = nullptr;
   ui::Canvas_Main* home = nullptr;
   ui::Canvas_StarLevelPresentation* starLevelPresentation = nullptr;
   ui::Canvas_StarLevelWin* starLevelWin = nullptr;

@@ -18,7 +18,6 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/Cup.h"
@@ -35,11 +34,9 @@
 #include "scene/ScreensBuilder.h"
 #include "toolkit/localization/LocalizationEngine.h"
 #include "toolkit/sound/SoundEngine.h"
-#include "ui/Canvas_InGame.h"
 #include "ui/Canvas_Lose.h"
 #include "ui/Canvas_Main.h"
 #include "ui/Canvas_Win.h"
-#include "ui/LevelThumbnailGenerator.h"
 #include "ui/UIController.h"
 
 namespace quorvin::mox::scene {
@@ -75,12 +72,6 @@ void BuildManagers(engine::Scene& scene, GameSceneDef& def, std::string localiza
   if (def.language) localization.SetDebugLanguage(true, *def.language);
 }
 
-// The validation animates the in-game screen's thumbnail, rank badge and verdict mark.
-void WireCupToScreen(Cup& cup, const ui::Canvas_InGame& screen) {
-  cup.SetUIReferences(&screen.m_ThumbnailGenerator->transform(), screen.m_Rank,
-                      screen.m_ThumbnailValidationMark->gameObject().GetComponent<engine::ui::Image>());
-}
-
 }  // namespace
 
 GameScene GameSceneBuilder::Build(engine::Engine& engine, GameSceneDef def) {
@@ -114,6 +105,7 @@ GameScene GameSceneBuilder::Build(engine::Engine& engine, GameSceneDef def) {
     const Screens screens = ScreensBuilder::Build(nullptr, def.contentDir.string());
     game.uiController = screens.controller;
     game.inGame = screens.inGame.screen;
+    game.validationPresenter = screens.inGame.validation;
     game.home = screens.home.screen;
     game.starLevelPresentation = screens.starLevelPresentation;
     game.starLevelWin = screens.starLevelWin;
@@ -132,7 +124,6 @@ GameScene GameSceneBuilder::Build(engine::Engine& engine, GameSceneDef def) {
     game.lose->m_InGameCup = &game.uiCupCamera->transform();
     game.win->CheckReferences();
     game.lose->CheckReferences();
-    WireCupToScreen(*game.cup, *game.inGame);
     publisher.manager->m_mainHT = screens.home.nativeAdArea;
     publisher.exitPanel->m_HomeScreen = &game.home->gameObject();
 

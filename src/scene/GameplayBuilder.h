@@ -1,7 +1,7 @@
 #pragma once
 // The part of the play scene where the drink is made: layers, cup, dispenser, counter with its
 // conveyor, and the destroyer zones around the play area. The managers (catalog, sound) and the
-// screens are built elsewhere; the in-game screen hands the cup its UI references.
+// screens are built elsewhere; the in-game screen's presenter follows the cup's validation beats.
 #include <filesystem>
 
 namespace engine {

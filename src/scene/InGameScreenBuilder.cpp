@@ -32,6 +32,7 @@
 #include "ui/SkinAccessButton.h"
 #include "ui/TrashButton.h"
 #include "ui/ValidationButton.h"
+#include "ui/ValidationPresenter.h"
 
 namespace quorvin::mox::scene {
 
@@ -250,20 +251,21 @@ void BuildMatchThis(RectTransform& safe, ui::Canvas_InGame& screen) {
   overlay.gameObject().SetActive(false);
 }
 
-void BuildThumbnail(RectTransform& safe, const UiKit& kit, ui::Canvas_InGame& screen) {
+void BuildThumbnail(RectTransform& safe, const UiKit& kit, ui::Canvas_InGame& screen, ui::ValidationPresenter& result) {
   Vec2 card = ThumbnailBuilder::CARD_SIZE;
   ui::LevelThumbnailGenerator& thumbnail =
       ThumbnailBuilder::Build(safe, "Thumbnail", {-(MARGIN + card.x / 2), -(200 + card.y / 2)}, TOP_RIGHT, kit);
   screen.m_ThumbnailGenerator = &thumbnail;
+  result.m_RecipeThumbnail = &thumbnail.transform();
   engine::ui::Image& mark = kit.Icon(thumbnail.transform(), "ValidationMark", "ui/Check", 120,
                                      {card.x / 2 - 24, card.y / 2 - 24});
-  screen.m_ThumbnailValidationMark = RectTransform::Of(mark.gameObject());
-  screen.m_WinCheckmark = mark.sprite();
-  screen.m_LoseCheckmark = kit.Sprite("ui/Close", 120);
+  result.m_ThumbnailValidationMark = &mark;
+  result.m_WinCheckmark = mark.sprite();
+  result.m_LoseCheckmark = kit.Sprite("ui/Close", 120);
   mark.gameObject().SetActive(false);
 }
 
-void BuildRankBadge(RectTransform& safe, const UiKit& kit, ui::Canvas_InGame& screen) {
+void BuildRankBadge(RectTransform& safe, const UiKit& kit, ui::ValidationPresenter& screen) {
   RectTransform& badge = UiKit::Rect(safe, "Rank", {460, 330}, {0, 180}, CENTRE);
   UiKit::Panel(badge).SetRaycastTarget(false);
   badge.gameObject().AddComponent<engine::ui::CanvasGroup>();
@@ -282,11 +284,13 @@ InGameScreen InGameScreenBuilder::Build(engine::Transform& uiRoot, const UiKit& 
   engine::Scene::BuildScope build(uiRoot.gameObject().scene());
   engine::ui::Canvas& canvas = UiKit::ScreenCanvas(uiRoot, "Canvas_InGame", SORTING_ORDER);
   auto& screen = canvas.gameObject().AddComponent<ui::Canvas_InGame>();
-  screen.m_ContentFolder = kit.ContentFolder();
+  auto& result = canvas.gameObject().AddComponent<ui::ValidationPresenter>();
+  result.m_ContentFolder = kit.ContentFolder();
   RectTransform& safe = UiKit::SafeArea(canvas);
 
   InGameScreen built;
   built.screen = &screen;
+  built.validation = &result;
   BuildTopBar(safe, kit, screen);
   built.keys = screen.m_Keys->GetComponent<ui::ChestKeysWidget>();
   // Under the settings button, clear of the hint button below.
@@ -298,9 +302,9 @@ InGameScreen InGameScreenBuilder::Build(engine::Transform& uiRoot, const UiKit& 
   built.validationButton = &BuildValidate(safe, kit, actionsY);
   BuildRushHour(safe, screen);
   BuildMatchThis(safe, screen);
-  BuildThumbnail(safe, kit, screen);
+  BuildThumbnail(safe, kit, screen, result);
   BuildHintPanel(safe, kit, screen);
-  BuildRankBadge(safe, kit, screen);
+  BuildRankBadge(safe, kit, result);
   RectTransform& film = UiKit::Rect(safe, "CupFilm", {4, 4}, {2, 2}, BOTTOM_LEFT);
   built.cupFilm = &film.gameObject().AddComponent<engine::ui::RawImage>();
   built.cupFilm->SetColor(Color::White().WithAlpha(0.02f));

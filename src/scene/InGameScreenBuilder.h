@@ -11,6 +11,7 @@ namespace quorvin::mox::ui {
 class Canvas_InGame;
 class ChestKeysWidget;
 class MoneyWidget;
+class ValidationPresenter;
 }  // namespace quorvin::mox::ui
 
 namespace quorvin::mox::scene {
@@ -20,6 +21,7 @@ class UiKit;
 // The in-game screen and the buttons the rest of the scene needs to reach.
 struct InGameScreen {
   ui::Canvas_InGame* screen = nullptr;
+  ui::ValidationPresenter* validation = nullptr;  // the rank badge, the thumbnail's mark and moves
   engine::ui::RectTransform* trashButton = nullptr;
   engine::ui::RectTransform* validationButton = nullptr;
   ui::MoneyWidget* coins = nullptr;

@@ -53,6 +53,7 @@ Screens ScreensBuilder::Build(engine::Transform* parent, const std::string& cont
   screens.tutorial = &TutorialBuilder::Build(root.transform(), kit, screens.inGame, screens.skinShop);
   screens.tutorial->m_HomeScreen = &screens.home.screen->gameObject();
   screens.controller->m_InGame = screens.inGame.screen;
+  screens.controller->m_ValidationPresenter = screens.inGame.validation;
   screens.controller->m_SettingsMenu = screens.settingsMenu;
   screens.controller->m_Rate = screens.rate;
   screens.controller->m_Main = screens.home.screen;

@@ -7,14 +7,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Device.h"
-#include "engine/render/Sprite.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
@@ -49,7 +47,6 @@ void Canvas_InGame::Awake() {
   RectTransform& thumbnail = RectOf(*m_ThumbnailGenerator);
   m_ThumbnailInitialScale = thumbnail.localScale();
   m_ThumbnailInitialPosition = thumbnail.anchoredPosition();
-  m_RankInitialPosition = m_Rank->anchoredPosition();
   m_SkinShopInitialPosition = ShopButton().anchoredPosition();
 
   m_Subscriptions += IngredientDispenserButton::OnIngredientDispenseIntent.Subscribe(
@@ -112,10 +109,6 @@ void Canvas_InGame::SetupLevel(const data::Level& l, bool isRetry, bool isBossLe
     m_MatchThis->gameObject().SetActive(false);
   }
 
-  m_Rank->gameObject().SetActive(false);
-  m_Rank->SetAnchoredPosition(m_RankInitialPosition);
-  m_Rank->gameObject().GetComponent<engine::ui::CanvasGroup>()->SetAlpha(1);
-  m_ThumbnailValidationMark->gameObject().SetActive(false);
   m_RushHour->SetLocalScale({0, 0, 0});
 
   RectTransform& shop = ShopButton();
@@ -143,15 +136,6 @@ void Canvas_InGame::SetupLevel(const data::Level& l, bool isRetry, bool isBossLe
   m_TopBannerGreen->SetActive(record.Level % 2 == 0);
   m_TopBannerPink->SetActive(record.Level % 2 != 0);
   LocalizationTools::Localize(*m_LevelText, LEVEL_TEXT_ID, {"X", record.DisplayedLevel()});
-}
-
-void Canvas_InGame::StartValidation(const data::Rank& rank) {
-  m_RankText->SetText(rank.Text);
-  m_RankText->SetColor(rank.Color);
-  m_RankEmoji->SetSprite(engine::Sprite::FromSvg({m_ContentFolder + "/" + rank.Emoji, 0, 256}));
-  LocalizationTools::Localize(*m_RankMention, rank.Mention);
-  m_ThumbnailValidationMark->gameObject().GetComponent<engine::ui::Image>()->SetSprite(rank.IsWin ? m_WinCheckmark
-                                                                                                  : m_LoseCheckmark);
 }
 
 void Canvas_InGame::HideShopIfNeeded() {

@@ -1,11 +1,8 @@
 #pragma once
-#include <string>
 
 #include "data/Level.h"
-#include "data/Rank.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
-#include "engine/render/Sprite.h"
 #include "engine/routine/Routine.h"
 #include "ui/BaseCanvas.h"
 
@@ -17,7 +14,6 @@ namespace engine::ui {
 class Button;
 class CanvasGroup;
 class HorizontalLayoutGroup;
-class Image;
 class Label;
 class RectTransform;
 }  // namespace engine::ui
@@ -30,7 +26,8 @@ class SkinAccessButton;
 
 // The play HUD over the counter: the target drink, the level banner, the dispenser buttons, trash
 // and validate, settings, keys, the shop access and the hint. Its buttons only raise intents; the
-// dispenser, the cup and the game controller act on them.
+// dispenser, the cup and the game controller act on them. A validation's result shows through the
+// ValidationPresenter on the same screen.
 class Canvas_InGame final : public BaseCanvas {
  public:
   static inline engine::Event<> OnSettingsOpenIntent;
@@ -46,22 +43,14 @@ class Canvas_InGame final : public BaseCanvas {
   engine::GameObject* m_TopBannerGreen = nullptr;
   engine::GameObject* m_TopBannerPink = nullptr;
   LevelThumbnailGenerator* m_ThumbnailGenerator = nullptr;
-  engine::ui::RectTransform* m_ThumbnailValidationMark = nullptr;  // carries an image
-  engine::SpritePtr m_WinCheckmark;
-  engine::SpritePtr m_LoseCheckmark;
   engine::ui::RectTransform* m_MatchThisThumbnailTransform = nullptr;
   engine::ui::CanvasGroup* m_MatchThis = nullptr;
   engine::ui::RectTransform* m_MatchThisText = nullptr;
-  engine::ui::RectTransform* m_Rank = nullptr;  // carries its own canvas group
-  engine::ui::Label* m_RankText = nullptr;
-  engine::ui::Image* m_RankEmoji = nullptr;
-  engine::ui::Label* m_RankMention = nullptr;
   engine::ui::Label* m_LevelText = nullptr;
   engine::ui::Label* m_BossLevelText = nullptr;
   engine::ui::RectTransform* m_RushHour = nullptr;
   engine::ui::HorizontalLayoutGroup* m_RecipeGaugeColumns = nullptr;  // child 1 is the second column
   engine::ui::Button* m_hintButton = nullptr;
-  std::string m_ContentFolder;  // where the rank pictures are found
 
   void Initialize();
   void SetupLevel(const data::Level& l, bool isRetry, bool isBossLevel, bool isTutorialLevel, bool isIceCubeTutorial);
@@ -69,8 +58,6 @@ class Canvas_InGame final : public BaseCanvas {
   void Hide() override;
   // The boss variant pops the boss banner in and away again.
   void Show(bool isBossLevel);
-  // Prepares the rank badge and the thumbnail's mark; the cup's validation shows them.
-  void StartValidation(const data::Rank& rank);
   // The first level's introduction of the target drink.
   void StartTutorial();
   engine::Routine Co_MatchThis();
@@ -85,7 +72,6 @@ class Canvas_InGame final : public BaseCanvas {
 
   engine::Vec3 m_ThumbnailInitialScale;
   engine::Vec2 m_ThumbnailInitialPosition;
-  engine::Vec2 m_RankInitialPosition;
   engine::Vec2 m_SkinShopInitialPosition;
   bool m_ShopHidden = false;
   data::Level curLevel;

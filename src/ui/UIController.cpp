@@ -25,6 +25,7 @@
 #include "ui/Canvas_SkinMenu.h"
 #include "ui/Canvas_Win.h"
 #include "ui/SkinAccessButton.h"
+#include "ui/ValidationPresenter.h"
 
 namespace quorvin::mox::ui {
 
@@ -93,12 +94,14 @@ void UIController::Initialize() {
 void UIController::SetupLevel(const data::Level& l, bool isRetry, bool isBossLevel, bool isTutorialLevel,
                               bool isIceCubeTutorial) {
   m_InGame->SetupLevel(l, isRetry, isBossLevel, isTutorialLevel, isIceCubeTutorial);
+  m_ValidationPresenter->SetupLevel();
   m_Lose->SetupLevel(l, isRetry);
   if (m_UICupCamera) m_UICupCamera->Setup();
 }
 
-void UIController::StartValidation(const data::Rank& rank, const data::IngredientProportions&, float, int coins) {
-  m_InGame->StartValidation(rank);
+void UIController::StartValidation(const data::Rank& rank, const data::IngredientProportions& userProportions,
+                                   float grade, int coins) {
+  m_ValidationPresenter->StartValidation({rank, grade, coins, userProportions});
   m_Win->Setup(rank, coins);
 }
 

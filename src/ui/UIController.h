@@ -31,6 +31,7 @@ class Canvas_SettingsMenu;
 class Canvas_SkinMenu;
 class Canvas_Lose;
 class Canvas_Win;
+class ValidationPresenter;
 
 // The screen flow: the only place where one screen is swapped for another, along a fixed graph of
 // transitions, most of them through a black fade. It also owns the game-wide input lock: while any
@@ -51,6 +52,7 @@ class UIController final : public engine::Behaviour {
 
   UICupCamera* m_UICupCamera = nullptr;
   Canvas_InGame* m_InGame = nullptr;
+  ValidationPresenter* m_ValidationPresenter = nullptr;  // on the in-game screen
   Canvas_StarLevelPresentation* m_StarLevelPresentation = nullptr;
   Canvas_StarLevelWin* m_StarLevelWin = nullptr;
   Canvas_ChestRoom* m_ChestRoom = nullptr;

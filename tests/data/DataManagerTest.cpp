@@ -347,9 +347,12 @@ TEST_F(Skins, TwoSkinsWithOneNameStopTheStartUp) {
   auto twin = std::make_unique<SkinLid>();
   twin->name = "Cup2";
   content.Skins.push_back(std::move(twin));
-  Start(std::move(content));
-  ASSERT_EQ(log.Exceptions().size(), 1u);
-  EXPECT_NE(log.Exceptions()[0].find("Two skins are named Cup2"), std::string::npos);
+  try {
+    Start(std::move(content));
+    FAIL() << "a catalog with two skins of one name was made";
+  } catch (const std::invalid_argument& e) {
+    EXPECT_NE(std::string(e.what()).find("Two skins are named Cup2"), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -279,24 +279,30 @@ TEST_F(InGameScreenTest, AValidationPreparesTheBadgeAndTheNextLevelPutsItAway) {
   PlayLevel(5);
   const data::Rank& rank = DataManager::GetRank(35);
   ASSERT_FALSE(rank.IsWin);
-  game.flow().StartValidation(rank, {}, 35, 50);
-  EXPECT_EQ(screen().m_RankText->text(), rank.Text);
-  EXPECT_EQ(screen().m_RankText->color(), rank.Color);
-  EXPECT_EQ(screen().m_RankMention->text(), nimbrel::localization::LocalizationEngine::GetText(rank.Mention));
-  EXPECT_EQ(screen().m_ThumbnailValidationMark->gameObject().GetComponent<engine::ui::Image>()->sprite(),
-            screen().m_LoseCheckmark);
-  ASSERT_NE(screen().m_RankEmoji->sprite(), nullptr);
-  EXPECT_EQ(screen().m_RankEmoji->sprite()->name(), "EmojiSad");
+  const data::Level& played = *DataManager::GetLevel(5);
+  game.flow().StartValidation(rank, played.GetTargetProportions(), 35, 50);
+  ui::ValidationPresenter& result = game.validation();
+  EXPECT_EQ(result.m_RankText->text(), rank.Text);
+  EXPECT_EQ(result.m_RankText->color(), rank.Color);
+  EXPECT_EQ(result.m_RankMention->text(), nimbrel::localization::LocalizationEngine::GetText(rank.Mention));
+  EXPECT_EQ(result.m_ThumbnailValidationMark->sprite(), result.m_LoseCheckmark);
+  ASSERT_NE(result.m_RankEmoji->sprite(), nullptr);
+  EXPECT_EQ(result.m_RankEmoji->sprite()->name(), "EmojiSad");
+  // The whole result reaches the presenter, not the rank alone.
+  EXPECT_EQ(result.LastResult().rank.Text, rank.Text);
+  EXPECT_EQ(result.LastResult().grade, 35);
+  EXPECT_EQ(result.LastResult().coins, 50);
+  EXPECT_EQ(result.LastResult().userProportions, played.GetTargetProportions());
 
   // What the cup's scan does with them; the next level puts them back.
-  screen().m_Rank->gameObject().SetActive(true);
-  screen().m_Rank->SetAnchoredPosition({0, 0});
-  screen().m_ThumbnailValidationMark->gameObject().SetActive(true);
+  result.m_Rank->gameObject().SetActive(true);
+  result.m_Rank->SetAnchoredPosition({0, 0});
+  result.m_ThumbnailValidationMark->gameObject().SetActive(true);
   DataManager::PlayerData().Level = 6;
   game.SetupLevel(*DataManager::GetLevel(6));
-  EXPECT_FALSE(screen().m_Rank->gameObject().activeSelf());
-  EXPECT_EQ(screen().m_Rank->anchoredPosition(), (engine::Vec2{0, 180}));
-  EXPECT_FALSE(screen().m_ThumbnailValidationMark->gameObject().activeSelf());
+  EXPECT_FALSE(result.m_Rank->gameObject().activeSelf());
+  EXPECT_EQ(result.m_Rank->anchoredPosition(), (engine::Vec2{0, 180}));
+  EXPECT_FALSE(result.m_ThumbnailValidationMark->gameObject().activeSelf());
 }
 
 TEST_F(InGameScreenTest, TheShopButtonSlidesAwayAtTheFirstPourUntilTheNextLevel) {

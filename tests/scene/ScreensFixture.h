@@ -32,6 +32,7 @@
 #include "sdk/publisher/PublisherSdk.h"
 #include "toolkit/localization/LocalizationEngine.h"
 #include "toolkit/sound/SoundEngine.h"
+#include "ui/ValidationPresenter.h"
 #include "ui/Canvas_InGame.h"
 #include "ui/Canvas_Lose.h"
 #include "ui/Canvas_Win.h"
@@ -73,6 +74,7 @@ class ScreensScene {
   quorvin::mox::scene::Screens& screens() { return m_Screens; }
   quorvin::mox::ui::UIController& flow() { return *m_Screens.controller; }
   quorvin::mox::ui::Canvas_InGame& inGame() { return *m_Screens.inGame.screen; }
+  quorvin::mox::ui::ValidationPresenter& validation() { return *m_Screens.inGame.validation; }
 
   // What the game controller does when the scene starts, with the record at `level`.
   void StartAt(int level) {

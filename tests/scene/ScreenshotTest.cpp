@@ -86,8 +86,8 @@ void ShowHint(mox_test::ScreensScene& game) {
 void Serve(mox_test::ScreensScene& game) {
   TapStart(game);
   game.flow().StartValidation(data::DataManager::GetRank(86), {}, 86, 95);
-  game.inGame().m_Rank->gameObject().SetActive(true);
-  game.inGame().m_ThumbnailValidationMark->gameObject().SetActive(true);
+  game.validation().m_Rank->gameObject().SetActive(true);
+  game.validation().m_ThumbnailValidationMark->gameObject().SetActive(true);
 }
 
 // A finger holds the first dispenser button.

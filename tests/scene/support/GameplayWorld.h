@@ -40,6 +40,7 @@
 #include "toolkit/sound/SoundEngine.h"
 #include "ui/IngredientDispenserButton.h"
 #include "ui/TrashButton.h"
+#include "ui/ValidationPresenter.h"
 
 namespace mox_test {
 
@@ -134,7 +135,8 @@ class GameplayWorld {
   }
   int HolderCount() { return static_cast<int>(holder().IngredientsInCup().size()); }
 
-  // Minimal stand-ins for the in-game screen's thumbnail, rank display and verdict mark.
+  // Minimal stand-ins for the in-game screen's thumbnail, rank display and verdict mark, shown by
+  // a presenter that follows the cup's beats.
   struct Screen {
     engine::ui::RectTransform* thumbnail;
     engine::ui::RectTransform* rank;
@@ -151,7 +153,10 @@ class GameplayWorld {
     s.mark = &mark.gameObject().AddComponent<engine::ui::Image>();
     s.rank->gameObject().SetActive(false);
     mark.gameObject().SetActive(false);
-    cup().SetUIReferences(s.thumbnail, s.rank, s.mark);
+    auto& presenter = root.gameObject().AddComponent<mox::ui::ValidationPresenter>();
+    presenter.m_Rank = s.rank;
+    presenter.m_RecipeThumbnail = s.thumbnail;
+    presenter.m_ThumbnailValidationMark = s.mark;
     return s;
   }
 
