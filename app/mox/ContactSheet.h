@@ -12,8 +12,8 @@ struct ContactSheetDef {
   std::vector<std::string> rows;     // names beside the rows
   // cells[row][column]: a PNG, or a path that does not exist (a grey cell says "missing").
   std::vector<std::vector<std::filesystem::path>> cells;
-  float scale = 2.0f / 3;            // of each picture
-  std::filesystem::path font;        // for the names
+  float scale = 2.0f / 3;      // of each picture
+  std::filesystem::path font;  // for the names
 };
 
 class ContactSheet final {

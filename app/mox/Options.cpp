@@ -25,7 +25,8 @@ ScreenSize Size(std::string_view option, std::string_view text) {
     int value = 0;
     auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || value < 1 || value > 8192)
-      throw OptionError(std::string(option) + " needs WIDTHxHEIGHT in pixels (1 to 8192), not \"" + std::string(text) + "\"");
+      throw OptionError(std::string(option) + " needs WIDTHxHEIGHT in pixels (1 to 8192), not \"" + std::string(text) +
+                        "\"");
     return value;
   };
   if (x == std::string_view::npos) side({});

@@ -29,8 +29,8 @@ struct Options {
   std::optional<nimbrel::localization::LocalizationEngine::Language> language;
   std::string contentDir;        // empty: found next to the program
   std::string assetDir;
-  std::optional<ScreenSize> size;  // the window in points, or the headless output in pixels
-  std::string sheet;               // folder for the review sheets; empty: play the game
+  std::optional<ScreenSize> size;         // the window in points, or the headless output in pixels
+  std::string sheet;                      // folder for the review sheets; empty: play the game
   std::vector<std::string> sheetScreens;  // with sheet: only these screens; empty: all
 };
 

@@ -16,6 +16,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "sdk/analytics/AnalyticsSdk.h"
 #include "sdk/publisher/PublisherSdk.h"
 #include "ui/Canvas_InGame.h"
@@ -27,11 +29,9 @@
 #include "ui/SkinAccessButton.h"
 #include "ui/SkinPage.h"
 #include "ui/SkinScrollRect.h"
+#include "ui/UIController.h"
 #include "ui/UnlockSkinButton.h"
 #include "ui/ValidationButton.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
-#include "ui/UIController.h"
 
 namespace mox_app {
 
@@ -51,10 +51,11 @@ struct Shape {
 const std::vector<Shape> SHAPES = {{"9:16", {720, 1280}}, {"9:19.5", {720, 1560}}, {"3:4", {960, 1280}}};
 
 // The states in the index's order; a name ending in '_' stands for the numbered states it starts.
-const std::vector<std::string> STATES = {
-    "home", "ingame", "ingame_pouring", "validation", "win", "lose", "star_presentation", "star_ingame",
-    "star_win", "chest_room", "chest_room_opened", "mystery_cup", "shop_", "notice_", "tutorial_",
-    "settings", "rating", "quit", "ad_interstitial", "ad_rewarded"};
+const std::vector<std::string> STATES = {"home",     "ingame",     "ingame_pouring",    "validation",
+                                         "win",      "lose",       "star_presentation", "star_ingame",
+                                         "star_win", "chest_room", "chest_room_opened", "mystery_cup",
+                                         "shop_",    "notice_",    "tutorial_",         "settings",
+                                         "rating",   "quit",       "ad_interstitial",   "ad_rewarded"};
 
 struct Scene {
   std::string name;
@@ -256,7 +257,8 @@ int ReviewSheet::Run() {
     for (const Shape& s : SHAPES)
       if (s.size.width == asked.width && s.size.height == asked.height) shapes = {s};
   }
-  std::vector<Language> languages(std::begin(LocalizationEngine::ALL_LANGUAGES), std::end(LocalizationEngine::ALL_LANGUAGES));
+  std::vector<Language> languages(std::begin(LocalizationEngine::ALL_LANGUAGES),
+                                  std::end(LocalizationEngine::ALL_LANGUAGES));
   if (m_Options.language) languages = {*m_Options.language};
   auto asked = [this](const std::string& state) {
     if (m_Options.sheetScreens.empty()) return true;
@@ -303,7 +305,8 @@ int ReviewSheet::Run() {
           for (const auto& entry : std::filesystem::directory_iterator(frames, none))
             shot = shot || (s.ends_with('_') && entry.path().filename().string().starts_with(s) &&
                             std::filesystem::exists(entry.path() / (variant + ".png")));
-          if (!shot) failures.push_back(variant + ": " + scene.name + " did not reach " + s + (played ? "" : " (stopped)"));
+          if (!shot)
+            failures.push_back(variant + ": " + scene.name + " did not reach " + s + (played ? "" : " (stopped)"));
         }
         complete = complete && played;
       }

@@ -6,12 +6,12 @@
 
 #include "core/GameController.h"
 #include "data/DataManager.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/FrameCapture.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiHeadlessDriver.h"
 #include "gameplay/FluidDispenser.h"
@@ -44,7 +44,7 @@ using quorvin::mox::ui::UIController;
 constexpr float SETTLE = 0.6f;             // a screen's last moves after its sequence
 constexpr float VALIDATION_SETTLE = 2.5f;  // into the validation: the lid on, the shake, the scan
 constexpr float POUR_SETTLE = 0.3f;
-constexpr int POURING_PIECES = 20;         // the stream and a layer in the cup
+constexpr int POURING_PIECES = 20;  // the stream and a layer in the cup
 constexpr int SWIPE_FRAMES = 3;
 
 bool Shown(quorvin::mox::ui::BaseCanvas* screen) { return screen && screen->GetCanvas().enabled(); }
@@ -59,7 +59,8 @@ std::string TutorialStep() {
   if (on.GetComponent<quorvin::mox::ui::IngredientDispenserButton>()) return "tutorial_hold";
   if (on.GetComponent<quorvin::mox::ui::ValidationButton>()) return "tutorial_validate";
   std::string name = "tutorial_";
-  for (char c : on.name()) name += std::isalnum(static_cast<unsigned char>(c)) ? static_cast<char>(std::tolower(c)) : '_';
+  for (char c : on.name())
+    name += std::isalnum(static_cast<unsigned char>(c)) ? static_cast<char>(std::tolower(c)) : '_';
   return name;
 }
 
@@ -111,7 +112,8 @@ bool SheetStage::Tap(const engine::GameObject& element) {
 
 bool SheetStage::Swipe(const engine::GameObject& area) {
   engine::ui::UiHeadlessDriver& driver = m_Session.driver();
-  const engine::Vec2 from = driver.ScreenPointOf(engine::ui::RectTransform::Ensure(const_cast<engine::GameObject&>(area)));
+  const engine::Vec2 from =
+      driver.ScreenPointOf(engine::ui::RectTransform::Ensure(const_cast<engine::GameObject&>(area)));
   const engine::Vec2 to = from - engine::Vec2{from.x * 0.4f, 0};
   driver.PressAt(from);
   if (!Step()) return false;

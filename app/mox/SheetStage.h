@@ -53,7 +53,7 @@ class SheetStage final {
   std::set<std::string> m_Taken;
   quorvin::mox::core::AutoPlayer m_Player;
   bool m_Settling = false;
-  int m_Dispensed = 0;        // pieces since the session started
+  int m_Dispensed = 0;          // pieces since the session started
   long m_LastDispensed = -100;  // the frame of the latest
   long m_Frame = 0;
   engine::Subscription m_Counting;

@@ -71,7 +71,8 @@ engine::ui::RoundedRect& Face(RectTransform& rt, Color color, float radius) {
 void Badge(RectTransform& parent, float height, float inset) {
   RectTransform& badge = Child(parent, "Badge", {0, 1}, {0, 1}, {inset, -inset}, {height * 1.8f, height});
   Face(badge, GOLD, height * 0.4f).SetSlab(GOLD_SHADOW, height * 0.12f);
-  auto& label = Text(Stretched(badge, "Text"), StandInAdViews::Texts().badge, engine::FontRole::Bold, height * 0.66f, INK);
+  auto& label =
+      Text(Stretched(badge, "Text"), StandInAdViews::Texts().badge, engine::FontRole::Bold, height * 0.66f, INK);
   // Longer words than "AD" ("Anzeige") widen the tag, never squeeze out of it.
   badge.SetSizeDelta({std::max(height * 1.8f, label.TextSize().x + height * 0.8f), height});
 }
@@ -86,7 +87,8 @@ RectTransform& Panel(RectTransform& parent, Vec2 size) {
 engine::Subscription CloseButton(RectTransform& panel, const std::string& placement) {
   RectTransform& rt = Child(panel, "Close", {0.5f, 0}, {0.5f, 0}, {0, 130}, {360, 130});
   Face(rt, CORAL, 52).SetSlab(CORAL_SHADOW, 10);
-  Text(Stretched(rt, "Text"), StandInAdViews::Texts().close, engine::FontRole::Bold, 64, Color::White()).SetOutline(CORAL_SHADOW, 4);
+  Text(Stretched(rt, "Text"), StandInAdViews::Texts().close, engine::FontRole::Bold, 64, Color::White())
+      .SetOutline(CORAL_SHADOW, 4);
   return rt.gameObject().AddComponent<engine::ui::Button>().OnClick.Subscribe(
       [placement] { PublisherSdk::Dismiss(placement); });
 }

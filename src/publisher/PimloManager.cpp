@@ -60,10 +60,14 @@ void PimloManager::LocalizeStandInAds() {
   // Before the table is read, the ads keep their English.
   if (LocalizationEngine::GetAllIDs().empty()) return;
   sdk::publisher::StandInAdTexts texts;
-  for (auto [id, text] : {std::pair{STAND_IN_BADGE_ID, &texts.badge}, {STAND_IN_TITLE_ID, &texts.interstitialTitle},
-                          {STAND_IN_BODY_ID, &texts.interstitialBody}, {STAND_IN_REWARDED_ID, &texts.rewardedTitle},
-                          {STAND_IN_COUNTDOWN_ID, &texts.countdown}, {STAND_IN_WARNING_ID, &texts.rewardedWarning},
-                          {STAND_IN_CLOSE_ID, &texts.close}, {STAND_IN_BANNER_ID, &texts.banner},
+  for (auto [id, text] : {std::pair{STAND_IN_BADGE_ID, &texts.badge},
+                          {STAND_IN_TITLE_ID, &texts.interstitialTitle},
+                          {STAND_IN_BODY_ID, &texts.interstitialBody},
+                          {STAND_IN_REWARDED_ID, &texts.rewardedTitle},
+                          {STAND_IN_COUNTDOWN_ID, &texts.countdown},
+                          {STAND_IN_WARNING_ID, &texts.rewardedWarning},
+                          {STAND_IN_CLOSE_ID, &texts.close},
+                          {STAND_IN_BANNER_ID, &texts.banner},
                           {STAND_IN_SPONSORED_ID, &texts.sponsored}}) {
     *text = LocalizationEngine::GetText(id);
   }

@@ -33,7 +33,8 @@ CameraRig CameraBuilder::Build(engine::Scene& scene, engine::Transform& cup) {
   mainCamera.SetOrthographicSize(ORTHOGRAPHIC_SIZE);
   mainCamera.SetBackgroundColor(CREAM);
   rig.mainCamera = &main->AddComponent<MainCamera>(
-      MainCameraDef{.normalBackgroundColor = CREAM, .bossBackgroundColor = NIGHT_BLUE,
+      MainCameraDef{.normalBackgroundColor = CREAM,
+                    .bossBackgroundColor = NIGHT_BLUE,
                     // The shadow leaves with the cup when the result screen takes the cup's picture.
                     .cupLayers = CUP_LAYERS | 1u << GameLayers::CUP_SHADOW});
 
