@@ -10,6 +10,14 @@ using nimbrel::localization::LocalizationEngine;
 
 namespace {
 
+int WholeNumber(std::string_view option, std::string_view text) {
+  int value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size())
+    throw OptionError(std::string(option) + " needs a whole number, not \"" + std::string(text) + "\"");
+  return value;
+}
+
 int PositiveNumber(std::string_view option, std::string_view text) {
   int value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -89,6 +97,12 @@ Options ParseOptions(int argc, const char* const* argv) {
       o.sheet = value();
     } else if (arg == "--sheet-screens") {
       o.sheetScreens = List(value());
+    } else if (arg == "--seed") {
+      o.seed = WholeNumber(arg, value());
+    } else if (arg == "--record") {
+      o.record = value();
+    } else if (arg == "--replay") {
+      o.replay = value();
     } else if (arg == "--content") {
       o.contentDir = value();
     } else if (arg == "--assets") {
@@ -101,8 +115,15 @@ Options ParseOptions(int argc, const char* const* argv) {
   if ((o.json || !o.screenshots.empty()) && o.autoplay == 0)
     throw OptionError(std::string(o.json ? "--json" : "--screenshots") + " needs --autoplay");
   if (!o.sheetScreens.empty() && o.sheet.empty()) throw OptionError("--sheet-screens needs --sheet");
-  if (!o.sheet.empty() && (o.autoplay > 0 || !o.screenshot.empty()))
-    throw OptionError("--sheet plays its own scenes: no --autoplay or --screenshot with it");
+  if (!o.sheet.empty() && (o.autoplay > 0 || !o.screenshot.empty() || !o.record.empty() || !o.replay.empty()))
+    throw OptionError("--sheet plays its own scenes: no --autoplay, --screenshot, --record or --replay with it");
+  if (!o.replay.empty()) {
+    // Everything that decides the run comes from the recording.
+    const char* clash = o.autoplay ? "--autoplay" : !o.record.empty() ? "--record" : o.seed ? "--seed" : o.language ? "--language"
+                        : !o.channel.empty() ? "--channel" : o.frames ? "--frames" : o.shop ? "--shop" : nullptr;
+    if (clash) throw OptionError(std::string("--replay takes its settings from the recording; drop ") + clash);
+    o.headless = true;
+  }
   return o;
 }
 
@@ -127,6 +148,12 @@ std::string Usage() {
          "                      9:19.5 and 3:4, one contact sheet PNG per screen and index.html;\n"
          "                      --language and --size keep to one language and one size\n"
          "  --sheet-screens A,B with --sheet, only these screens (names as in the index)\n"
+         "  --seed N            start the random source from N\n"
+         "  --record FILE       write every touch, key and tilt of the run with its frame, and what\n"
+         "                      the run left (record, statistics, last frame), to FILE; in a window,\n"
+         "                      the game steps at a fixed frame time and keeps its size\n"
+         "  --replay FILE       play a recorded run back headless in a fresh data folder (or in an\n"
+         "                      empty --data-dir) and check that it leaves the same; exit 1 if not\n"
          "  --content DIR       the game's content folder\n"
          "  --assets DIR        the build's assets folder (fonts, sounds)\n"
          "  --help              show this text\n";

@@ -32,6 +32,9 @@ struct Options {
   std::optional<ScreenSize> size;         // the window in points, or the headless output in pixels
   std::string sheet;                      // folder for the review sheets; empty: play the game
   std::vector<std::string> sheetScreens;  // with sheet: only these screens; empty: all
+  std::optional<int> seed;       // the random source's seed at start; empty: the engine's own start
+  std::string record;            // file to record the run's input into; empty: none
+  std::string replay;            // recorded run to play back headless and check; empty: none
 };
 
 // A command line that cannot be run; what() says why, for the user.

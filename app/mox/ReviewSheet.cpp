@@ -294,7 +294,7 @@ int ReviewSheet::Run() {
           sdk::publisher::PublisherSdk::SetChannel(m_Options.channel);
           if (scene.prepare) scene.prepare(record);
         };
-        GameSession session(o, f, prepare);
+        GameSession session(o, f, nullptr, prepare);
         if (!session.IsValid()) return 1;
         SheetStage stage(session, frames, variant, wanted);
         const bool played = scene.play(stage) || stage.Done();

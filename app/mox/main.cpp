@@ -4,12 +4,16 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
+#include <thread>
 
 #include "app/mox/Folders.h"
 #include "app/mox/GameSession.h"
 #include "app/mox/Options.h"
 #include "app/mox/ReviewSheet.h"
+#include "app/mox/Replay.h"
+#include "app/mox/SessionRecording.h"
 #include "core/AutoPlayer.h"
 #include "core/PlayReport.h"
 #include "data/ContentError.h"
@@ -21,6 +25,7 @@ namespace {
 
 using mox_app::GameSession;
 using mox_app::Options;
+using mox_app::SessionRecording;
 using quorvin::mox::core::AutoPlayer;
 using quorvin::mox::core::PlayReport;
 
@@ -54,6 +59,31 @@ PlayReport MakeReport(const Options& options, GameSession*& current) {
   return report;
 }
 
+// With --record, the recording of the session; null otherwise.
+std::unique_ptr<SessionRecording> StartRecording(const Options& options, GameSession& session) {
+  return options.record.empty() ? nullptr : std::make_unique<SessionRecording>(session);
+}
+
+// Ends the run: with a recording, its final frame goes to --screenshot and the file is written;
+// without, --screenshot saves the last frame. False when a file asked for was not written.
+bool FinishRun(const Options& options, GameSession& session, SessionRecording* recording) {
+  if (recording) return mox_app::WriteRecording(recording->Finish(options.screenshot), options.record);
+  return options.screenshot.empty() || SaveScreenshot(session, options.screenshot);
+}
+
+// A recorded run in a window steps at the session's fixed frame time, paced by the clock, so that a
+// replay steps the very same frames.
+void RunRecordedWindow(GameSession& session) {
+  const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<double>(session.driver().FrameTime()));
+  auto due = std::chrono::steady_clock::now();
+  while (!session.app().engine().QuitRequested()) {
+    session.driver().Step();
+    due += frame;
+    std::this_thread::sleep_until(due);
+  }
+}
+
 // The built-in player plays level after level in one run of the game, going on from each result
 // screen as a player would.
 int RunAutoplay(const Options& options, const mox_app::Folders& folders) {
@@ -61,6 +91,7 @@ int RunAutoplay(const Options& options, const mox_app::Folders& folders) {
   const long frames = options.frames ? *options.frames : AutoPlayer::NO_FRAME_LIMIT;
   GameSession session(options, folders);
   if (!session.IsValid()) return 1;
+  std::unique_ptr<SessionRecording> recording = StartRecording(options, session);
   GameSession* current = &session;
   PlayReport report = MakeReport(options, current);
   AutoPlayer player(session.driver(), frames, options.shop);
@@ -77,16 +108,19 @@ int RunAutoplay(const Options& options, const mox_app::Folders& folders) {
   }
   const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
   report.Summary(static_cast<double>(player.FramesPlayed()) * session.driver().FrameTime(), wall.count());
-  if (!options.screenshot.empty() && !SaveScreenshot(session, options.screenshot)) return 1;
+  if (!FinishRun(options, session, recording.get())) return 1;
   return stuck ? 1 : 0;
 }
 
 int RunGame(const Options& options, const mox_app::Folders& folders) {
   GameSession session(options, folders);
   if (!session.IsValid()) return 1;
-  if (!options.headless && options.screenshot.empty() && !options.frames) return session.app().Run();
-  session.driver().StepFrames(options.frames.value_or(SCREENSHOT_FRAMES));
-  return options.screenshot.empty() || SaveScreenshot(session, options.screenshot) ? 0 : 1;
+  std::unique_ptr<SessionRecording> recording = StartRecording(options, session);
+  const bool playing = !options.headless && options.screenshot.empty() && !options.frames;
+  if (playing && !recording) return session.app().Run();
+  if (playing) RunRecordedWindow(session);
+  else session.driver().StepFrames(options.frames.value_or(SCREENSHOT_FRAMES));
+  return FinishRun(options, session, recording.get()) ? 0 : 1;
 }
 
 }  // namespace
@@ -107,6 +141,7 @@ int main(int argc, char** argv) {
   sdk::publisher::PublisherSdk::SetChannel(options.channel);
   try {
     if (!options.sheet.empty()) return mox_app::ReviewSheet(options, folders).Run();
+    if (!options.replay.empty()) return mox_app::RunReplay(options, folders);
     return options.autoplay > 0 ? RunAutoplay(options, folders) : RunGame(options, folders);
   } catch (const quorvin::mox::data::ContentError& e) {
     std::fprintf(stderr, "mox: the content in %s cannot be used:\n%s\n", folders.content.string().c_str(), e.what());

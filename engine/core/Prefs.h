@@ -30,6 +30,8 @@ class Prefs final {
   // aside instead of making it the backup, so the backup survives.
   void KeepBackup() { m_MainDamaged = true; }
 
+  // Every key and its value, as loaded and changed since.
+  const std::map<std::string, std::string>& Values() const { return m_Values; }
   const std::string& Path() const { return m_Path; }
   std::string BackupPath() const { return m_Path + ".bak"; }
 

@@ -129,6 +129,10 @@ void Physics2D::SetGravity(Vec2 gravity) {
     if (b->GetType() == b2_dynamicBody) b->SetAwake(true);
 }
 
+bool Physics2D::continuousCollision() const { return m_World->GetContinuousPhysics(); }
+
+void Physics2D::SetContinuousCollision(bool on) { m_World->SetContinuousPhysics(on); }
+
 void Physics2D::SetFixedDeltaTime(float seconds) {
   if (!(seconds > 0 && seconds <= m_MaxFrameTime)) {
     Log::Error("[Physics2D] refused fixed delta time " + std::to_string(seconds));
@@ -206,6 +210,7 @@ RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, uns
 }
 
 void Physics2D::OnPhysics(float frameDeltaTime) {
+  m_StepsLastFrame = 0;
   if (!std::isfinite(frameDeltaTime) || frameDeltaTime < 0) {
     Log::Error("[Physics2D] refused frame time " + std::to_string(frameDeltaTime));
     return;
@@ -219,6 +224,7 @@ void Physics2D::OnPhysics(float frameDeltaTime) {
   while (m_Accumulator >= m_FixedDeltaTime) {
     m_Accumulator -= m_FixedDeltaTime;
     Step();
+    ++m_StepsLastFrame;
   }
 }
 

@@ -62,6 +62,10 @@ class Physics2D final : public Subsystem {
   // Seconds per step, in (0, maxFrameTime]; anything else is refused.
   void SetFixedDeltaTime(float seconds);
   float WorldToPhysics() const { return m_Scale; }
+  bool continuousCollision() const;
+  // On (the default), a fast body cannot pass through a static or kinematic one within a step; it
+  // costs much with many bodies resting against them. Off, a step resolves only what overlaps.
+  void SetContinuousCollision(bool on);
 
   // Colliders on layers a and b stop (or start again) touching each other; a may equal b.
   // Takes effect at the next step, for pairs touching now as well as new ones.
@@ -79,6 +83,8 @@ class Physics2D final : public Subsystem {
   // Runs as many fixed steps as the accumulated (scaled) frame time holds. Same frame times,
   // same simulation.
   void OnPhysics(float frameDeltaTime) override;
+  // Fixed steps the last frame ran (0 when its time did not reach a step).
+  int StepsLastFrame() const { return m_StepsLastFrame; }
 
  private:
   friend class Rigidbody2D;
@@ -102,6 +108,7 @@ class Physics2D final : public Subsystem {
   int m_PositionIterations;
   Vec2 m_Gravity;
   double m_Accumulator = 0;
+  int m_StepsLastFrame = 0;
   std::array<std::uint32_t, LayerMask::Count> m_CollisionMasks;  // bit b of [a]: a touches b
   std::unique_ptr<detail::ContactTracker> m_Contacts;
   std::unique_ptr<b2World> m_World;

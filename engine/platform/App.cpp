@@ -23,7 +23,7 @@ App::App(AppDef def) : m_Def(std::move(def)) {
   if (!m_Def.headless && m_SdlSystems) {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
     m_Window = SDL_CreateWindow(m_Def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, m_Def.width, m_Def.height,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                (m_Def.resizable ? SDL_WINDOW_RESIZABLE : 0) | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!m_Window) Log::Error(std::string("[Platform] cannot open the window: ") + SDL_GetError());
     Haptics::Open();
   }

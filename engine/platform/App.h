@@ -19,6 +19,7 @@ struct AppDef {
   int width = 540;            // window size in points, or the headless output in pixels
   int height = 960;
   bool headless = false;      // no window, software rendering, silent audio, web addresses only logged
+  bool resizable = true;      // windowed: false keeps the window at its first size (a recorded run)
   bool pixelsEveryFrame = true;  // headless: false draws pixels only for frames that are saved
   std::string fontsFolder{};  // where the build copied the fonts; empty leaves the font files as they are
   std::string version = "0.0.0";

@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 void ToUi(int pointerId, ui::PointerPhase phase, Vec2 screen) {
-  if (auto* system = ui::UiSystem::Current()) system->InjectPointer(pointerId, phase, screen);
+  if (auto* system = ui::UiSystem::Current()) system->QueuePointer(pointerId, phase, screen);
 }
 
 SDL_Sensor* OpenAccelerometer() {

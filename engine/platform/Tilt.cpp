@@ -13,8 +13,7 @@ bool Tilt::IsSupported() { return s_Sensor || s_Keyboard || s_Injected; }
 void Tilt::SetEnabled(bool enabled) { s_Enabled = enabled; }
 
 Vec3 Tilt::Gravity() {
-  if (!s_Enabled || !IsSupported()) return Down;
-  return s_Injected ? s_Injection : s_Gravity;
+  return s_Enabled && IsSupported() ? Reading() : Down;
 }
 
 void Tilt::SetAcceleration(Vec3 a) {

@@ -17,6 +17,9 @@ class Tilt final {
   static bool IsEnabled() { return s_Enabled; }
   // Unit vector; straight down when disabled or unsupported.
   static Vec3 Gravity();
+  // What the source last read (the injection when there is one), enabled or not: what Gravity()
+  // gives while enabled and supported.
+  static Vec3 Reading() { return s_Injected ? s_Injection : s_Gravity; }
 
   // Set by the platform: the sources it found.
   static void SetSensorAvailable(bool available) { s_Sensor = available; }

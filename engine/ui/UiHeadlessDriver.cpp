@@ -27,11 +27,11 @@ void UiHeadlessDriver::PressOn(const RectTransform& element, int pointerId) { Pr
 
 void UiHeadlessDriver::ReleaseOn(const RectTransform& element, int pointerId) { ReleaseAt(ScreenPointOf(element), pointerId); }
 
-void UiHeadlessDriver::PressAt(Vec2 screen, int pointerId) { m_Ui.InjectPointer(pointerId, PointerPhase::Down, screen); }
+void UiHeadlessDriver::PressAt(Vec2 screen, int pointerId) { m_Ui.QueuePointer(pointerId, PointerPhase::Down, screen); }
 
-void UiHeadlessDriver::MoveTo(Vec2 screen, int pointerId) { m_Ui.InjectPointer(pointerId, PointerPhase::Move, screen); }
+void UiHeadlessDriver::MoveTo(Vec2 screen, int pointerId) { m_Ui.QueuePointer(pointerId, PointerPhase::Move, screen); }
 
-void UiHeadlessDriver::ReleaseAt(Vec2 screen, int pointerId) { m_Ui.InjectPointer(pointerId, PointerPhase::Up, screen); }
+void UiHeadlessDriver::ReleaseAt(Vec2 screen, int pointerId) { m_Ui.QueuePointer(pointerId, PointerPhase::Up, screen); }
 
 void UiHeadlessDriver::TapOn(const RectTransform& element, int pointerId) {
   Vec2 at = ScreenPointOf(element);

@@ -1,6 +1,7 @@
 #pragma once
 // The headless driver with fingers on UI elements: presses, releases and taps at an element's centre
-// in screen pixels, through the UI system of the driven engine (which must have one).
+// in screen pixels, through the UI system of the driven engine (which must have one). Touches are
+// queued as a finger's are: the next frame's input phase hands them to the screens.
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Math.h"
 

@@ -156,7 +156,19 @@ void UiSystem::OnOverlay(const Camera* camera, DrawList& list) {
   Draw(list, camera ? camera->WorldToPixelMatrix() : ViewToPixel(View()));
 }
 
-void UiSystem::OnInput() { ConnectRenderer(); }
+void UiSystem::QueuePointer(int pointerId, PointerPhase phase, Vec2 screenPosition) {
+  m_Queued.push_back({pointerId, phase, screenPosition});
+}
+
+void UiSystem::OnInput() {
+  ConnectRenderer();
+  m_Taking.swap(m_Queued);
+  for (const QueuedPointer& p : m_Taking) {
+    m_PointerTaken.Raise(p.pointerId, p.phase, p.position);
+    InjectPointer(p.pointerId, p.phase, p.position);
+  }
+  m_Taking.clear();
+}
 
 void UiSystem::OnDraw() {
   ConnectRenderer();

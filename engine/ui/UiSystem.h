@@ -45,6 +45,12 @@ class UiSystem final : public Subsystem {
 
   // Feeds one pointer event in screen pixels; the handlers run at once.
   void InjectPointer(int pointerId, PointerPhase phase, Vec2 screenPosition);
+  // Queues one pointer event for the next input phase, where the queue is handed to InjectPointer in
+  // order. Every source of touches goes this way (the window's fingers and mouse, the headless driver,
+  // a replay), so they all reach the screens at the same point of the frame.
+  void QueuePointer(int pointerId, PointerPhase phase, Vec2 screenPosition);
+  // Raised for each queued event as the input phase hands it on (before its handlers run).
+  Event<int, PointerPhase, Vec2>& PointerTaken() { return m_PointerTaken; }
   EventSystem& events() { return m_Events; }
 
   // Fits every root canvas onto the view and rebuilds every layout, now.
@@ -75,6 +81,14 @@ class UiSystem final : public Subsystem {
   UiMesh m_Scratch;
   Subscription m_Overlay;
   long m_RefreshedFrame = -1;
+  struct QueuedPointer {
+    int pointerId;
+    PointerPhase phase;
+    Vec2 position;
+  };
+  std::vector<QueuedPointer> m_Queued;
+  std::vector<QueuedPointer> m_Taking;  // the frame's queue while its handlers may queue more
+  Event<int, PointerPhase, Vec2> m_PointerTaken;
 };
 
 }  // namespace engine::ui

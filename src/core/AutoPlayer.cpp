@@ -21,6 +21,7 @@
 #include "engine/render/Screen.h"
 #include "gameplay/PowerupBubble.h"
 #include "sdk/publisher/PublisherSdk.h"
+#include "sdk/publisher/StandInAdPresenter.h"
 #include "ui/Canvas_ChestRoom.h"
 #include "ui/Canvas_InGame.h"
 #include "ui/Canvas_Lose.h"
@@ -128,9 +129,13 @@ bool AutoPlayer::Stop(std::string reason) {
   return false;
 }
 
+bool AutoPlayer::ReachControls() {
+  return LeaveHomeScreen() && PassScreensBetweenLevels() && WaitForLevel() && WaitForControls();
+}
+
 std::optional<LevelReport> AutoPlayer::PlayLevel() {
   double start = engine::Time::GameTime();
-  if (!LeaveHomeScreen() || !PassScreensBetweenLevels() || !WaitForLevel() || !WaitForControls()) return std::nullopt;
+  if (!ReachControls()) return std::nullopt;
   bool poured = false;
   if (TutorialManager::IsTutorialActive()) {
     if (!FollowTutorial(poured) || !WaitForControls()) return std::nullopt;
@@ -401,13 +406,20 @@ bool AutoPlayer::BuyRoulette() {
   return CloseInterstitials() && WaitForControls() && StepSeconds(SETTLE_SECONDS);
 }
 
-// A player closes a full-screen ad as soon as it shows.
+// A player closes a full-screen ad as soon as it shows, with a tap on its close button (a touch
+// like any other, so a recording of the run holds it).
 bool AutoPlayer::CloseInterstitials() {
   if (!Step()) return false;
   std::vector<std::string> shown;
   for (const sdk::publisher::ShownAd& ad : sdk::publisher::PublisherSdk::Shown())
     if (ad.kind == sdk::publisher::PlacementKind::Interstitial) shown.emplace_back(ad.name);
-  for (const std::string& name : shown) sdk::publisher::PublisherSdk::Dismiss(name);
+  const auto* presenter = engine::Scene::Current()->FindObjectOfType<sdk::publisher::StandInAdPresenter>();
+  for (const std::string& name : shown) {
+    const sdk::publisher::StandInAdView* view = presenter ? presenter->ViewOf(name) : nullptr;
+    engine::Transform* close = view && view->root ? view->root->transform().Find("Panel/Close") : nullptr;
+    if (!close) return Stop("the " + name + " ad shows no close button");
+    if (!Tap(RectTransform::Ensure(close->gameObject()))) return false;
+  }
   return Step();
 }
 

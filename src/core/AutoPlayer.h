@@ -41,6 +41,9 @@ class AutoPlayer final {
   // Plays the level the game is on up to its verdict, and reports it. Nothing when it cannot:
   // StopReason() says why.
   std::optional<LevelReport> PlayLevel();
+  // Through what comes before the level (home screen, screens between levels) until its controls
+  // take touches, for a caller that plays the level its own way. False when it cannot: StopReason().
+  bool ReachControls();
   // From the result screen of `played` towards the next level to play, through the screen's buttons.
   bool MoveOn(const LevelReport& played);
   const std::string& StopReason() const { return m_StopReason; }

@@ -4,6 +4,7 @@
 #include "data/DataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Device.h"
 #include "engine/render/SpriteRenderer.h"
@@ -46,6 +47,11 @@ constexpr float SLIDE_IN_X = 10;
 constexpr float SLIDE_DURATION = 0.4f;
 constexpr float SLIDE_OUT_WAIT = 0.65f;
 constexpr float SLIDE_IN_WAIT = 0.35f;
+// The closed cup's contents count as settled below this speed (world units per second): what still
+// creeps this slowly lies under the liquid's surface.
+constexpr float SETTLED_SPEED = 0.05f;
+// A heap of marbles creeps on for a long while; past this it stops where it is.
+constexpr float SETTLE_TIMEOUT = 1.2f;
 
 // The obstacles shown from a level on, until the next stage.
 struct ZhangAiStage {
@@ -79,7 +85,8 @@ Cup::Cup(CupDef def)
       m_ShakeDuration(def.shakeDuration),
       m_BossLevelXOffset(def.bossLevelXOffset),
       m_BossLevelXOOB(def.bossLevelXOOB),
-      zhangai(def.zhangai) {}
+      zhangai(def.zhangai),
+      m_GlassBacking(def.glassBacking) {}
 
 void Cup::Awake() {
   m_TrashSubscriptions += ui::TrashButton::OnTrashIntent.Subscribe([this] { StartFlipping(); });
@@ -90,7 +97,10 @@ void Cup::Awake() {
 }
 
 void Cup::Update() {
-  if (m_Validating) return;
+  if (m_Validating) {
+    FreezeWhenSettled();
+    return;
+  }
   const float direction = m_Rotating ? 1.0f : -1.0f;
   m_CurrentRotationAngle = engine::Clamp(m_CurrentRotationAngle + m_FlipSpeed * direction * engine::Time::DeltaTime(),
                                          0, m_MaxRotationAngle);
@@ -99,8 +109,20 @@ void Cup::Update() {
   if (transform().position().x < m_BossLevelXOOB) OnOutOfBounds.Raise();
 }
 
+void Cup::FreezeWhenSettled() {
+  if (m_SettleTime < 0) return;
+  m_SettleTime += engine::Time::DeltaTime();
+  if (m_SettleTime < SETTLE_TIMEOUT && !m_FluidHolder->IsSettled(SETTLED_SPEED)) return;
+  // The lid holds the drink and it has been scored: resting pieces need no physics until the cup
+  // is emptied, and the heap would otherwise keep the solver busy through the scan and the result.
+  m_FluidHolder->FreezeNoMass();
+  m_SettleTime = -1;
+}
+
 void Cup::SetupLevel(bool isBossLevel) {
   m_Validating = false;
+  m_SettleTime = -1;
+  SealGlass(false);
   // What the last validation or change-over still animates must not spill into this level.
   engine::Tweens::Kill(this);
   engine::Tweens::Kill(&gameObject());
@@ -153,6 +175,13 @@ void Cup::RotateTo(float degrees, float duration) {
       .SetEase(Ease::Linear);
 }
 
+void Cup::SealGlass(bool sealed) {
+  if (m_GlassBacking) m_GlassBacking->SetActive(sealed);
+  // Continuous collision keeps fast pieces from passing through the glass; nothing falls into a
+  // closed cup, and the thick backing holds what the slow shake presses against the glass.
+  if (auto* physics = engine::Physics2D::Current()) physics->SetContinuousCollision(!sealed);
+}
+
 bool Cup::IsLowEndDevice() {
   // The platform reports no graphics memory; a phone's graphics share its system memory.
   return engine::Device::PlatformName() == "Android" && engine::Device::SystemMemoryMB() <= 4999 &&
@@ -166,6 +195,7 @@ engine::Routine Cup::StartValidation(engine::Color targetColor, bool isWin) {
   const bool lowEnd = IsLowEndDevice();
   if (lowEnd) m_FluidHolder->Freeze();
   m_Validating = true;
+  SealGlass(true);
   engine::Transform& lid = m_Lid->transform();
   m_Lid->gameObject().SetActive(true);
   lid.SetLocalPosition(m_LidInitialPosition + Vec3{0, LID_DROP, 0});
@@ -195,6 +225,8 @@ engine::Routine Cup::StartValidation(engine::Color targetColor, bool isWin) {
   OnShaken.Raise();
   SpriteTweens::Fade(*m_Lid, LID_SCAN_ALPHA, LID_CLEAR_DURATION);
   co_await WaitForSeconds{LID_CLEAR_DURATION};
+  // The cup is upright again; its contents come to rest.
+  if (!lowEnd) m_SettleTime = 0;
 
   engine::Transform& scan = m_ScanFX->transform();
   m_ScanFX->gameObject().SetActive(true);

@@ -44,6 +44,9 @@ struct CupDef {
   float bossLevelXOffset = 2;                    // the cup's local x at the start of a boss sub-level
   float bossLevelXOOB = -1.2f;                   // world x below which a boss cup is out of bounds
   std::array<engine::GameObject*, 7> zhangai{};  // zhangai1 ... zhangai7, the obstacles inside
+  // Thick colliders behind the glass, on while the lid is closed: they hold the shaken contents in
+  // without continuous collision.
+  engine::GameObject* glassBacking = nullptr;
 };
 
 class Cup final : public engine::Behaviour {
@@ -90,7 +93,11 @@ class Cup final : public engine::Behaviour {
   // Which obstacles the player's level shows.
   void ShowZhangAiFor(int level);
   void RotateTo(float degrees, float duration);
+  // Once the shaken contents have come to rest (or stopped short of it), they stay as they lie.
+  void FreezeWhenSettled();
   static bool IsLowEndDevice();
+  // The closed cup holds its contents with the glass's backing instead of continuous collision.
+  void SealGlass(bool sealed);
 
   engine::SpriteRenderer* m_Cup;
   engine::SpriteRenderer* m_Lid;
@@ -105,11 +112,14 @@ class Cup final : public engine::Behaviour {
   float m_BossLevelXOffset;
   float m_BossLevelXOOB;
   std::array<engine::GameObject*, 7> zhangai;
+  engine::GameObject* m_GlassBacking;
 
   bool m_Rotating = false;
   float m_CurrentRotationAngle = 0;
   engine::Rigidbody2D* m_Rigidbody = nullptr;
   bool m_Validating = false;
+  // Seconds since the shake ended while the closed cup's contents settle; negative when not settling.
+  float m_SettleTime = -1;
   engine::Vec3 m_LidInitialPosition;
   engine::Vec3 m_ScanFXInitialPosition;
   engine::SubscriptionBag m_TrashSubscriptions;

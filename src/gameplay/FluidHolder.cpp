@@ -52,6 +52,11 @@ void FluidHolder::FreezeNoMass() {
   FreezeAll([this](InGameIngredient& piece) { piece.FreezeNoMass(transform()); });
 }
 
+bool FluidHolder::IsSettled(float speed) const {
+  return std::none_of(m_IngredientsInCup.begin(), m_IngredientsInCup.end(),
+                      [speed](const auto& piece) { return piece && piece->Speed() > speed; });
+}
+
 ScoreComputation::PieceCounts FluidHolder::CountPieces() const {
   ScoreComputation::PieceCounts pieces;
   for (const auto& piece : m_IngredientsInCup)

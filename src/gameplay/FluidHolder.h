@@ -25,6 +25,8 @@ class FluidHolder final : public engine::Behaviour {
   void Freeze();
   // As Freeze, and the pieces leave the simulation.
   void FreezeNoMass();
+  // No piece inside moves faster than `speed` world units per second.
+  bool IsSettled(float speed) const;
 
   // Pieces inside per ingredient.
   ScoreComputation::PieceCounts CountPieces() const;

@@ -1,5 +1,6 @@
 #include "gameplay/FluidRenderer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "data/Ingredient.h"
@@ -14,6 +15,7 @@ namespace quorvin::mox {
 FluidRenderer::FluidRenderer(FluidRendererDef def)
     : m_PieceParents(std::move(def.pieceParents)), m_Vessel(std::move(def.vessel)), m_Surface(def.surface) {
   m_Blobs.reserve(512);  // a full cup and the stream above it
+  m_BuiltBlobs.reserve(512);
 }
 
 void FluidRenderer::LateUpdate() {
@@ -21,7 +23,19 @@ void FluidRenderer::LateUpdate() {
   for (const engine::Transform* parent : m_PieceParents)
     if (parent) CollectPieces(*parent);
   PlaceWalls();
+  // Frozen or resting liquid keeps its mesh: the same pieces in the same places make the same one.
+  if (m_Built && SameAsBuilt()) return;
   m_Surface.Build(m_Blobs, m_Walls);
+  m_BuiltBlobs = m_Blobs;
+  m_BuiltWalls = m_Walls;
+  m_Built = true;
+}
+
+bool FluidRenderer::SameAsBuilt() const {
+  auto sameBlob = [](const FluidBlob& a, const FluidBlob& b) { return a.position == b.position && a.color == b.color; };
+  auto sameWall = [](const FluidWall& a, const FluidWall& b) { return a.point == b.point && a.inward == b.inward; };
+  return std::equal(m_Blobs.begin(), m_Blobs.end(), m_BuiltBlobs.begin(), m_BuiltBlobs.end(), sameBlob) &&
+         std::equal(m_Walls.begin(), m_Walls.end(), m_BuiltWalls.begin(), m_BuiltWalls.end(), sameWall);
 }
 
 void FluidRenderer::CollectPieces(const engine::Transform& parent) {

@@ -37,12 +37,17 @@ class FluidRenderer final : public engine::Drawable {
  private:
   void CollectPieces(const engine::Transform& parent);
   void PlaceWalls();
+  bool SameAsBuilt() const;
 
   std::vector<engine::Transform*> m_PieceParents;
   std::vector<engine::Vec2> m_Vessel;
   FluidSurface m_Surface;
   std::vector<FluidBlob> m_Blobs;
   std::vector<FluidWall> m_Walls;
+  // What the surface was last built from.
+  std::vector<FluidBlob> m_BuiltBlobs;
+  std::vector<FluidWall> m_BuiltWalls;
+  bool m_Built = false;
 };
 
 }  // namespace quorvin::mox

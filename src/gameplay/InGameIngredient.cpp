@@ -31,6 +31,8 @@ void InGameIngredient::FreezeNoMass(engine::Transform& parent) {
   m_Rigidbody->SetSimulated(false);
 }
 
+float InGameIngredient::Speed() const { return m_Rigidbody->velocity().Length(); }
+
 void InGameIngredient::OnCollisionEnter2D(const engine::Collision2D& collision) {
   if (!collision.collider->CompareTag("Fluid") || !CompareTag("UncollidedSolid")) return;
   gameObject().SetTag("Untagged");

@@ -28,6 +28,8 @@ class InGameIngredient final : public engine::Behaviour {
   void Freeze(engine::Transform& parent);
   // As Freeze, and the body leaves the simulation.
   void FreezeNoMass(engine::Transform& parent);
+  // How fast the piece moves, world units per second.
+  float Speed() const;
 
  protected:
   void Awake() override;

@@ -42,6 +42,8 @@ constexpr std::array<Vec2, 10> INNER_WALL{{
     {-0.767f, 1.027f}, {-0.61f, -0.9f}, {-0.573f, -1.02f}, {-0.48f, -1.087f}, {-0.367f, -1.1f},  // rim down to the bottom
     {0.367f, -1.1f}, {0.48f, -1.087f}, {0.573f, -1.02f}, {0.61f, -0.9f}, {0.767f, 1.027f},       // and up again
 }};
+// How thick the glass is behind its inner wall while the lid is closed, world units.
+constexpr float GLASS_BACKING = 0.3f;
 // The holder's trigger, just inside the wall.
 constexpr std::array<Vec2, 6> INSIDE{{
     {-0.76f, 0.933f}, {-0.607f, -0.92f}, {-0.467f, -1.093f}, {0.467f, -1.093f}, {0.607f, -0.92f}, {0.76f, 0.933f},
@@ -117,6 +119,19 @@ Cup& CupBuilder::Build(engine::Scene& scene, const ScenePictures& pictures) {
   GameObject& glass = Child(scene, "Glass", cup, {});
   def.cup = &AddRenderer(glass, nullptr, "Cup", 0);
   glass.AddComponent<engine::EdgeCollider2D>(INNER_WALL, engine::Collider2DDef{.friction = 0.2f});
+
+  GameObject& backing = Child(scene, "GlassBacking", cup, {});
+  for (std::size_t i = 0; i + 1 < INNER_WALL.size(); ++i) {
+    const Vec2 a = INNER_WALL[i], b = INNER_WALL[i + 1];
+    const Vec2 along = (b - a).Normalized(), outward{along.y, -along.x};
+    // A little longer than the segment, so neighbouring slabs leave no gap at the bends.
+    const Vec2 from = a - along * GLASS_BACKING, to = b + along * GLASS_BACKING;
+    const std::array<Vec2, 4> slab{from, to, to + outward * GLASS_BACKING, from + outward * GLASS_BACKING};
+    Child(scene, "Slab", backing.transform(), {}).AddComponent<engine::PolygonCollider2D>(
+        slab, engine::Collider2DDef{.friction = 0.2f});
+  }
+  backing.SetActive(false);
+  def.glassBacking = &backing;
 
   GameObject& holder = Child(scene, "FluidHolder", cup, {});
   holder.AddComponent<engine::PolygonCollider2D>(INSIDE, engine::Collider2DDef{.isTrigger = true});

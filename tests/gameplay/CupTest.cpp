@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -146,6 +147,35 @@ TEST_P(CupValidation, ClosesShakesTintsScansAndShowsTheVerdict) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Verdicts, CupValidation, ::testing::Values(Verdict{true, 0}, Verdict{false, 30}));
+
+TEST_F(CupTest, TheShakenDrinkSloshesThenStaysAsItSettledUntilTheNextLevelEmptiesTheCup) {
+  world.Pour(GameplayWorld::Ingredient("Milk"), 120);
+  world.Pour(GameplayWorld::Ingredient("Tapioca Pearls"), 20);
+  world.Settle();
+  ASSERT_EQ(world.HolderCount(), 140);
+  auto simulated = [this] {
+    int n = 0;
+    for (const auto& piece : world.holder().IngredientsInCup()) n += piece->GetComponent<engine::Rigidbody2D>()->simulated();
+    return n;
+  };
+  const engine::RoutineId id = world.cup().StartRoutine(world.cup().StartValidation(engine::Color::White(), true));
+  world.driver.StepSeconds(1);  // mid-shake: the contents slosh
+  EXPECT_EQ(simulated(), 140);
+
+  world.driver.StepUntil([&] { return !world.cup().IsRoutineRunning(id); }, 60 * 10);
+  EXPECT_EQ(simulated(), 0);
+  EXPECT_EQ(world.HolderCount(), 140);
+  std::vector<engine::Vec3> at;
+  for (const auto& piece : world.holder().IngredientsInCup()) at.push_back(piece->transform().position());
+  world.driver.StepSeconds(1);
+  for (std::size_t i = 0; i < at.size(); ++i)
+    EXPECT_EQ(world.holder().IngredientsInCup()[i]->transform().position(), at[i]);
+
+  world.cup().SetupLevel(false);
+  world.driver.Step();
+  EXPECT_EQ(world.HolderCount(), 0);
+  EXPECT_EQ(world.LivePieces(), 0);
+}
 
 struct BossCupTest : CupTest {
   BossCupTest() {

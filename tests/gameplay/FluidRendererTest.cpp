@@ -153,6 +153,20 @@ TEST_F(FluidRendererTest, TheDrinkTakesThePiecesTintAsItFades) {
   EXPECT_LT(Distance(Pixel(upper), Purple), 0.05f) << "one colour all through";
 }
 
+TEST_F(FluidRendererTest, LiquidAtRestStaysDrawnAndFollowsAPieceThatMoves) {
+  AddRenderer();
+  std::vector<InGameIngredient*> all = FillTwoLayers();
+  const Vec2 lower{0, Bottom + 3 * RowHeight}, away{2.5f, 0};
+  for (int frame = 0; frame < 3; ++frame) Frame();
+  EXPECT_LT(Distance(Pixel(lower), Orange), 0.05f);
+  ASSERT_LT(Distance(Pixel(away), Background), 0.02f);
+
+  all.front()->transform().SetPosition(away);
+  Frame();
+  EXPECT_LT(Distance(Pixel(away), Orange), 0.1f) << "the drop moved: the liquid is built anew";
+  EXPECT_LT(Distance(Pixel(lower), Orange), 0.05f);
+}
+
 TEST_F(FluidRendererTest, TheVesselHoldsTheLiquidIn) {
   // Walls through the outermost drops' centres, so that the soft drops would bulge well past them.
   const float wall = -Left, y = Bottom + 4 * RowHeight;

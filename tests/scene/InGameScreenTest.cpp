@@ -136,8 +136,10 @@ TEST_F(InGameScreenTest, HeldDispenserButtonsPourUntilTheirFingersLift) {
   driver().Step();
   EXPECT_EQ(stops, 0);
   driver().ReleaseAt({540, 300}, 1);
+  driver().Step();
   EXPECT_EQ(stops, 1);
   driver().ReleaseOn(milk, 0);
+  driver().Step();
   EXPECT_EQ(stops, 2);
   EXPECT_EQ(Face(milk).anchoredPosition(), milkRest);
   EXPECT_EQ(poured.size(), 2u);
@@ -150,6 +152,7 @@ TEST_F(InGameScreenTest, TrashTurnsTheCupForAsLongAsItIsHeld) {
   EXPECT_EQ(trashes, 1);
   EXPECT_EQ(trashStops, 0);
   driver().ReleaseOn(Trash());
+  driver().Step();
   EXPECT_EQ(trashStops, 1);
 }
 
@@ -159,6 +162,7 @@ TEST_F(InGameScreenTest, ValidationTakesAFullTapOnTheButton) {
   driver().Step();
   driver().MoveTo({540, 300});
   driver().ReleaseAt({540, 300});
+  driver().Step();
   EXPECT_EQ(validations, 0) << "released away from the button";
   driver().TapOn(Validate());
   EXPECT_EQ(validations, 1);

@@ -53,13 +53,15 @@ TEST(StepTest, FrameTimeIsSpentInFixedSteps) {
     const char* name;
     std::vector<float> frames;
     int steps;
+    int stepsLastFrame;
   };
   const Case cases[] = {
-      {"half a step", {0.01f}, 0},
-      {"two halves", {0.01f, 0.01f}, 1},
-      {"a long frame", {0.05f}, 2},
-      {"its remainder carried over", {0.05f, 0.01f}, 3},
-      {"frames at 60 Hz", {1 / 60.0f, 1 / 60.0f, 1 / 60.0f, 1 / 60.0f, 1 / 60.0f, 1 / 60.0f}, 5},
+      {"half a step", {0.01f}, 0, 0},
+      {"two halves", {0.01f, 0.01f}, 1, 1},
+      {"a long frame", {0.05f}, 2, 2},
+      {"its remainder carried over", {0.05f, 0.01f}, 3, 1},
+      {"frames at 60 Hz", {1 / 60.0f, 1 / 60.0f, 1 / 60.0f, 1 / 60.0f, 1 / 60.0f, 1 / 60.0f}, 5, 1},
+      {"a frame of no time after a long one", {0.05f, 0}, 2, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -67,6 +69,23 @@ TEST(StepTest, FrameTimeIsSpentInFixedSteps) {
     GameObject* piece = world.Circle({0, 0});
     for (float dt : c.frames) world.engine.Step(dt);
     EXPECT_EQ(StepsTaken(world, *piece), c.steps);
+    EXPECT_EQ(world.physics.StepsLastFrame(), c.stepsLastFrame);
+  }
+}
+
+TEST(StepTest, WithoutContinuousCollisionAFastPiecePassesThroughThinGround) {
+  for (bool continuous : {true, false}) {
+    SCOPED_TRACE(continuous ? "continuous" : "discrete");
+    PhysicsWorld world;
+    world.Box({0, 0}, {2, 0.01f});
+    GameObject* piece = world.Circle({0, 0.3f});
+    auto* body = piece->GetComponent<Rigidbody2D>();
+    body->SetVelocity({0, -9.5f});  // nearly 0.2 units a step, four radii
+    world.physics.SetContinuousCollision(continuous);
+    EXPECT_EQ(world.physics.continuousCollision(), continuous);
+    for (int i = 0; i < 10; ++i) world.engine.Step(0.02f);
+    if (continuous) EXPECT_GT(body->position().y, 0);
+    else EXPECT_LT(body->position().y, 0);
   }
 }
 

@@ -18,13 +18,15 @@ struct ButtonTest : UiFixture {
   ButtonTest() { face.SetSlab(Color::FromHex(0x27A154), 10); }
 };
 
+// The driver's touches, like a finger's, reach the button in the next frame's input phase.
 TEST_F(ButtonTest, PressSinksTheFaceOntoItsSlabAndATapClicks) {
   driver.PressOn(rt);
+  driver.Step();
   EXPECT_TRUE(button.pressed());
   EXPECT_EQ(rt.anchoredPosition(), (Vec2{0, -310}));
   EXPECT_EQ(face.slabDepth(), 0);
-  driver.Step();
   driver.ReleaseAt(driver.ScreenPointOf(rt));
+  driver.Step();
   EXPECT_EQ(rt.anchoredPosition(), (Vec2{0, -300}));
   EXPECT_EQ(face.slabDepth(), 10);
   EXPECT_EQ(clicks, 1);
@@ -32,8 +34,11 @@ TEST_F(ButtonTest, PressSinksTheFaceOntoItsSlabAndATapClicks) {
 
 TEST_F(ButtonTest, ReleasedElsewhereRisesWithoutClicking) {
   driver.PressOn(rt);
+  driver.Step();
   driver.MoveTo({10, 10});
+  driver.Step();
   driver.ReleaseAt({10, 10});
+  driver.Step();
   EXPECT_FALSE(button.pressed());
   EXPECT_EQ(rt.anchoredPosition(), (Vec2{0, -300}));
   EXPECT_EQ(clicks, 0);
@@ -50,9 +55,11 @@ TEST_F(ButtonTest, TwoFingersKeepItDownUntilBothLift) {
   driver.PressOn(rt, 1);
   driver.PressOn(rt, 2);
   driver.ReleaseAt({10, 10}, 1);
+  driver.Step();
   EXPECT_TRUE(button.pressed());
   EXPECT_EQ(rt.anchoredPosition(), (Vec2{0, -310}));
   driver.ReleaseAt({10, 10}, 2);
+  driver.Step();
   EXPECT_EQ(rt.anchoredPosition(), (Vec2{0, -300}));
 }
 
@@ -72,6 +79,7 @@ TEST_F(ButtonTest, FaceInsideALayoutStaysDownWhileHeld) {
   EXPECT_EQ(cellFace.anchoredPosition(), (Vec2{0, -10}));
   EXPECT_EQ(cell.anchoredPosition(), cellAt);
   driver.ReleaseOn(cell);
+  driver.Step();
   EXPECT_EQ(cellFace.anchoredPosition(), (Vec2{0, 0}));
 }
 

@@ -43,9 +43,10 @@ TEST_F(FakeAdsTest, ClosableAdsAreNotReadyForThreeSecondsAfterEachClose) {
     driver.Step();
     Tap(c.closeButton());
     EXPECT_FALSE(Running(shown));
+    // The close is taken by the frame of the release: three seconds from there.
     Pass(2.7f);
     EXPECT_FALSE(c.isReady());
-    Pass(0.2f);
+    Pass(0.3f);
     EXPECT_TRUE(c.isReady());
     EXPECT_EQ(Count(log.Of(engine::LogType::Info), c.readyLine), 2);
   }
