@@ -44,7 +44,7 @@ constexpr float OFFER_Y = -590;
 constexpr float SKIN_UNITS = 150;
 
 void BuildChest(engine::Transform& grid, const UiKit& kit, int index) {
-  RectTransform& cell = UiKit::Rect(grid, "Chest" + std::to_string(index), CELL);
+  RectTransform& cell = UiKit::Rect(grid, "Chest" + std::to_string(index), {.size = CELL});
   UiKit::Rounded(cell, Palette::White.WithAlpha(0.55f), 44);
   cell.gameObject().AddComponent<engine::ui::Button>().SetPressDepth(0);
 
@@ -52,15 +52,20 @@ void BuildChest(engine::Transform& grid, const UiKit& kit, int index) {
   RectTransform& reward = UiKit::Stretch(cell, "RewardPart");
   kit.Icon(reward, "OpenChest", "ui/ChestOpen", 170, {0, -26});
   RectTransform& coins = UiKit::Stretch(reward, "Coins");
-  RectTransform& piles = UiKit::Rect(coins, "Piles", {200, 90}, {0, 40});
+  RectTransform& piles = UiKit::Rect(coins, "Piles", {.size = {200, 90}, .position = {0, 40}});
   const Vec2 pileAt[3] = {{0, 0}, {-44, -8}, {44, -8}};
   for (int p = 0; p < 3; ++p) kit.Icon(piles, "Pile" + std::to_string(p), "ui/Coin", 74, pileAt[p]);
-  RectTransform& badge = UiKit::Rect(coins, "Badge", {150, 60}, {0, -84});
+  RectTransform& badge = UiKit::Rect(coins, "Badge", {.size = {180, 60}, .position = {0, -84}});
   auto& pill = UiKit::Rounded(badge, Palette::Reward, 24);
   pill.SetSlab(Palette::RewardShadow, 6);
   pill.SetRaycastTarget(false);
-  engine::ui::Label& amount = UiKit::Text(badge, "Amount", {150, 60}, {}, 46, FontRole::Bold, Palette::White,
-                                          Palette::RewardShadow, 4);
+  engine::ui::Label& amount = UiKit::Text(badge, "Amount",
+                                          {.rect = {.size = {180, 60}},
+                                           .fontSize = 46,
+                                           .role = FontRole::Bold,
+                                           .color = Palette::White,
+                                           .outlineColor = Palette::RewardShadow,
+                                           .outline = 4});
   engine::ui::Image& skin = kit.Icon(reward, "Prize", "ui/MysteryCup", SKIN_UNITS, {0, 30});
 
   auto& chest = cell.gameObject().AddComponent<ui::ChestRoomButton>();
@@ -75,7 +80,8 @@ void BuildChest(engine::Transform& grid, const UiKit& kit, int index) {
 
 engine::Transform& BuildGrid(RectTransform& safe, const UiKit& kit) {
   float side = 3 * CELL.x + 2 * CELL_SPACING;
-  RectTransform& grid = UiKit::Rect(safe, "ChestGrid", {side, 3 * CELL.y + 2 * CELL_SPACING}, {0, GRID_Y});
+  RectTransform& grid =
+      UiKit::Rect(safe, "ChestGrid", {.size = {side, 3 * CELL.y + 2 * CELL_SPACING}, .position = {0, GRID_Y}});
   auto& layout = grid.gameObject().AddComponent<engine::ui::GridLayoutGroup>();
   layout.SetCellSize(CELL);
   layout.SetSpacing({CELL_SPACING, CELL_SPACING});
@@ -85,15 +91,20 @@ engine::Transform& BuildGrid(RectTransform& safe, const UiKit& kit) {
 }
 
 void BuildPreview(RectTransform& safe, const UiKit& kit, ui::Canvas_ChestRoom& room) {
-  RectTransform& preview = UiKit::Rect(safe, "BestReward", PREVIEW_SIZE, {0, PREVIEW_Y});
+  RectTransform& preview = UiKit::Rect(safe, "BestReward", {.size = PREVIEW_SIZE, .position = {0, PREVIEW_Y}});
   UiKit::Panel(preview).SetRaycastTarget(false);
   room.m_BestRewardGroup = &preview.gameObject().AddComponent<engine::ui::CanvasGroup>();
-  RectTransform& ribbon = UiKit::Rect(preview, "Caption", {300, 70}, {0, PREVIEW_SIZE.y / 2});
+  RectTransform& ribbon = UiKit::Rect(preview, "Caption", {.size = {300, 70}, .position = {0, PREVIEW_SIZE.y / 2}});
   auto& face = UiKit::Rounded(ribbon, Palette::Reward, 28);
   face.SetSlab(Palette::RewardShadow, 6);
   face.SetRaycastTarget(false);
-  engine::ui::Label& caption = UiKit::Text(ribbon, "Text", {290, 70}, {}, 44, FontRole::Bold, Palette::White,
-                                           Palette::RewardShadow, 4);
+  engine::ui::Label& caption = UiKit::Text(ribbon, "Text",
+                                           {.rect = {.size = {290, 70}},
+                                            .fontSize = 44,
+                                            .role = FontRole::Bold,
+                                            .color = Palette::White,
+                                            .outlineColor = Palette::RewardShadow,
+                                            .outline = 4});
   caption.gameObject().AddComponent<LocalizedText>("UI/ChestRoom/BestPrize");
 
   engine::ui::Image& prize = kit.Icon(preview, "Prize", "ui/Coin", 190, {0, -12});
@@ -112,18 +123,21 @@ void BuildPreview(RectTransform& safe, const UiKit& kit, ui::Canvas_ChestRoom& r
 }
 
 void BuildKeys(RectTransform& safe, const UiKit& kit, ui::Canvas_ChestRoom& room) {
-  RectTransform& holder = UiKit::Rect(safe, "Keys", {420, 120}, {0, KEYS_Y});
+  RectTransform& holder = UiKit::Rect(safe, "Keys", {.size = {420, 120}, .position = {0, KEYS_Y}});
   UiKit::Panel(holder, 60).SetRaycastTarget(false);
   for (int i = 0; i < 3; ++i) {
-    RectTransform& slot = UiKit::Rect(holder, "Slot" + std::to_string(i), {110, 110}, {-130 + 130 * static_cast<float>(i), 0});
+    RectTransform& slot = UiKit::Rect(holder, "Slot" + std::to_string(i),
+                                      {.size = {110, 110}, .position = {-130 + 130 * static_cast<float>(i), 0}});
     kit.Icon(slot, "Key", "ui/Key", 96);
   }
   room.m_KeysHolder = &holder;
 }
 
 void BuildOffers(RectTransform& safe, const UiKit& kit, ui::Canvas_ChestRoom& room) {
-  PushButtonParts watch = ScreenParts::Pill(safe, kit, "WatchAdButton", {560, 160}, {0, OFFER_Y}, Palette::Reward,
-                                            Palette::RewardShadow, "UI/ChestRoom/MoreKeys", "ui/Video");
+  PushButtonParts watch = ScreenParts::Pill(
+      safe, kit, "WatchAdButton",
+      {.rect = {.size = {560, 160}, .position = {0, OFFER_Y}}, .face = Palette::Reward, .slab = Palette::RewardShadow},
+      "UI/ChestRoom/MoreKeys", "ui/Video");
   auto& wiggle = watch.root->gameObject().AddComponent<nimbrel::tweening::TweenLoop>();
   wiggle.m_AutoStart = false;
   wiggle.m_AnimationType = nimbrel::tweening::TweenLoop::AnimationType::Rotate;
@@ -134,12 +148,15 @@ void BuildOffers(RectTransform& safe, const UiKit& kit, ui::Canvas_ChestRoom& ro
   wiggle.m_Curve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
   room.m_WatchAdButton = watch.button;
 
-  room.m_NextButton = ScreenParts::Pill(safe, kit, "NextButton", {500, 160}, {0, OFFER_Y}, Palette::Primary,
-                                        Palette::PrimaryShadow, "UI/ChestRoom/Next", "ui/Play")
+  room.m_NextButton = ScreenParts::Pill(safe, kit, "NextButton",
+                                        {.rect = {.size = {500, 160}, .position = {0, OFFER_Y}},
+                                         .face = Palette::Primary,
+                                         .slab = Palette::PrimaryShadow},
+                                        "UI/ChestRoom/Next", "ui/Play")
                           .button;
 
-  room.m_NoThanksButton =
-      &ScreenParts::TextButton(safe, "NoThanksButton", {380, 90}, {0, OFFER_Y - 150}, "UI/ChestRoom/NoThanks");
+  room.m_NoThanksButton = &ScreenParts::TextButton(
+      safe, "NoThanksButton", {.size = {380, 90}, .position = {0, OFFER_Y - 150}}, "UI/ChestRoom/NoThanks");
 }
 
 }  // namespace
@@ -151,12 +168,12 @@ ui::Canvas_ChestRoom& ChestRoomBuilder::Build(engine::Transform& uiRoot, const U
   ScreenParts::Backdrop(canvas.transform(), kit, Palette::Cream, Palette::Peach);
 
   RectTransform& safe = UiKit::SafeArea(canvas);
-  RectTransform& title = UiKit::Rect(safe, "Title", {620, 140}, {0, -110}, {0.5f, 1});
+  RectTransform& title = UiKit::Rect(safe, "Title", {.size = {780, 140}, .position = {0, -110}, .anchor = {0.5f, 1}});
   auto& ribbon = UiKit::Rounded(title, Palette::Reward, 56);
   ribbon.SetSlab(Palette::RewardShadow, UiKit::SLAB_DEPTH);
   ribbon.SetDropShadow({Palette::SoftShadow, {0, -10}, 18});
   ribbon.SetRaycastTarget(false);
-  ScreenParts::Title(title, "UI/ChestRoom/Title", {600, 130}, {}, Palette::RewardShadow, 80);
+  ScreenParts::Title(title, "UI/ChestRoom/Title", {.size = {740, 130}}, Palette::RewardShadow, 76);
 
   BuildPreview(safe, kit, room);
   BuildKeys(safe, kit, room);

@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundedRect.h"
+#include "scene/HomeLayout.h"
 #include "scene/Palette.h"
 #include "scene/RecipePictures.h"
 #include "scene/UiKit.h"
@@ -31,13 +32,11 @@ using nimbrel::tweening::TweenLoop;
 
 namespace {
 
-constexpr float GLASS_HEIGHT = 500;
-constexpr Vec2 DRINK_POSITION{0, 90};
 constexpr float BUBBLE_SIZE = 44;
 
 Image& Layer(engine::Transform& parent, const char* name, Vec2 size, Vec2 position, engine::SpritePtr sprite,
              Color color = Color::White()) {
-  RectTransform& rt = UiKit::Rect(parent, name, size, position);
+  RectTransform& rt = UiKit::Rect(parent, name, {.size = size, .position = position});
   auto& image = rt.gameObject().AddComponent<Image>();
   image.SetSprite(std::move(sprite));
   image.SetColor(color);
@@ -69,30 +68,35 @@ void Confetti(engine::Transform& parent) {
               {{-250, -820}, 120, Palette::BannerGreen}, {{430, -760}, 80, Palette::Special}};
   int i = 0;
   for (const auto& dot : dots) {
-    RectTransform& rt = UiKit::Rect(parent, "Dot" + std::to_string(i++), {dot.size, dot.size}, dot.at);
+    RectTransform& rt =
+        UiKit::Rect(parent, "Dot" + std::to_string(i++), {.size = {dot.size, dot.size}, .position = dot.at});
     UiKit::Rounded(rt, dot.color.WithAlpha(0.28f), dot.size / 2).SetRaycastTarget(false);
   }
 }
 
 void Drink(engine::Transform& parent, const UiKit& kit) {
   const RecipePictures& pictures = kit.Pictures();
-  float k = GLASS_HEIGHT / RecipePictures::GLASS_FRAME.y;
-  Vec2 glass{RecipePictures::GLASS_FRAME.x * k, GLASS_HEIGHT};
-  RectTransform& drink = UiKit::Rect(parent, "Drink", {glass.x, GLASS_HEIGHT + 160 * k}, DRINK_POSITION);
-  Layer(drink, "Shadow", {glass.x * 1.1f, 60 * k}, {0, -GLASS_HEIGHT / 2 + 6}, kit.Sprite("scene/CupShadow", 60 * k));
-  Layer(drink, "Liquid", glass, {}, pictures.GlassLiquid(GLASS_HEIGHT), Color::FromHex(0xFF7FA6));
-  Layer(drink, "Pearls", glass, {}, pictures.CirclesSingle(GLASS_HEIGHT, 2), Color::FromHex(0x5A3530));
-  Layer(drink, "Ice", glass, {}, pictures.IceCubes(GLASS_HEIGHT, 1));
-  Layer(drink, "Glass", glass, {}, kit.Sprite("skins/Cup1", GLASS_HEIGHT));
+  float k = HomeLayout::GLASS_HEIGHT / RecipePictures::GLASS_FRAME.y;
+  Vec2 glass{RecipePictures::GLASS_FRAME.x * k, HomeLayout::GLASS_HEIGHT};
+  RectTransform& drink = UiKit::Rect(
+      parent, "Drink", {.size = {glass.x, HomeLayout::GLASS_HEIGHT + 160 * k}, .position = HomeLayout::DRINK});
+  Layer(drink, "Shadow", {glass.x * 1.1f, 60 * k}, {0, -HomeLayout::GLASS_HEIGHT / 2 + 6},
+        kit.Sprite("scene/CupShadow", 60 * k));
+  Layer(drink, "Liquid", glass, {}, pictures.GlassLiquid(HomeLayout::GLASS_HEIGHT), Color::FromHex(0xFF7FA6));
+  Layer(drink, "Pearls", glass, {}, pictures.CirclesSingle(HomeLayout::GLASS_HEIGHT, 2), Color::FromHex(0x5A3530));
+  Layer(drink, "Ice", glass, {}, pictures.IceCubes(HomeLayout::GLASS_HEIGHT, 1));
+  Layer(drink, "Glass", glass, {}, kit.Sprite("skins/Cup1", HomeLayout::GLASS_HEIGHT));
   // The lid's foot (its y 150) meets the cup's y 42, at the same scale.
-  Layer(drink, "Lid", {glass.x, 160 * k}, {0, GLASS_HEIGHT / 2 + 28 * k}, kit.Sprite("skins/Lid2", 160 * k));
+  Layer(drink, "Lid", {glass.x, 160 * k}, {0, HomeLayout::GLASS_HEIGHT / 2 + 28 * k},
+        kit.Sprite("skins/Lid2", 160 * k));
   Loop(drink.gameObject(), TweenLoop::AnimationType::Translate, {0, 1, 0}, 14, 1.6f);
 }
 
 // Soda bubbles rising over the start button's face, clear of its icon and text.
 void Bubbles(engine::Transform& face) {
   RectTransform& spawner = UiKit::Stretch(face, "Bubbles");
-  for (Vec2 at : {Vec2{-248, -58}, Vec2{-230, 8}, Vec2{252, -50}}) UiKit::Rect(spawner, "Slot", {0, 0}, at);
+  for (Vec2 at : {Vec2{-248, -58}, Vec2{-230, 8}, Vec2{252, -50}})
+    UiKit::Rect(spawner, "Slot", {.size = {0, 0}, .position = at});
   auto& bubbles = spawner.gameObject().AddComponent<ui::BubbleButtonSpawner>();
   bubbles.m_Template = {"Bubble", [](engine::GameObject& bubble) {
                           RectTransform& rt = RectTransform::Ensure(bubble);
@@ -114,27 +118,35 @@ HomeScreen HomeScreenBuilder::Build(engine::Transform& uiRoot, const UiKit& kit)
   Confetti(background);
 
   RectTransform& safe = UiKit::SafeArea(canvas);
-  engine::ui::Label& title = UiKit::Text(safe, "Title", {1000, 300}, {0, -300}, 260, FontRole::Bold, Palette::Special,
-                                         Palette::White, 14);
-  RectTransform::Of(title.gameObject())->SetAnchors({0.5f, 1}, {0.5f, 1});
+  engine::ui::Label& title = UiKit::Text(safe, "Title",
+                                         {.rect = HomeLayout::TITLE,
+                                          .fontSize = HomeLayout::TITLE_SIZE,
+                                          .role = FontRole::Bold,
+                                          .color = Palette::Special,
+                                          .outlineColor = Palette::White,
+                                          .outline = 14});
   title.gameObject().AddComponent<LocalizedText>("UI/Main/Title");
 
   Drink(safe, kit);
 
-  engine::ui::Button& start = UiKit::TapButton(safe, "StartButton", {600, 190}, {0, 560}, {0.5f, 0}, Palette::Primary,
-                                               Palette::PrimaryShadow, 76);
+  engine::ui::Button& start = UiKit::TapButton(
+      safe, "StartButton",
+      {.rect = HomeLayout::START, .face = Palette::Primary, .slab = Palette::PrimaryShadow, .radius = 76});
   engine::Transform& face = *start.transform().GetChild(0);
-  kit.Icon(face, "Play", "ui/Play", 110, {-150, 0});
-  // Between button and title size: the widest start texts (German, Chinese) still fit on one line.
-  constexpr float START_TEXT_SIZE = 76;
-  engine::ui::Label& label = UiKit::Text(face, "Text", {360, 150}, {60, 0}, START_TEXT_SIZE, FontRole::Bold,
-                                         Palette::White, Palette::PrimaryShadow, 6);
+  kit.Icon(face, "Play", "ui/Play", HomeLayout::PLAY_ICON_SIZE, HomeLayout::PLAY_ICON);
+  engine::ui::Label& label = UiKit::Text(face, "Text",
+                                         {.rect = HomeLayout::START_TEXT,
+                                          .fontSize = HomeLayout::START_TEXT_SIZE,
+                                          .role = FontRole::Bold,
+                                          .color = Palette::White,
+                                          .outlineColor = Palette::PrimaryShadow,
+                                          .outline = 6});
   label.gameObject().AddComponent<LocalizedText>("UI/Main/Start");
   Bubbles(face);
   Loop(start.gameObject(), TweenLoop::AnimationType::Scale, {1, 1, 0}, 0.05f, 0.7f);
   screen.m_Start = &start;
 
-  HomeScreen built{&screen, &UiKit::Rect(safe, "NativeAd", {960, 240}, {0, UiKit::BANNER_HEIGHT + 20 + 120}, {0.5f, 0})};
+  HomeScreen built{&screen, &UiKit::Rect(safe, "NativeAd", HomeLayout::NATIVE_AD)};
   built.nativeAdArea->gameObject().SetActive(false);
   return built;
 }

@@ -18,6 +18,7 @@
 #include "engine/ui/RoundedRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "scene/CounterBuilder.h"
+#include "scene/InGameLayout.h"
 #include "scene/Palette.h"
 #include "scene/RecipeGaugeBuilder.h"
 #include "scene/ThumbnailBuilder.h"
@@ -46,23 +47,21 @@ using nimbrel::localization::LocalizedText;
 
 namespace {
 
-constexpr Vec2 TOP_LEFT{0, 1}, TOP{0.5f, 1}, TOP_RIGHT{1, 1}, CENTRE{0.5f, 0.5f};
-constexpr Vec2 BOTTOM_LEFT{0, 0}, BOTTOM_CENTRE{0.5f, 0}, BOTTOM_RIGHT{1, 0};
-constexpr float MARGIN = 40;
-constexpr float BOTTOM = UiKit::BANNER_HEIGHT + 30;  // the banner stays while a level is played
-constexpr float TOP_BAR_Y = -(30 + 65);  // centre of the top bar's row, from the top edge
-constexpr Vec2 SLOT_SIZE{300, 150};
-constexpr float ROW_SPACING = 24;
+using L = InGameLayout;
+
 constexpr Vec2 WINDOW_SIZE{214, 100};
 constexpr float PIECE_SIZE = 104;
 constexpr int LIQUID_FRAMES = 24;
-constexpr int GAUGES_PER_COLUMN = 3;
-constexpr Vec2 HINT_PANEL_SIZE{1000, 90 + GAUGES_PER_COLUMN * RecipeGaugeBuilder::HEIGHT + 2 * 8 + 24};
 constexpr Color SETTINGS_SLAB = Color::FromHex(0xE9D8C4);
 
-Label& ButtonText(engine::Transform& parent, Vec2 size, Vec2 position, const char* textID, Color outline) {
-  Label& label = UiKit::Text(parent, "Text", size, position, UiKit::BUTTON_TEXT_SIZE, FontRole::Bold, Palette::White,
-                             outline, 4);
+Label& ButtonText(engine::Transform& parent, const RectDef& rect, float fontSize, const char* textID, Color outline) {
+  Label& label = UiKit::Text(parent, "Text",
+                             {.rect = rect,
+                              .fontSize = fontSize,
+                              .role = FontRole::Bold,
+                              .color = Palette::White,
+                              .outlineColor = outline,
+                              .outline = 4});
   label.gameObject().AddComponent<LocalizedText>(textID);
   return label;
 }
@@ -78,57 +77,76 @@ engine::GameObject& Ribbon(engine::Transform& parent, std::string name, Vec2 siz
 }
 
 void BuildTopBar(RectTransform& safe, const UiKit& kit, ui::Canvas_InGame& screen) {
-  constexpr Vec2 bannerSize{500, 130};
-  RectTransform& normal = UiKit::Rect(safe, "TopBannerNormal", bannerSize, {0, TOP_BAR_Y}, TOP);
+  constexpr Vec2 bannerSize = L::LEVEL_BANNER.size;
+  RectTransform& normal = UiKit::Rect(safe, "TopBannerNormal", L::LEVEL_BANNER);
   screen.m_TopBannerNormal = &normal.gameObject();
   screen.m_TopBannerGreen = &Ribbon(normal, "Green", bannerSize, Palette::BannerGreen, Palette::BannerGreenShadow);
   screen.m_TopBannerPink = &Ribbon(normal, "Pink", bannerSize, Palette::BannerPink, Palette::BannerPinkShadow);
-  screen.m_LevelText = &UiKit::Text(normal, "LevelText", bannerSize, {}, UiKit::BUTTON_TEXT_SIZE + 8, FontRole::Bold,
-                                    Palette::White, Palette::Ink.WithAlpha(0.35f), 5);
+  screen.m_LevelText = &UiKit::Text(normal, "LevelText",
+                                    {.rect = {.size = bannerSize},
+                                     .fontSize = UiKit::BUTTON_TEXT_SIZE + 8,
+                                     .role = FontRole::Bold,
+                                     .color = Palette::White,
+                                     .outlineColor = Palette::Ink.WithAlpha(0.35f),
+                                     .outline = 5});
 
-  RectTransform& boss = UiKit::Rect(safe, "TopBannerBoss", bannerSize + Vec2{40, 0}, {0, TOP_BAR_Y}, TOP);
+  RectTransform& boss = UiKit::Rect(safe, "TopBannerBoss", L::BOSS_BANNER);
   screen.m_TopBannerBoss = &boss.gameObject();
   Ribbon(boss, "Violet", bannerSize, Palette::Special, Palette::SpecialShadow);
   kit.Icon(boss, "Star", "ui/Star", 80, {-212, 4});
-  Label& caption = UiKit::Text(boss, "Caption", {300, 110}, {-14, 0}, UiKit::BUTTON_TEXT_SIZE - 8, FontRole::Bold,
-                               Palette::White, Palette::SpecialShadow, 4);
+  Label& caption = UiKit::Text(boss, "Caption",
+                               {.rect = {.size = {300, 110}, .position = {-14, 0}},
+                                .fontSize = UiKit::BUTTON_TEXT_SIZE - 8,
+                                .role = FontRole::Bold,
+                                .color = Palette::White,
+                                .outlineColor = Palette::SpecialShadow,
+                                .outline = 4});
   caption.gameObject().AddComponent<LocalizedText>("UI/InGame/StarLevel");
-  screen.m_BossLevelText = &UiKit::Text(boss, "BossLevelText", {110, 110}, {172, 0}, UiKit::BUTTON_TEXT_SIZE + 4,
-                                        FontRole::Bold, Palette::Reward, Palette::SpecialShadow, 5);
+  screen.m_BossLevelText = &UiKit::Text(boss, "BossLevelText",
+                                        {.rect = {.size = {110, 110}, .position = {172, 0}},
+                                         .fontSize = UiKit::BUTTON_TEXT_SIZE + 4,
+                                         .role = FontRole::Bold,
+                                         .color = Palette::Reward,
+                                         .outlineColor = Palette::SpecialShadow,
+                                         .outline = 5});
   boss.gameObject().SetActive(false);
 
-  engine::ui::Button& settings =
-      UiKit::TapButton(safe, "SettingsButton", {130, 130}, {MARGIN + 65, TOP_BAR_Y}, TOP_LEFT, Palette::White,
-                       SETTINGS_SLAB, 52);
+  engine::ui::Button& settings = UiKit::TapButton(
+      safe, "SettingsButton", {.rect = L::SETTINGS, .face = Palette::White, .slab = SETTINGS_SLAB, .radius = 52});
   kit.Icon(*settings.transform().GetChild(0), "Gear", "ui/Gear", 84);
   screen.m_SettingsButton = &settings;
 
-  ui::ChestKeysWidget& keys =
-      CounterBuilder::Keys(safe, {-(MARGIN + CounterBuilder::KEYS_SIZE.x / 2), TOP_BAR_Y}, TOP_RIGHT, kit);
+  ui::ChestKeysWidget& keys = CounterBuilder::Keys(safe, L::KEYS.position, L::KEYS.anchor, kit);
   screen.m_Keys = &keys.gameObject();
 }
 
 void BuildShopAndHint(RectTransform& safe, const UiKit& kit, ui::Canvas_InGame& screen) {
-  PushButtonParts shop = UiKit::PushButton(safe, "SkinAccessButton", {170, 170}, {MARGIN + 85, -515}, TOP_LEFT,
-                                           Palette::Special, Palette::SpecialShadow, 68);
+  PushButtonParts shop =
+      UiKit::PushButton(safe, "SkinAccessButton",
+                        {.rect = L::SHOP, .face = Palette::Special, .slab = Palette::SpecialShadow, .radius = 68});
   kit.Icon(*shop.face, "Shop", "ui/Shop", 100, {0, 16});
-  RectTransform& count = UiKit::Rect(*shop.face, "Count", {124, 50}, {0, -56});
+  RectTransform& count = UiKit::Rect(*shop.face, "Count", {.size = {124, 50}, .position = {0, -56}});
   UiKit::Rounded(count, Palette::White, 25).SetRaycastTarget(false);
   auto& access = shop.root->gameObject().AddComponent<ui::SkinAccessButton>();
-  access.m_SkinCount = &UiKit::Text(count, "Label", {124, 50}, {}, UiKit::SMALL_SIZE, FontRole::Bold, Palette::Ink);
-  RectTransform& badge = UiKit::Rect(*shop.face, "New", {130, 52}, {70, 82});
+  access.m_SkinCount = &UiKit::Text(
+      count, "Label",
+      {.rect = {.size = {124, 50}}, .fontSize = UiKit::SMALL_SIZE, .role = FontRole::Bold, .color = Palette::Ink});
+  RectTransform& badge = UiKit::Rect(*shop.face, "New", L::SHOP_NEW);
   UiKit::Rounded(badge, Palette::Secondary, 26).SetRaycastTarget(false);
-  Label& newText = UiKit::Text(badge, "Label", {130, 52}, {}, 32, FontRole::Bold, Palette::White);
+  Label& newText = UiKit::Text(
+      badge, "Label",
+      {.rect = {.size = L::SHOP_NEW.size}, .fontSize = 32, .role = FontRole::Bold, .color = Palette::White});
   newText.gameObject().AddComponent<LocalizedText>("UI/InGame/New");
   access.m_NewNotification = &badge.gameObject();
   screen.m_SkinAccessButton = &access;
 
-  engine::ui::Button& hint = UiKit::TapButton(safe, "HintButton", {230, 120}, {MARGIN + 115, -335}, TOP_LEFT,
-                                              Palette::Reward, Palette::RewardShadow, 48);
+  engine::ui::Button& hint =
+      UiKit::TapButton(safe, "HintButton",
+                       {.rect = L::HINT_BUTTON, .face = Palette::Reward, .slab = Palette::RewardShadow, .radius = 48});
   engine::Transform& face = *hint.transform().GetChild(0);
-  kit.Icon(face, "Bulb", "ui/Lightbulb", 78, {-62, 2}).SetColor(Color::FromHex(0xFFF6D8));
-  ButtonText(face, {130, 100}, {38, 0}, "UI/InGame/Hint", Palette::RewardShadow);
-  RectTransform& video = UiKit::Rect(face, "Video", {60, 60}, {104, 52});
+  kit.Icon(face, "Bulb", "ui/Lightbulb", 78, L::HINT_ICON).SetColor(Color::FromHex(0xFFF6D8));
+  ButtonText(face, L::HINT_TEXT, UiKit::BUTTON_TEXT_SIZE - 8, "UI/InGame/Hint", Palette::RewardShadow);
+  RectTransform& video = UiKit::Rect(face, "Video", {.size = {60, 60}, .position = L::HINT_VIDEO});
   UiKit::Rounded(video, Palette::Secondary, 30).SetRaycastTarget(false);
   kit.Icon(video, "Icon", "ui/Video", 40);
   screen.m_hintButton = &hint;
@@ -137,16 +155,19 @@ void BuildShopAndHint(RectTransform& safe, const UiKit& kit, ui::Canvas_InGame& 
 ui::IngredientDispenserButton& BuildSlot(RectTransform& row, int index,
                                          const std::shared_ptr<const ui::FrameAnimation::Frames>& liquid,
                                          const engine::SpritePtr (&pieces)[3]) {
-  PushButtonParts parts = UiKit::PushButton(row, "Slot" + std::to_string(index), SLOT_SIZE, {}, CENTRE,
-                                            Palette::White, Palette::Track, SLOT_SIZE.y * 0.4f);
-  RectTransform& window = UiKit::Rect(*parts.face, "Window", WINDOW_SIZE, {0, 2});
+  PushButtonParts parts = UiKit::PushButton(row, "Slot" + std::to_string(index),
+                                            {.rect = {.size = L::SLOT_SIZE},
+                                             .face = Palette::White,
+                                             .slab = Palette::Track,
+                                             .radius = L::SLOT_SIZE.y * 0.4f});
+  RectTransform& window = UiKit::Rect(*parts.face, "Window", {.size = WINDOW_SIZE, .position = {0, 2}});
   UiKit::Rounded(window, Color::White().WithAlpha(0.3f), 44).SetRaycastTarget(false);
   RectTransform& liquidRect = UiKit::Stretch(window, "Liquid");
   auto& water = liquidRect.gameObject().AddComponent<engine::ui::RawImage>();
   water.SetRaycastTarget(false);
   water.SetTexture(liquid->front());
   liquidRect.gameObject().AddComponent<ui::FrameAnimation>().m_Frames = liquid;
-  RectTransform& pieceRect = UiKit::Rect(*parts.face, "Piece", {PIECE_SIZE, PIECE_SIZE}, {0, 2});
+  RectTransform& pieceRect = UiKit::Rect(*parts.face, "Piece", {.size = {PIECE_SIZE, PIECE_SIZE}, .position = {0, 2}});
   auto& piece = pieceRect.gameObject().AddComponent<engine::ui::Image>();
   piece.SetRaycastTarget(false);
 
@@ -158,10 +179,16 @@ ui::IngredientDispenserButton& BuildSlot(RectTransform& row, int index,
   button.m_SolidCircleSprite = pieces[0];
   button.m_SolidSquareSprite = pieces[1];
   button.m_IceCubeSprite = pieces[2];
-  button.m_TutorialArrowAnchor = &UiKit::Rect(*parts.root, "ArrowAnchor", {10, 10}, {0, SLOT_SIZE.y / 2 + 20});
+  button.m_TutorialArrowAnchor =
+      &UiKit::Rect(*parts.root, "ArrowAnchor", {.size = {10, 10}, .position = {0, L::SLOT_SIZE.y / 2 + 20}});
   // Narrow enough to stay on screen above an edge button: long captions wrap.
-  button.m_TutorialText = &UiKit::Text(*parts.root, "TutorialText", {SLOT_SIZE.x + 40, 130}, {}, UiKit::BODY_SIZE,
-                                       FontRole::Bold, Palette::White, Palette::Ink, 6);
+  button.m_TutorialText = &UiKit::Text(*parts.root, "TutorialText",
+                                       {.rect = {.size = {L::SLOT_SIZE.x + 40, 130}},
+                                        .fontSize = UiKit::BODY_SIZE,
+                                        .role = FontRole::Bold,
+                                        .color = Palette::White,
+                                        .outlineColor = Palette::Ink,
+                                        .outline = 6});
   button.m_TutorialText->gameObject().SetActive(false);
   return button;
 }
@@ -171,19 +198,19 @@ ui::IngredientsUI& BuildIngredients(RectTransform& safe, const UiKit& kit) {
   auto liquid = pictures.LiquidFrames(WINDOW_SIZE, 44, LIQUID_FRAMES);
   const engine::SpritePtr pieces[3] = {pictures.SolidCircle(PIECE_SIZE), pictures.SolidSquare(PIECE_SIZE),
                                        pictures.IceCube(PIECE_SIZE)};
-  float width = 3 * SLOT_SIZE.x + 2 * ROW_SPACING;
-  float height = 2 * (SLOT_SIZE.y + UiKit::SLAB_DEPTH) + ROW_SPACING;
-  RectTransform& root = UiKit::Rect(safe, "IngredientsUI", {width, height}, {0, BOTTOM + height / 2}, BOTTOM_CENTRE);
+  const float width = L::INGREDIENTS.size.x;
+  RectTransform& root = UiKit::Rect(safe, "IngredientsUI", L::INGREDIENTS);
   auto& rows = root.gameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
   rows.SetChildAlignment(engine::ui::Alignment::LowerCenter);
-  rows.SetSpacing(ROW_SPACING);
+  rows.SetSpacing(L::ROW_SPACING);
   rows.SetChildForceExpand(Axis::Horizontal, false);
   rows.SetChildForceExpand(Axis::Vertical, false);
   for (int r = 0; r < ui::IngredientsUI::ROW_COUNT; ++r) {
-    RectTransform& row = UiKit::Rect(root, "Row" + std::to_string(r), {width, SLOT_SIZE.y + UiKit::SLAB_DEPTH});
+    RectTransform& row =
+        UiKit::Rect(root, "Row" + std::to_string(r), {.size = {width, L::SLOT_SIZE.y + UiKit::SLAB_DEPTH}});
     auto& slots = row.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
     slots.SetChildAlignment(engine::ui::Alignment::UpperCenter);
-    slots.SetSpacing(ROW_SPACING);
+    slots.SetSpacing(L::ROW_SPACING);
     slots.SetChildForceExpand(Axis::Horizontal, false);
     slots.SetChildForceExpand(Axis::Vertical, false);
     slots.SetUseChildScale(Axis::Horizontal, true);  // the ice cube's button grows into its place
@@ -192,30 +219,37 @@ ui::IngredientsUI& BuildIngredients(RectTransform& safe, const UiKit& kit) {
   return root.gameObject().AddComponent<ui::IngredientsUI>();
 }
 
-RectTransform& BuildTrash(RectTransform& safe, const UiKit& kit, float y) {
-  PushButtonParts parts = UiKit::PushButton(safe, "TrashButton", {160, 160}, {MARGIN + 80, y}, BOTTOM_LEFT,
-                                            Palette::Secondary, Palette::SecondaryShadow, 80);
+RectTransform& BuildTrash(RectTransform& safe, const UiKit& kit) {
+  PushButtonParts parts =
+      UiKit::PushButton(safe, "TrashButton",
+                        {.rect = L::TRASH, .face = Palette::Secondary, .slab = Palette::SecondaryShadow, .radius = 80});
   kit.Icon(*parts.face, "Icon", "ui/Trash", 104);
   parts.root->gameObject().AddComponent<ui::TrashButton>();
   return *parts.root;
 }
 
-RectTransform& BuildValidate(RectTransform& safe, const UiKit& kit, float y) {
-  PushButtonParts parts = UiKit::PushButton(safe, "ValidationButton", {320, 160}, {-(MARGIN + 160), y}, BOTTOM_RIGHT,
-                                            Palette::Primary, Palette::PrimaryShadow, 64);
-  kit.Icon(*parts.face, "Icon", "ui/Check", 96, {-92, 0});
-  ButtonText(*parts.face, {200, 120}, {48, 0}, "UI/InGame/Validate", Palette::PrimaryShadow);
+RectTransform& BuildValidate(RectTransform& safe, const UiKit& kit) {
+  PushButtonParts parts =
+      UiKit::PushButton(safe, "ValidationButton",
+                        {.rect = L::VALIDATE, .face = Palette::Primary, .slab = Palette::PrimaryShadow, .radius = 64});
+  kit.Icon(*parts.face, "Icon", "ui/Check", L::VALIDATE_ICON_SIZE, L::VALIDATE_ICON);
+  ButtonText(*parts.face, L::VALIDATE_TEXT, L::VALIDATE_TEXT_SIZE, "UI/InGame/Validate", Palette::PrimaryShadow);
   parts.root->gameObject().AddComponent<ui::ValidationButton>();
   return *parts.root;
 }
 
 void BuildHintPanel(RectTransform& safe, const UiKit& kit, ui::Canvas_InGame& screen) {
-  RectTransform& panel = UiKit::Rect(safe, "HintPanel", HINT_PANEL_SIZE, {0, -(196 + HINT_PANEL_SIZE.y / 2)}, TOP);
-  // Opaque: the thumbnail and the hint button lie right under it.
+  RectTransform& panel = UiKit::Rect(safe, "HintPanel", L::HINT_PANEL);
+  panel.SetLocalScale({L::HINT_PANEL_SCALE, L::HINT_PANEL_SCALE, 1});
+  // Opaque: the level banner and the machine lie under it.
   UiKit::Panel(panel).SetColor(Palette::White);
-  auto& columns = RecipeGaugeBuilder::Columns(panel, GAUGES_PER_COLUMN, {100, 140, 90, 24}, kit);
-  Label& title = UiKit::Text(panel, "Title", {HINT_PANEL_SIZE.x, 80}, {0, HINT_PANEL_SIZE.y / 2 - 50}, 60,
-                             FontRole::Bold, Palette::Ink);
+  auto& columns = RecipeGaugeBuilder::Columns(panel, L::GAUGES_PER_COLUMN, {100, 140, 90, 24}, kit);
+  Label& title =
+      UiKit::Text(panel, "Title",
+                  {.rect = {.size = {L::HINT_PANEL_SIZE.x, 80}, .position = {0, L::HINT_PANEL_SIZE.y / 2 - 50}},
+                   .fontSize = 60,
+                   .role = FontRole::Bold,
+                   .color = Palette::Ink});
   title.gameObject().AddComponent<engine::ui::LayoutElement>().SetIgnoreLayout(true);
   title.gameObject().AddComponent<LocalizedText>("UI/InGame/HintTitle");
   screen.m_RecipeGaugeColumns = &columns;
@@ -223,13 +257,18 @@ void BuildHintPanel(RectTransform& safe, const UiKit& kit, ui::Canvas_InGame& sc
 }
 
 void BuildRushHour(RectTransform& safe, ui::Canvas_InGame& screen) {
-  RectTransform& banner = UiKit::Rect(safe, "RushHour", {820, 190}, {0, 250}, CENTRE);
+  RectTransform& banner = UiKit::Rect(safe, "RushHour", L::RUSH_HOUR);
   auto& face = UiKit::Rounded(banner, Palette::BannerPink, 76);
   face.SetSlab(Palette::BannerPinkShadow, 14);
   face.SetDropShadow({Palette::SoftShadow, {0, -12}, 24});
   face.SetRaycastTarget(false);
-  Label& text = UiKit::Text(banner, "Text", {800, 170}, {}, UiKit::TITLE_SIZE, FontRole::Bold, Palette::White,
-                            Palette::BannerPinkShadow, 6);
+  Label& text = UiKit::Text(banner, "Text",
+                            {.rect = {.size = {800, 170}},
+                             .fontSize = UiKit::TITLE_SIZE,
+                             .role = FontRole::Bold,
+                             .color = Palette::White,
+                             .outlineColor = Palette::BannerPinkShadow,
+                             .outline = 6});
   text.gameObject().AddComponent<LocalizedText>("UI/InGame/RushHour");
   banner.SetLocalScale({0, 0, 0});
   screen.m_RushHour = &banner;
@@ -241,39 +280,52 @@ void BuildMatchThis(RectTransform& safe, ui::Canvas_InGame& screen) {
   overlay.SetOffsetMax({1000, 1000});
   overlay.gameObject().AddComponent<engine::ui::Image>().SetColor(Palette::Overlay);
   screen.m_MatchThis = &overlay.gameObject().AddComponent<engine::ui::CanvasGroup>();
-  RectTransform& target = UiKit::Rect(overlay, "ThumbnailTarget", ThumbnailBuilder::CARD_SIZE, {0, 190});
-  target.SetLocalScale({2.1f, 2.1f, 1});
+  RectTransform& target = UiKit::Rect(overlay, "ThumbnailTarget", L::MATCH_THIS_THUMBNAIL);
+  target.SetLocalScale({L::MATCH_THIS_SCALE, L::MATCH_THIS_SCALE, 1});
   screen.m_MatchThisThumbnailTransform = &target;
-  Label& caption = UiKit::Text(overlay, "Caption", {1000, 150}, {0, -260}, UiKit::TITLE_SIZE, FontRole::Bold,
-                               Palette::White, Palette::SpecialShadow, 7);
+  Label& caption = UiKit::Text(overlay, "Caption",
+                               {.rect = L::MATCH_THIS_CAPTION,
+                                .fontSize = UiKit::TITLE_SIZE,
+                                .role = FontRole::Bold,
+                                .color = Palette::White,
+                                .outlineColor = Palette::SpecialShadow,
+                                .outline = 7});
   caption.gameObject().AddComponent<LocalizedText>("UI/InGame/MatchThis");
   screen.m_MatchThisText = RectTransform::Of(caption.gameObject());
   overlay.gameObject().SetActive(false);
 }
 
 void BuildThumbnail(RectTransform& safe, const UiKit& kit, ui::Canvas_InGame& screen, ui::ValidationPresenter& result) {
-  Vec2 card = ThumbnailBuilder::CARD_SIZE;
   ui::LevelThumbnailGenerator& thumbnail =
-      ThumbnailBuilder::Build(safe, "Thumbnail", {-(MARGIN + card.x / 2), -(200 + card.y / 2)}, TOP_RIGHT, kit);
+      ThumbnailBuilder::Build(safe, "Thumbnail", L::THUMBNAIL.position, L::THUMBNAIL.anchor, kit);
+  thumbnail.transform().SetLocalScale({L::THUMBNAIL_SCALE, L::THUMBNAIL_SCALE, 1});
   screen.m_ThumbnailGenerator = &thumbnail;
   result.m_RecipeThumbnail = &thumbnail.transform();
-  engine::ui::Image& mark = kit.Icon(thumbnail.transform(), "ValidationMark", "ui/Check", 120,
-                                     {card.x / 2 - 24, card.y / 2 - 24});
+  engine::ui::Image& mark =
+      kit.Icon(thumbnail.transform(), "ValidationMark", "ui/Check", L::VALIDATION_MARK_SIZE, L::VALIDATION_MARK);
   result.m_ThumbnailValidationMark = &mark;
   result.m_WinCheckmark = mark.sprite();
-  result.m_LoseCheckmark = kit.Sprite("ui/Close", 120);
+  result.m_LoseCheckmark = kit.Sprite("ui/Close", L::VALIDATION_MARK_SIZE);
   mark.gameObject().SetActive(false);
 }
 
 void BuildRankBadge(RectTransform& safe, const UiKit& kit, ui::ValidationPresenter& screen) {
-  RectTransform& badge = UiKit::Rect(safe, "Rank", {460, 330}, {0, 180}, CENTRE);
+  RectTransform& badge = UiKit::Rect(safe, "Rank", L::RANK);
   UiKit::Panel(badge).SetRaycastTarget(false);
   badge.gameObject().AddComponent<engine::ui::CanvasGroup>();
   screen.m_RankEmoji = &kit.Icon(badge, "Emoji", "emoji/EmojiHappy", 140, {0, 160});
-  screen.m_RankText = &UiKit::Text(badge, "RankText", {440, 110}, {0, 20}, UiKit::TITLE_SIZE - 8, FontRole::Bold,
-                                   Palette::Primary, Palette::White, 6);
-  screen.m_RankMention = &UiKit::Text(badge, "Mention", {430, 90}, {0, -90}, UiKit::BODY_SIZE, FontRole::Medium,
-                                      Palette::Ink);
+  screen.m_RankText = &UiKit::Text(badge, "RankText",
+                                   {.rect = {.size = {440, 110}, .position = {0, 20}},
+                                    .fontSize = UiKit::TITLE_SIZE - 8,
+                                    .role = FontRole::Bold,
+                                    .color = Palette::Primary,
+                                    .outlineColor = Palette::White,
+                                    .outline = 6});
+  screen.m_RankMention = &UiKit::Text(badge, "Mention",
+                                      {.rect = {.size = {430, 90}, .position = {0, -90}},
+                                       .fontSize = UiKit::BODY_SIZE,
+                                       .role = FontRole::Medium,
+                                       .color = Palette::Ink});
   screen.m_Rank = &badge;
   badge.gameObject().SetActive(false);
 }
@@ -294,18 +346,18 @@ InGameScreen InGameScreenBuilder::Build(engine::Transform& uiRoot, const UiKit& 
   BuildTopBar(safe, kit, screen);
   built.keys = screen.m_Keys->GetComponent<ui::ChestKeysWidget>();
   // Under the settings button, clear of the hint button below.
-  built.coins = &CounterBuilder::Coins(safe, {MARGIN + CounterBuilder::COINS_SIZE.x / 2, -222}, TOP_LEFT, kit);
+  built.coins = &CounterBuilder::Coins(safe, L::COINS.position, L::COINS.anchor, kit);
   BuildShopAndHint(safe, kit, screen);
   screen.m_IngredientsUI = &BuildIngredients(safe, kit);
-  float actionsY = BOTTOM + 2 * (SLOT_SIZE.y + UiKit::SLAB_DEPTH) + ROW_SPACING + 40 + 80;
-  built.trashButton = &BuildTrash(safe, kit, actionsY);
-  built.validationButton = &BuildValidate(safe, kit, actionsY);
+  built.trashButton = &BuildTrash(safe, kit);
+  built.validationButton = &BuildValidate(safe, kit);
   BuildRushHour(safe, screen);
   BuildMatchThis(safe, screen);
   BuildThumbnail(safe, kit, screen, result);
   BuildHintPanel(safe, kit, screen);
   BuildRankBadge(safe, kit, result);
-  RectTransform& film = UiKit::Rect(safe, "CupFilm", {4, 4}, {2, 2}, BOTTOM_LEFT);
+  RectTransform& film =
+      UiKit::Rect(safe, "CupFilm", {.size = {4, 4}, .position = {2, 2}, .anchor = Anchor::BOTTOM_LEFT});
   built.cupFilm = &film.gameObject().AddComponent<engine::ui::RawImage>();
   built.cupFilm->SetColor(Color::White().WithAlpha(0.02f));
   built.cupFilm->SetRaycastTarget(false);

@@ -9,6 +9,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundedRect.h"
+#include "scene/LoseLayout.h"
 #include "scene/Palette.h"
 #include "scene/RecipeGaugeBuilder.h"
 #include "scene/ResultScreenParts.h"
@@ -30,15 +31,9 @@ using nimbrel::tweening::TweenLoop;
 
 namespace {
 
-constexpr Vec2 TITLE_SIZE{760, 170};
-constexpr Vec2 CUP_TARGET{-230, 400};
-constexpr float CUP_TARGET_SCALE = 0.85f;
-constexpr Vec2 THUMBNAIL_TARGET{250, 400};
-constexpr float THUMBNAIL_TARGET_SCALE = 1.35f;
-constexpr Vec2 PANEL_SIZE{1000, 90 + LoseScreenBuilder::GAUGES_PER_COLUMN* RecipeGaugeBuilder::HEIGHT + 2 * 8 + 24};
-constexpr float PANEL_Y = -120, MATCH_Y = -420, BUTTONS_Y = -590;
-constexpr Vec2 BUTTON_SIZE{440, 160};
-constexpr float FIRST_X = -240, SECOND_X = 240;
+using L = LoseLayout;
+constexpr Vec2 TITLE_SIZE = L::TITLE.size;
+constexpr Vec2 BUTTON_SIZE = L::FIRST_BUTTON.size;
 
 void Pulse(engine::GameObject& button) {
   auto& loop = button.AddComponent<TweenLoop>();
@@ -52,32 +47,39 @@ void Pulse(engine::GameObject& button) {
 }
 
 void BuildTitle(RectTransform& safe) {
-  RectTransform& ribbon = UiKit::Rect(safe, "Title", TITLE_SIZE, {0, -260}, {0.5f, 1});
+  RectTransform& ribbon = UiKit::Rect(safe, "Title", L::TITLE);
   auto& face = UiKit::Rounded(ribbon, Palette::Secondary, TITLE_SIZE.y * 0.4f);
   face.SetSlab(Palette::SecondaryShadow, 14);
   face.SetDropShadow({Palette::SoftShadow, {0, -12}, 24});
   face.SetRaycastTarget(false);
-  engine::ui::Label& text = UiKit::Text(ribbon, "Text", TITLE_SIZE - Vec2{40, 20}, {}, UiKit::TITLE_SIZE - 8,
-                                        FontRole::Bold, Palette::White, Palette::SecondaryShadow, 6);
+  engine::ui::Label& text = UiKit::Text(ribbon, "Text",
+                                        {.rect = {.size = TITLE_SIZE - Vec2{40, 20}},
+                                         .fontSize = UiKit::TITLE_SIZE - 8,
+                                         .role = FontRole::Bold,
+                                         .color = Palette::White,
+                                         .outlineColor = Palette::SecondaryShadow,
+                                         .outline = 6});
   text.gameObject().AddComponent<nimbrel::localization::LocalizedText>("UI/Lose/Title");
 }
 
 void BuildButtons(RectTransform& safe, const UiKit& kit, ui::Canvas_Lose& screen) {
-  PushButtonParts skip = ResultScreenParts::Button(safe, kit, "SkipButton", BUTTON_SIZE, {FIRST_X, BUTTONS_Y},
-                                                   Palette::Reward, Palette::RewardShadow, "ui/Play", "UI/Lose/Skip");
+  PushButtonParts skip = ResultScreenParts::Button(
+      safe, kit, "SkipButton", {.rect = L::FIRST_BUTTON, .face = Palette::Reward, .slab = Palette::RewardShadow},
+      "ui/Play", "UI/Lose/Skip");
   ResultScreenParts::VideoBadge(*skip.face, kit, BUTTON_SIZE);
   Pulse(skip.root->gameObject());
   screen.m_SkipButton = skip.button;
   PushButtonParts retry =
-      ResultScreenParts::Button(safe, kit, "BossLevelRetryButton", BUTTON_SIZE, {FIRST_X, BUTTONS_Y}, Palette::Special,
-                                Palette::SpecialShadow, "ui/Retry", "UI/Lose/BossRetry");
+      ResultScreenParts::Button(safe, kit, "BossLevelRetryButton",
+                                {.rect = L::FIRST_BUTTON, .face = Palette::Special, .slab = Palette::SpecialShadow},
+                                "ui/Retry", "UI/Lose/BossRetry");
   ResultScreenParts::VideoBadge(*retry.face, kit, BUTTON_SIZE);
   Pulse(retry.root->gameObject());
   screen.m_BossLevelRetryButton = retry.button;
   screen.m_TryAgainButton =
-      &ResultScreenParts::QuietButton(safe, "TryAgainButton", BUTTON_SIZE, {SECOND_X, BUTTONS_Y}, "UI/Lose/TryAgain");
-  screen.m_BossLevelGiveUpButton = &ResultScreenParts::QuietButton(safe, "BossLevelGiveUpButton", BUTTON_SIZE,
-                                                                   {SECOND_X, BUTTONS_Y}, "UI/Lose/GiveUp");
+      &ResultScreenParts::QuietButton(safe, "TryAgainButton", L::SECOND_BUTTON, "UI/Lose/TryAgain");
+  screen.m_BossLevelGiveUpButton =
+      &ResultScreenParts::QuietButton(safe, "BossLevelGiveUpButton", L::SECOND_BUTTON, "UI/Lose/GiveUp");
 }
 
 }  // namespace
@@ -92,26 +94,32 @@ LoseScreen LoseScreenBuilder::Build(engine::Transform& uiRoot, const UiKit& kit)
 
   LoseScreen built;
   built.screen = &screen;
-  const CupPictureParts cup = ResultScreenParts::CupPicture(safe, CUP_TARGET, CUP_TARGET_SCALE);
+  const CupPictureParts cup = ResultScreenParts::CupPicture(safe, L::CUP_TARGET, L::CUP_TARGET_SCALE);
   built.cupPicture = cup.picture;
   screen.m_Cup = RectTransform::Of(cup.picture->gameObject());
   screen.m_OriginCup = cup.origin;
   screen.m_TargetCup = cup.target;
-  screen.m_TargetThumbnail = &UiKit::Rect(safe, "TargetThumbnail", ThumbnailBuilder::CARD_SIZE, THUMBNAIL_TARGET);
-  screen.m_TargetThumbnail->SetLocalScale({THUMBNAIL_TARGET_SCALE, THUMBNAIL_TARGET_SCALE, 1});
-  screen.m_CopyThumbnail = &ThumbnailBuilder::Build(safe, "Thumbnail", THUMBNAIL_TARGET, {0.5f, 0.5f}, kit);
+  screen.m_TargetThumbnail = &UiKit::Rect(safe, "TargetThumbnail", L::THUMBNAIL_TARGET);
+  screen.m_TargetThumbnail->SetLocalScale({L::THUMBNAIL_TARGET_SCALE, L::THUMBNAIL_TARGET_SCALE, 1});
+  screen.m_CopyThumbnail =
+      &ThumbnailBuilder::Build(safe, "Thumbnail", L::THUMBNAIL_TARGET.position, L::THUMBNAIL_TARGET.anchor, kit);
 
-  RectTransform& panel = UiKit::Rect(safe, "Gauges", PANEL_SIZE, {0, PANEL_Y});
+  RectTransform& panel = UiKit::Rect(safe, "Gauges", L::GAUGES);
   UiKit::Panel(panel).SetRaycastTarget(false);
-  screen.m_RecipeGaugeColumns = &RecipeGaugeBuilder::Columns(panel, GAUGES_PER_COLUMN, {100, 140, 40, 24}, kit);
+  screen.m_RecipeGaugeColumns = &RecipeGaugeBuilder::Columns(panel, L::GAUGES_PER_COLUMN, {100, 140, 40, 24}, kit);
   // Here every gauge gives its verdict, in colours that read on the white panel.
   for (ui::LoseRecipeGauge* gauge : panel.gameObject().GetComponentsInChildren<ui::LoseRecipeGauge>()) {
     gauge->m_CheckMark->SetEnabled(true);
     gauge->m_TooMuchTextColor = Palette::SecondaryShadow;
     gauge->m_MissingTextColor = Palette::SpecialShadow;
   }
-  screen.m_AccuracyText = &UiKit::Text(safe, "Match", {900, 110}, {0, MATCH_Y}, UiKit::TITLE_SIZE - 16, FontRole::Bold,
-                                       Palette::White, Palette::Ink, 6);
+  screen.m_AccuracyText = &UiKit::Text(safe, "Match",
+                                       {.rect = L::MATCH,
+                                        .fontSize = UiKit::TITLE_SIZE - 16,
+                                        .role = FontRole::Bold,
+                                        .color = Palette::White,
+                                        .outlineColor = Palette::Ink,
+                                        .outline = 6});
   BuildButtons(safe, kit, screen);
   return built;
 }

@@ -26,7 +26,6 @@ struct LoseScreen {
 class LoseScreenBuilder final {
  public:
   static constexpr int SORTING_ORDER = 20;
-  static constexpr int GAUGES_PER_COLUMN = 3;
 
   static LoseScreen Build(engine::Transform& uiRoot, const UiKit& kit);
 };

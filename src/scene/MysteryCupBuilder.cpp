@@ -30,10 +30,11 @@ constexpr Color DIMMER = Color::FromHex(0x2B2D5C, 0.9f);
 // A panel with its caption and the skin on a violet halo; returns the skin's image.
 engine::ui::Image& SkinPanel(RectTransform& panel, const UiKit& kit, const char* captionID) {
   UiKit::Panel(panel).SetRaycastTarget(false);
-  RectTransform& halo = UiKit::Rect(panel, "Halo", {520, 520}, {0, 110});
+  RectTransform& halo = UiKit::Rect(panel, "Halo", {.size = {520, 520}, .position = {0, 110}});
   UiKit::Rounded(halo, Palette::Special.WithAlpha(0.18f), 260).SetRaycastTarget(false);
   kit.Icon(panel, "Badge", "ui/MysteryCup", 120, {-PANEL_SIZE.x / 2 + 90, PANEL_SIZE.y / 2 - 90});
-  engine::ui::Label& caption = ScreenParts::Body(panel, captionID, {660, 130}, {60, PANEL_SIZE.y / 2 - 110});
+  engine::ui::Label& caption =
+      ScreenParts::Body(panel, captionID, {.size = {660, 160}, .position = {60, PANEL_SIZE.y / 2 - 110}});
   caption.SetFontRole(FontRole::Bold);
   caption.SetFontSize(60);
   caption.SetColor(Palette::SpecialShadow);
@@ -52,25 +53,34 @@ ui::Canvas_MysteryCup& MysteryCupBuilder::Build(engine::Transform& uiRoot, const
   screen.m_Background->SetColor(DIMMER);
   RectTransform& safe = UiKit::SafeArea(canvas);
 
-  RectTransform& content = UiKit::Rect(safe, "MainContent", {PANEL_SIZE.x, PANEL_SIZE.y + 300}, {0, 40});
+  RectTransform& content =
+      UiKit::Rect(safe, "MainContent", {.size = {PANEL_SIZE.x, PANEL_SIZE.y + 300}, .position = {0, 40}});
   screen.m_MainContentPanel = &content;
-  ScreenParts::Title(content, "UI/MysteryCup/Title", {900, 150}, {0, PANEL_SIZE.y / 2 + 110}, Palette::SpecialShadow);
+  ScreenParts::Title(content, "UI/MysteryCup/Title", {.size = {900, 150}, .position = {0, PANEL_SIZE.y / 2 + 110}},
+                     Palette::SpecialShadow);
 
-  RectTransform& primary = UiKit::Rect(content, "PrimaryPanel", PANEL_SIZE, {0, -40});
+  RectTransform& primary = UiKit::Rect(content, "PrimaryPanel", {.size = PANEL_SIZE, .position = {0, -40}});
   screen.m_LidSkinImage = &SkinPanel(primary, kit, "UI/MysteryCup/NewSkin");
-  screen.m_GreatButton = ScreenParts::Pill(primary, kit, "GreatButton", {480, 170}, {0, -PANEL_SIZE.y / 2 + 150},
-                                           Palette::Primary, Palette::PrimaryShadow, "UI/MysteryCup/Great", "ui/Check")
+  screen.m_GreatButton = ScreenParts::Pill(primary, kit, "GreatButton",
+                                           {.rect = {.size = {520, 170}, .position = {0, -PANEL_SIZE.y / 2 + 150}},
+                                            .face = Palette::Primary,
+                                            .slab = Palette::PrimaryShadow},
+                                           "UI/MysteryCup/Great", "ui/Check")
                              .button;
   screen.m_PrimaryLidPanel = &primary;
 
-  RectTransform& secondary = UiKit::Rect(content, "SecondaryPanel", PANEL_SIZE, {0, -40});
+  RectTransform& secondary = UiKit::Rect(content, "SecondaryPanel", {.size = PANEL_SIZE, .position = {0, -40}});
   screen.m_CupSkinImage = &SkinPanel(secondary, kit, "UI/MysteryCup/BonusOffer");
   screen.m_SecondaryRewardButton =
-      ScreenParts::Pill(secondary, kit, "BonusButton", {520, 170}, {0, -PANEL_SIZE.y / 2 + 230}, Palette::Reward,
-                        Palette::RewardShadow, "UI/MysteryCup/GetBonus", "ui/Video")
+      ScreenParts::Pill(secondary, kit, "BonusButton",
+                        {.rect = {.size = {520, 170}, .position = {0, -PANEL_SIZE.y / 2 + 230}},
+                         .face = Palette::Reward,
+                         .slab = Palette::RewardShadow},
+                        "UI/MysteryCup/GetBonus", "ui/Video")
           .button;
-  screen.m_LoseSecondaryRewardButton = &ScreenParts::TextButton(secondary, "NoThanksButton", {380, 90},
-                                                                {0, -PANEL_SIZE.y / 2 + 80}, "UI/MysteryCup/NoThanks");
+  screen.m_LoseSecondaryRewardButton =
+      &ScreenParts::TextButton(secondary, "NoThanksButton",
+                               {.size = {380, 90}, .position = {0, -PANEL_SIZE.y / 2 + 80}}, "UI/MysteryCup/NoThanks");
   screen.m_SecondaryCupPanel = &secondary;
   secondary.gameObject().SetActive(false);
 

@@ -27,15 +27,21 @@ ui::ErrorDisplayer& NoticeBuilder::Build(engine::Transform& uiRoot) {
   canvas.gameObject().GetComponent<engine::ui::GraphicRaycaster>()->SetEnabled(false);
   auto& notices = canvas.gameObject().AddComponent<ui::ErrorDisplayer>();
 
-  engine::ui::RectTransform& notice = UiKit::Rect(canvas.transform(), "Notice", NOTICE_SIZE, NOTICE_POSITION);
+  engine::ui::RectTransform& notice =
+      UiKit::Rect(canvas.transform(), "Notice", {.size = NOTICE_SIZE, .position = NOTICE_POSITION});
   auto& pill = UiKit::Rounded(notice, Palette::Secondary, NOTICE_SIZE.y * 0.4f);
   pill.SetSlab(Palette::SecondaryShadow, UiKit::SLAB_DEPTH);
   pill.SetDropShadow({Palette::SoftShadow, {0, -10}, 18});
   pill.SetRaycastTarget(false);
   notices.m_ErrorObject = &notice;
   notices.m_CanvasGroup = &notice.gameObject().AddComponent<engine::ui::CanvasGroup>();
-  notices.m_TextMessage = &UiKit::Text(notice, "Text", NOTICE_SIZE - engine::Vec2{40, 0}, {}, UiKit::BODY_SIZE,
-                                       engine::FontRole::Bold, Palette::White, Palette::SecondaryShadow, 4);
+  notices.m_TextMessage = &UiKit::Text(notice, "Text",
+                                       {.rect = {.size = NOTICE_SIZE - engine::Vec2{40, 0}},
+                                        .fontSize = UiKit::BODY_SIZE,
+                                        .role = engine::FontRole::Bold,
+                                        .color = Palette::White,
+                                        .outlineColor = Palette::SecondaryShadow,
+                                        .outline = 4});
   return notices;
 }
 

@@ -33,12 +33,21 @@ constexpr float CLOSE_SIZE = 96;
 
 // The label goes on the button's face, so it sinks with the face.
 engine::ui::Label& FaceText(Button& button, engine::Vec2 size, engine::Color outline) {
-  return UiKit::Text(*button.transform().GetChild(0), "Text", size, {}, UiKit::BUTTON_TEXT_SIZE, FontRole::Bold,
-                     Palette::White, outline, outline.a > 0 ? 4 : 0);
+  return UiKit::Text(*button.transform().GetChild(0), "Text",
+                     {.rect = {.size = size},
+                      .fontSize = UiKit::BUTTON_TEXT_SIZE,
+                      .role = FontRole::Bold,
+                      .color = Palette::White,
+                      .outlineColor = outline,
+                      .outline = outline.a > 0 ? 4.0f : 0.0f});
 }
 
 Button& Answer(RectTransform& panel, const char* name, const char* textId, float x, engine::Color face, engine::Color slab) {
-  Button& button = UiKit::TapButton(panel, name, ANSWER_SIZE, {x, ANSWER_Y}, {0.5f, 0.5f}, face, slab, ANSWER_SIZE.y * 0.4f);
+  Button& button = UiKit::TapButton(panel, name,
+                                    {.rect = {.size = ANSWER_SIZE, .position = {x, ANSWER_Y}},
+                                     .face = face,
+                                     .slab = slab,
+                                     .radius = ANSWER_SIZE.y * 0.4f});
   FaceText(button, ANSWER_SIZE, slab).gameObject().AddComponent<nimbrel::localization::LocalizedText>(textId);
   return button;
 }
@@ -47,17 +56,25 @@ publisher::ExitPanelScript& ExitPanel(RectTransform& canvas) {
   RectTransform& root = UiKit::Stretch(canvas, "ExitPanel");
   // The dimmed backdrop catches every touch meant for the game below.
   UiKit::Rounded(root, Palette::Overlay, 0);
-  RectTransform& panel = UiKit::Rect(root, "Panel", PANEL_SIZE);
+  RectTransform& panel = UiKit::Rect(root, "Panel", {.size = PANEL_SIZE});
   UiKit::Panel(panel);
-  engine::ui::Label& question = UiKit::Text(panel, "Question", {PANEL_SIZE.x - 120, 260}, {0, 90}, UiKit::BODY_SIZE * 1.25f,
-                                            FontRole::Bold, Palette::Ink);
+  engine::ui::Label& question = UiKit::Text(panel, "Question",
+                                            {.rect = {.size = {PANEL_SIZE.x - 120, 260}, .position = {0, 90}},
+                                             .fontSize = UiKit::BODY_SIZE * 1.25f,
+                                             .role = FontRole::Bold,
+                                             .color = Palette::Ink});
   question.gameObject().AddComponent<nimbrel::localization::LocalizedText>("UI/Exit/Confirm");
 
   auto& script = root.gameObject().AddComponent<publisher::ExitPanelScript>();
   script.m_sureBtn = &Answer(panel, "Yes", "UI/Exit/Yes", -190, Palette::Secondary, Palette::SecondaryShadow);
   script.m_cancelBtn = &Answer(panel, "No", "UI/Exit/No", 190, Palette::Primary, Palette::PrimaryShadow);
-  script.m_closeBtn = &UiKit::TapButton(panel, "Close", {CLOSE_SIZE, CLOSE_SIZE}, {-CLOSE_SIZE * 0.2f, -CLOSE_SIZE * 0.2f},
-                                        {1, 1}, Palette::Secondary, Palette::SecondaryShadow, CLOSE_SIZE / 2);
+  script.m_closeBtn = &UiKit::TapButton(panel, "Close",
+                                        {.rect = {.size = {CLOSE_SIZE, CLOSE_SIZE},
+                                                  .position = {-CLOSE_SIZE * 0.2f, -CLOSE_SIZE * 0.2f},
+                                                  .anchor = {1, 1}},
+                                         .face = Palette::Secondary,
+                                         .slab = Palette::SecondaryShadow,
+                                         .radius = CLOSE_SIZE / 2});
   FaceText(*script.m_closeBtn, {CLOSE_SIZE, CLOSE_SIZE}, engine::Color::Clear()).SetText("\u00D7");
   root.gameObject().SetActive(false);
   return script;
@@ -77,10 +94,17 @@ PublisherObjects PublisherBuilder::Build(engine::Scene& scene, const std::filesy
   RectTransform& canvas = RectTransform::Ensure(*scene.CreateGameObject("Canvas_Publisher"));
   canvas.gameObject().AddComponent<engine::ui::Canvas>().SetSortingOrder(CANVAS_SORTING_ORDER);
   canvas.gameObject().AddComponent<engine::ui::GraphicRaycaster>();
-  manager.m_bottomHT = &UiKit::Rect(canvas, "BottomHT", {1080, BOTTOM_AD_HEIGHT}, {0, BOTTOM_AD_HEIGHT / 2}, {0.5f, 0});
+  manager.m_bottomHT =
+      &UiKit::Rect(canvas, "BottomHT",
+                   {.size = {1080, BOTTOM_AD_HEIGHT}, .position = {0, BOTTOM_AD_HEIGHT / 2}, .anchor = {0.5f, 0}});
   manager.m_bottomHT->gameObject().SetActive(false);
-  engine::ui::Label& tip = UiKit::Text(canvas, "Tip", TIP_SIZE, {}, UiKit::BODY_SIZE, FontRole::Bold, Palette::White,
-                                       Palette::Ink, 4);
+  engine::ui::Label& tip = UiKit::Text(canvas, "Tip",
+                                       {.rect = {.size = TIP_SIZE},
+                                        .fontSize = UiKit::BODY_SIZE,
+                                        .role = FontRole::Bold,
+                                        .color = Palette::White,
+                                        .outlineColor = Palette::Ink,
+                                        .outline = 4});
   tip.gameObject().SetActive(false);
   manager.Tip = &tip;
 

@@ -28,9 +28,18 @@ constexpr float ANSWER_Y = -230;
 
 ui::PointerUpDownButton& Answer(RectTransform& dialog, const char* name, const char* textID, float x, Color face,
                                 Color slab) {
-  PushButtonParts parts =
-      UiKit::PushButton(dialog, name, ANSWER_SIZE, {x, ANSWER_Y}, {0.5f, 0.5f}, face, slab, ANSWER_SIZE.y * 0.4f);
-  UiKit::Text(*parts.face, "Text", ANSWER_SIZE, {}, UiKit::BUTTON_TEXT_SIZE, FontRole::Bold, Palette::White, slab, 4)
+  PushButtonParts parts = UiKit::PushButton(dialog, name,
+                                            {.rect = {.size = ANSWER_SIZE, .position = {x, ANSWER_Y}},
+                                             .face = face,
+                                             .slab = slab,
+                                             .radius = ANSWER_SIZE.y * 0.4f});
+  UiKit::Text(*parts.face, "Text",
+              {.rect = {.size = ANSWER_SIZE},
+               .fontSize = UiKit::BUTTON_TEXT_SIZE,
+               .role = FontRole::Bold,
+               .color = Palette::White,
+               .outlineColor = slab,
+               .outline = 4})
       .gameObject()
       .AddComponent<LocalizedText>(textID);
   return *parts.button;
@@ -45,13 +54,21 @@ ui::Canvas_Rate& RateScreenBuilder::Build(engine::Transform& uiRoot, const UiKit
 
   // The backdrop catches every touch meant for the screen below.
   UiKit::Rounded(UiKit::Stretch(canvas.transform(), "Backdrop"), Palette::Overlay, 0);
-  RectTransform& dialog = UiKit::Rect(canvas.transform(), "Content", DIALOG_SIZE);
+  RectTransform& dialog = UiKit::Rect(canvas.transform(), "Content", {.size = DIALOG_SIZE});
   UiKit::Panel(dialog);
   kit.Icon(dialog, "Heart", "ui/Heart", 170, {0, 220});
-  UiKit::Text(dialog, "Title", {DIALOG_SIZE.x - 80, 120}, {0, 60}, UiKit::TITLE_SIZE - 16, FontRole::Bold, Palette::Ink)
+  UiKit::Text(dialog, "Title",
+              {.rect = {.size = {DIALOG_SIZE.x - 80, 120}, .position = {0, 60}},
+               .fontSize = UiKit::TITLE_SIZE - 16,
+               .role = FontRole::Bold,
+               .color = Palette::Ink})
       .gameObject()
       .AddComponent<LocalizedText>("UI/Rate/Title");
-  UiKit::Text(dialog, "Message", {DIALOG_SIZE.x - 120, 130}, {0, -70}, UiKit::BODY_SIZE, FontRole::Medium, Palette::Ink)
+  UiKit::Text(dialog, "Message",
+              {.rect = {.size = {DIALOG_SIZE.x - 120, 130}, .position = {0, -70}},
+               .fontSize = UiKit::BODY_SIZE,
+               .role = FontRole::Medium,
+               .color = Palette::Ink})
       .gameObject()
       .AddComponent<LocalizedText>("UI/Rate/Message");
   screen.m_Content = &dialog;

@@ -29,7 +29,7 @@ constexpr float BAR_LEFT = BADGE + 18;
 constexpr float VERDICT = 56;
 
 Image& Picture(engine::Transform& parent, std::string name, Vec2 size, engine::SpritePtr sprite) {
-  RectTransform& rt = UiKit::Rect(parent, std::move(name), size);
+  RectTransform& rt = UiKit::Rect(parent, std::move(name), {.size = size});
   auto& image = rt.gameObject().AddComponent<Image>();
   image.SetSprite(std::move(sprite));
   image.SetRaycastTarget(false);
@@ -48,7 +48,8 @@ ui::LoseRecipeGauge& RecipeGaugeBuilder::Build(engine::Transform& parent, std::s
   root.gameObject().AddComponent<engine::ui::CanvasGroup>();
   auto& gauge = root.gameObject().AddComponent<ui::LoseRecipeGauge>();
 
-  RectTransform& badge = UiKit::Rect(root, "Badge", {BADGE, BADGE}, {BADGE / 2, 0}, {0, 0.5f});
+  RectTransform& badge =
+      UiKit::Rect(root, "Badge", {.size = {BADGE, BADGE}, .position = {BADGE / 2, 0}, .anchor = {0, 0.5f}});
   gauge.m_BackgroundTexture = &UiKit::Rounded(badge, Palette::White, BADGE / 2);
   gauge.m_BackgroundTexture->SetRaycastTarget(false);
   gauge.m_MainTexture = &Picture(badge, "Liquid", {BADGE - 10, BADGE - 10}, pictures.LiquidDrop(BADGE - 10));
@@ -80,7 +81,7 @@ ui::LoseRecipeGauge& RecipeGaugeBuilder::Build(engine::Transform& parent, std::s
   gauge.m_ErrorFill->SetRaycastTarget(false);
   gauge.m_ErrorFill->SetEnabled(false);
 
-  RectTransform& marker = UiKit::Rect(bar, "Arrow", {30, 70}, {}, {0, 0.5f});
+  RectTransform& marker = UiKit::Rect(bar, "Arrow", {.size = {30, 70}, .anchor = {0, 0.5f}});
   marker.gameObject().AddComponent<Image>().SetSprite(pictures.Marker({30, 70}));
   marker.gameObject().GetComponent<Image>()->SetRaycastTarget(false);
   gauge.m_ArrowTransform = &marker;
@@ -89,8 +90,11 @@ ui::LoseRecipeGauge& RecipeGaugeBuilder::Build(engine::Transform& parent, std::s
   RectTransform::Of(gauge.m_CheckMark->gameObject())->SetAnchors({1, 0.5f}, {1, 0.5f});
   RectTransform::Of(gauge.m_CheckMark->gameObject())->SetAnchoredPosition({-VERDICT / 2, 0});
   gauge.m_CheckMark->SetEnabled(false);
-  gauge.m_CheckMarkText = &UiKit::Text(root, "VerdictText", {220, 40}, {0, -HEIGHT / 2 - 4}, UiKit::SMALL_SIZE,
-                                       engine::FontRole::Bold, Palette::White);
+  gauge.m_CheckMarkText = &UiKit::Text(root, "VerdictText",
+                                       {.rect = {.size = {220, 48}, .position = {0, -HEIGHT / 2 - 4}},
+                                        .fontSize = UiKit::SMALL_SIZE,
+                                        .role = engine::FontRole::Bold,
+                                        .color = Palette::White});
   gauge.m_CheckMarkText->gameObject().SetActive(false);
 
   gauge.m_SolidCircleSprite = pictures.SolidCircle(BADGE - 26);

@@ -29,44 +29,57 @@ engine::ui::CanvasGroup& ResultScreenParts::Background(engine::ui::Canvas& scree
 CupPictureParts ResultScreenParts::CupPicture(engine::Transform& parent, Vec2 targetPosition, float targetScale) {
   CupPictureParts parts;
   const Vec2 size{CUP_PICTURE_SIZE, CUP_PICTURE_SIZE};
-  parts.origin = &UiKit::Rect(parent, "OriginCup", size);
-  parts.target = &UiKit::Rect(parent, "TargetCup", size, targetPosition);
+  parts.origin = &UiKit::Rect(parent, "OriginCup", {.size = size});
+  parts.target = &UiKit::Rect(parent, "TargetCup", {.size = size, .position = targetPosition});
   parts.target->SetLocalScale({targetScale, targetScale, 1});
-  RectTransform& picture = UiKit::Rect(parent, "Cup", size);
+  RectTransform& picture = UiKit::Rect(parent, "Cup", {.size = size});
   parts.picture = &picture.gameObject().AddComponent<engine::ui::RawImage>();
   parts.picture->SetRaycastTarget(false);
   return parts;
 }
 
-PushButtonParts ResultScreenParts::Button(engine::Transform& parent, const UiKit& kit, std::string name, Vec2 size,
-                                          Vec2 position, engine::Color face, engine::Color slab,
-                                          const std::string& icon, const char* textID) {
-  PushButtonParts parts =
-      UiKit::PushButton(parent, std::move(name), size, position, {0.5f, 0.5f}, face, slab, size.y * BUTTON_RADIUS);
-  const float iconSize = size.y * 0.56f;
-  const float left = -size.x / 2 + 30 + iconSize / 2;
+PushButtonParts ResultScreenParts::Button(engine::Transform& parent, const UiKit& kit, std::string name,
+                                          const ButtonDef& def, const std::string& icon, const char* textID) {
+  PushButtonParts parts = UiKit::PushButton(parent, std::move(name), def);
+  const Vec2 size = def.rect.size;
+  // A modest icon and text a little under the buttons' size leave room for the longest captions
+  // ("Überspringen", "Récupérer ×4") on one line.
+  const float iconSize = size.y * 0.45f;
+  const float left = -size.x / 2 + 20 + iconSize / 2;
   kit.Icon(*parts.face, "Icon", icon, iconSize, {left, 0});
-  const float textLeft = left + iconSize / 2 + 10;
-  const float textWidth = size.x / 2 - 24 - textLeft;
-  engine::ui::Label& text = UiKit::Text(*parts.face, "Text", {textWidth, size.y - 20}, {textLeft + textWidth / 2, 0},
-                                        UiKit::BUTTON_TEXT_SIZE - 8, engine::FontRole::Bold, Palette::White, slab, 4);
+  const float textLeft = left + iconSize / 2 + 8;
+  const float textWidth = size.x / 2 - 16 - textLeft;
+  engine::ui::Label& text =
+      UiKit::Text(*parts.face, "Text",
+                  {.rect = {.size = {textWidth, size.y - 20}, .position = {textLeft + textWidth / 2, 0}},
+                   .fontSize = UiKit::BUTTON_TEXT_SIZE - 14,
+                   .role = engine::FontRole::Bold,
+                   .color = Palette::White,
+                   .outlineColor = def.slab,
+                   .outline = 4});
   text.gameObject().AddComponent<nimbrel::localization::LocalizedText>(textID);
   return parts;
 }
 
-engine::ui::Button& ResultScreenParts::QuietButton(engine::Transform& parent, std::string name, Vec2 size,
-                                                   Vec2 position, const char* textID) {
-  engine::ui::Button& button = UiKit::TapButton(parent, std::move(name), size, position, {0.5f, 0.5f},
-                                                Palette::Secondary, Palette::SecondaryShadow, size.y * BUTTON_RADIUS);
-  engine::ui::Label& text =
-      UiKit::Text(*button.transform().GetChild(0), "Text", size - Vec2{40, 16}, {}, UiKit::BODY_SIZE + 4,
-                  engine::FontRole::Bold, Palette::White, Palette::SecondaryShadow, 4);
+engine::ui::Button& ResultScreenParts::QuietButton(engine::Transform& parent, std::string name, const RectDef& rect,
+                                                   const char* textID) {
+  engine::ui::Button& button = UiKit::TapButton(
+      parent, std::move(name), {.rect = rect, .face = Palette::Secondary, .slab = Palette::SecondaryShadow});
+  const Vec2 size = rect.size;
+  engine::ui::Label& text = UiKit::Text(*button.transform().GetChild(0), "Text",
+                                        {.rect = {.size = size - Vec2{40, 16}},
+                                         .fontSize = UiKit::BODY_SIZE + 4,
+                                         .role = engine::FontRole::Bold,
+                                         .color = Palette::White,
+                                         .outlineColor = Palette::SecondaryShadow,
+                                         .outline = 4});
   text.gameObject().AddComponent<nimbrel::localization::LocalizedText>(textID);
   return button;
 }
 
 void ResultScreenParts::VideoBadge(engine::Transform& face, const UiKit& kit, Vec2 buttonSize) {
-  RectTransform& badge = UiKit::Rect(face, "Video", {70, 70}, {buttonSize.x / 2 - 20, buttonSize.y / 2 - 10});
+  RectTransform& badge =
+      UiKit::Rect(face, "Video", {.size = {70, 70}, .position = {buttonSize.x / 2 - 20, buttonSize.y / 2 - 10}});
   UiKit::Rounded(badge, Palette::Secondary, 35).SetRaycastTarget(false);
   kit.Icon(badge, "Icon", "ui/Video", 44);
 }

@@ -30,18 +30,16 @@ class ResultScreenParts final {
   // As big as the UI cup camera's view of the cup at the reference screen: the picture starts
   // exactly over the cup it replaces.
   static constexpr float CUP_PICTURE_SIZE = 512;
-  static constexpr float BUTTON_RADIUS = 0.4f;  // of the height
 
   // The whole screen darkened, under an alpha group that starts transparent.
   static engine::ui::CanvasGroup& Background(engine::ui::Canvas& screen);
   static CupPictureParts CupPicture(engine::Transform& parent, engine::Vec2 targetPosition, float targetScale);
   // A press button with an icon and a localized caption.
-  static PushButtonParts Button(engine::Transform& parent, const UiKit& kit, std::string name, engine::Vec2 size,
-                                engine::Vec2 position, engine::Color face, engine::Color slab, const std::string& icon,
-                                const char* textID);
+  static PushButtonParts Button(engine::Transform& parent, const UiKit& kit, std::string name, const ButtonDef& def,
+                                const std::string& icon, const char* textID);
   // The engine's plain button on a pill, with a localized caption: the quiet choices.
-  static engine::ui::Button& QuietButton(engine::Transform& parent, std::string name, engine::Vec2 size,
-                                         engine::Vec2 position, const char* textID);
+  static engine::ui::Button& QuietButton(engine::Transform& parent, std::string name, const RectDef& rect,
+                                         const char* textID);
   // A small red badge with the video icon: the button plays a rewarded ad.
   static void VideoBadge(engine::Transform& face, const UiKit& kit, engine::Vec2 buttonSize);
 };

@@ -51,38 +51,53 @@ engine::ui::Image& ScreenParts::NightSky(engine::Transform& screen, const UiKit&
   return sky;
 }
 
-PushButtonParts ScreenParts::Pill(engine::Transform& parent, const UiKit& kit, std::string name, Vec2 size, Vec2 position,
-                                  Color face, Color slab, const char* textID, const std::string& icon) {
-  PushButtonParts parts =
-      UiKit::PushButton(parent, std::move(name), size, position, {0.5f, 0.5f}, face, slab, size.y * 0.4f);
+PushButtonParts ScreenParts::Pill(engine::Transform& parent, const UiKit& kit, std::string name, const ButtonDef& def,
+                                  const char* textID, const std::string& icon) {
+  PushButtonParts parts = UiKit::PushButton(parent, std::move(name), def);
+  const Vec2 size = def.rect.size;
   float iconSize = size.y * 0.55f;
   float textShift = 0;
   if (!icon.empty()) {
     textShift = iconSize * 0.6f;
     kit.Icon(*parts.face, "Icon", icon, iconSize, {-size.x / 2 + 30 + iconSize / 2, 0});
   }
-  engine::ui::Label& label = UiKit::Text(*parts.face, "Text", {size.x - 40 - 2 * textShift, size.y}, {textShift, 0},
-                                         UiKit::BUTTON_TEXT_SIZE, FontRole::Bold, Palette::White, slab, 5);
+  engine::ui::Label& label =
+      UiKit::Text(*parts.face, "Text",
+                  {.rect = {.size = {size.x - 40 - 2 * textShift, size.y}, .position = {textShift, 0}},
+                   .fontSize = UiKit::BUTTON_TEXT_SIZE,
+                   .role = FontRole::Bold,
+                   .color = Palette::White,
+                   .outlineColor = def.slab,
+                   .outline = 5});
   label.gameObject().AddComponent<LocalizedText>(textID);
   return parts;
 }
 
-engine::ui::Button& ScreenParts::TextButton(engine::Transform& parent, std::string name, Vec2 size, Vec2 position,
+engine::ui::Button& ScreenParts::TextButton(engine::Transform& parent, std::string name, const RectDef& rect,
                                             const char* textID) {
-  RectTransform& rt = UiKit::Rect(parent, std::move(name), size, position);
+  RectTransform& rt = UiKit::Rect(parent, std::move(name), rect);
+  const Vec2 size = rect.size;
   UiKit::Rounded(rt, Palette::White.WithAlpha(0.01f), size.y / 2);  // catches the touch
-  engine::ui::Label& text =
-      UiKit::Text(rt, "Text", size, {}, UiKit::BODY_SIZE, FontRole::Bold, Palette::Ink.WithAlpha(0.6f));
+  engine::ui::Label& text = UiKit::Text(rt, "Text",
+                                        {.rect = {.size = size},
+                                         .fontSize = UiKit::BODY_SIZE,
+                                         .role = FontRole::Bold,
+                                         .color = Palette::Ink.WithAlpha(0.6f)});
   text.gameObject().AddComponent<LocalizedText>(textID);
   auto& button = rt.gameObject().AddComponent<engine::ui::Button>();
   button.SetPressDepth(0);
   return button;
 }
 
-engine::ui::Label& ScreenParts::Title(engine::Transform& parent, const char* textID, Vec2 size, Vec2 position,
-                                      Color outline, float fontSize) {
-  engine::ui::Label& title =
-      UiKit::Text(parent, "Title", size, position, fontSize, FontRole::Bold, Palette::White, outline, 7);
+engine::ui::Label& ScreenParts::Title(engine::Transform& parent, const char* textID, const RectDef& rect, Color outline,
+                                      float fontSize) {
+  engine::ui::Label& title = UiKit::Text(parent, "Title",
+                                         {.rect = rect,
+                                          .fontSize = fontSize,
+                                          .role = FontRole::Bold,
+                                          .color = Palette::White,
+                                          .outlineColor = outline,
+                                          .outline = 7});
   title.gameObject().AddComponent<LocalizedText>(textID);
   return title;
 }
@@ -95,9 +110,9 @@ ui::SkinSprites ScreenParts::SkinPictures(const UiKit& kit, float units) {
   };
 }
 
-engine::ui::Label& ScreenParts::Body(engine::Transform& parent, const char* textID, Vec2 size, Vec2 position) {
-  engine::ui::Label& body =
-      UiKit::Text(parent, "Body", size, position, UiKit::BODY_SIZE, FontRole::Medium, Palette::Ink);
+engine::ui::Label& ScreenParts::Body(engine::Transform& parent, const char* textID, const RectDef& rect) {
+  engine::ui::Label& body = UiKit::Text(
+      parent, "Body", {.rect = rect, .fontSize = UiKit::BODY_SIZE, .role = FontRole::Medium, .color = Palette::Ink});
   body.SetWrap(true);
   body.gameObject().AddComponent<LocalizedText>(textID);
   return body;

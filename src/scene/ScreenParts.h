@@ -25,19 +25,18 @@ class ScreenParts final {
   // The boss levels' night sky: night blue to violet, with small stars.
   static engine::ui::Image& NightSky(engine::Transform& screen, const UiKit& kit);
   // A press button with a localized caption, and an icon before it when `icon` is not empty.
-  static PushButtonParts Pill(engine::Transform& parent, const UiKit& kit, std::string name, engine::Vec2 size,
-                              engine::Vec2 position, engine::Color face, engine::Color slab, const char* textID,
-                              const std::string& icon = "");
+  static PushButtonParts Pill(engine::Transform& parent, const UiKit& kit, std::string name, const ButtonDef& def,
+                              const char* textID, const std::string& icon = "");
   // A quiet button of plain ink text, for declining an offer.
-  static engine::ui::Button& TextButton(engine::Transform& parent, std::string name, engine::Vec2 size,
-                                        engine::Vec2 position, const char* textID);
+  static engine::ui::Button& TextButton(engine::Transform& parent, std::string name, const RectDef& rect,
+                                        const char* textID);
   // A localized title in white with an outline of `outline`.
-  static engine::ui::Label& Title(engine::Transform& parent, const char* textID, engine::Vec2 size, engine::Vec2 position,
+  static engine::ui::Label& Title(engine::Transform& parent, const char* textID, const RectDef& rect,
                                   engine::Color outline, float fontSize = UiKit::TITLE_SIZE);
   // Skins' pictures, rasterized `units` tall.
   static ui::SkinSprites SkinPictures(const UiKit& kit, float units);
   // A localized body text in ink, wrapping at its width.
-  static engine::ui::Label& Body(engine::Transform& parent, const char* textID, engine::Vec2 size, engine::Vec2 position);
+  static engine::ui::Label& Body(engine::Transform& parent, const char* textID, const RectDef& rect);
 };
 
 }  // namespace quorvin::mox::scene

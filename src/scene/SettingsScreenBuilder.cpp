@@ -59,8 +59,11 @@ Label& Localized(Label& label, const char* textID) {
 
 // A round button with the close cross.
 Button& CloseButton(engine::Transform& parent, const UiKit& kit, Vec2 position, Vec2 anchor, float size) {
-  Button& close = UiKit::TapButton(parent, "CloseButton", {size, size}, position, anchor, Palette::Secondary,
-                                   Palette::SecondaryShadow, size * 0.4f);
+  Button& close = UiKit::TapButton(parent, "CloseButton",
+                                   {.rect = {.size = {size, size}, .position = position, .anchor = anchor},
+                                    .face = Palette::Secondary,
+                                    .slab = Palette::SecondaryShadow,
+                                    .radius = size * 0.4f});
   kit.Icon(*close.transform().GetChild(0), "Cross", "ui/Close", size * 0.62f);
   close.gameObject().AddComponent<ui::SoundButton>();
   return close;
@@ -69,31 +72,37 @@ Button& CloseButton(engine::Transform& parent, const UiKit& kit, Vec2 position, 
 SettingsItem& Switch(RectTransform& card, const UiKit& kit, int row, SettingsItem::SettingsEndPoint endPoint,
                      const char* textID, const char* icon) {
   float y = CARD_SIZE.y / 2 - CARD_PADDING - ROW_HEIGHT * (static_cast<float>(row) + 0.5f);
-  RectTransform& line =
-      UiKit::Rect(card, "Row" + std::to_string(row), {CARD_SIZE.x - 2 * CARD_PADDING, ROW_HEIGHT}, {0, y});
+  RectTransform& line = UiKit::Rect(card, "Row" + std::to_string(row),
+                                    {.size = {CARD_SIZE.x - 2 * CARD_PADDING, ROW_HEIGHT}, .position = {0, y}});
   if (row > 0) {  // a hairline between rows
-    RectTransform& rule = UiKit::Rect(line, "Rule", {CARD_SIZE.x - 120, 4}, {0, ROW_HEIGHT / 2});
+    RectTransform& rule = UiKit::Rect(line, "Rule", {.size = {CARD_SIZE.x - 120, 4}, .position = {0, ROW_HEIGHT / 2}});
     UiKit::Rounded(rule, Palette::Track, 2).SetRaycastTarget(false);
   }
 
-  RectTransform& name = UiKit::Rect(line, "Name", {560, 150}, {-150, 0});
+  RectTransform& name = UiKit::Rect(line, "Name", {.size = {560, 150}, .position = {-150, 0}});
   auto& layout = name.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
   layout.SetChildAlignment(engine::ui::Alignment::MiddleLeft);
   layout.SetSpacing(28);
   layout.SetChildForceExpand(Axis::Horizontal, false);
   layout.SetChildForceExpand(Axis::Vertical, false);
   kit.Icon(name, "Icon", icon, 104);
-  Label& text = UiKit::Text(name, "Text", {420, 150}, {}, UiKit::BODY_SIZE + 8, FontRole::Bold, Palette::Ink);
+  Label& text = UiKit::Text(
+      name, "Text",
+      {.rect = {.size = {420, 150}}, .fontSize = UiKit::BODY_SIZE + 8, .role = FontRole::Bold, .color = Palette::Ink});
   text.SetAlignment(engine::ui::Alignment::MiddleLeft);
   Localized(text, textID);
 
-  RectTransform& track =
-      UiKit::Rect(line, "Switch", SWITCH_SIZE, {CARD_SIZE.x / 2 - CARD_PADDING - 24 - SWITCH_SIZE.x / 2, 0});
+  RectTransform& track = UiKit::Rect(
+      line, "Switch", {.size = SWITCH_SIZE, .position = {CARD_SIZE.x / 2 - CARD_PADDING - 24 - SWITCH_SIZE.x / 2, 0}});
   auto& background = UiKit::Rounded(track, Palette::Primary, SWITCH_SIZE.y / 2);
-  RectTransform& knob = UiKit::Rect(track, "Knob", {KNOB_SIZE, KNOB_SIZE}, {KNOB_X, 0});
+  RectTransform& knob = UiKit::Rect(track, "Knob", {.size = {KNOB_SIZE, KNOB_SIZE}, .position = {KNOB_X, 0}});
   UiKit::Rounded(knob, Palette::White, KNOB_SIZE / 2).SetRaycastTarget(false);
   knob.gameObject().GetComponent<engine::ui::RoundedRect>()->SetDropShadow({Palette::SoftShadow, {0, -4}, 8});
-  Label& onOff = UiKit::Text(track, "OnOff", {112, 80}, {LABEL_X, 0}, 38, FontRole::Bold, Palette::White);
+  Label& onOff = UiKit::Text(track, "OnOff",
+                             {.rect = {.size = {112, 80}, .position = {LABEL_X, 0}},
+                              .fontSize = 38,
+                              .role = FontRole::Bold,
+                              .color = Palette::White});
   auto& button = track.gameObject().AddComponent<Button>();
   button.SetPressDepth(0);
   track.gameObject().AddComponent<ui::SoundButton>();
@@ -112,10 +121,14 @@ SettingsItem& Switch(RectTransform& card, const UiKit& kit, int row, SettingsIte
 
 // A light button with dark text, for the pages around the game.
 Button& Link(engine::Transform& links, const char* name, const char* textID) {
-  Button& button =
-      UiKit::TapButton(links, name, LINK_SIZE, {}, {0.5f, 0.5f}, Palette::White, LINK_SLAB, LINK_SIZE.y * 0.4f);
-  Localized(UiKit::Text(*button.transform().GetChild(0), "Text", LINK_SIZE, {}, UiKit::BODY_SIZE + 4, FontRole::Bold,
-                        Palette::Ink),
+  Button& button = UiKit::TapButton(
+      links, name,
+      {.rect = {.size = LINK_SIZE}, .face = Palette::White, .slab = LINK_SLAB, .radius = LINK_SIZE.y * 0.4f});
+  Localized(UiKit::Text(*button.transform().GetChild(0), "Text",
+                        {.rect = {.size = LINK_SIZE},
+                         .fontSize = UiKit::BODY_SIZE + 4,
+                         .role = FontRole::Bold,
+                         .color = Palette::Ink}),
             textID);
   button.gameObject().AddComponent<ui::SoundButton>();
   return button;
@@ -123,8 +136,10 @@ Button& Link(engine::Transform& links, const char* name, const char* textID) {
 
 void BuildLinks(RectTransform& safe, ui::Canvas_SettingsMenu& screen) {
   float top = CARD_TOP - CARD_SIZE.y - 60;
-  RectTransform& links = UiKit::Rect(safe, "Links", {LINK_SIZE.x, 4 * LINK_SIZE.y + 3 * LINK_SPACING},
-                                     {0, top - (4 * LINK_SIZE.y + 3 * LINK_SPACING) / 2}, TOP);
+  RectTransform& links = UiKit::Rect(safe, "Links",
+                                     {.size = {LINK_SIZE.x, 4 * LINK_SIZE.y + 3 * LINK_SPACING},
+                                      .position = {0, top - (4 * LINK_SIZE.y + 3 * LINK_SPACING) / 2},
+                                      .anchor = TOP});
   auto& column = links.gameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
   column.SetChildAlignment(engine::ui::Alignment::UpperCenter);
   column.SetSpacing(LINK_SPACING);
@@ -139,17 +154,28 @@ void BuildLinks(RectTransform& safe, ui::Canvas_SettingsMenu& screen) {
 void BuildFeedbackPanel(RectTransform& page, const UiKit& kit, ui::Canvas_SettingsMenu& screen) {
   RectTransform& root = UiKit::Stretch(page, "FeedbackPanel");
   UiKit::Rounded(root, Palette::Overlay, 0);  // catches the touches meant for the page below
-  RectTransform& panel = UiKit::Rect(root, "Panel", FEEDBACK_PANEL_SIZE);
+  RectTransform& panel = UiKit::Rect(root, "Panel", {.size = FEEDBACK_PANEL_SIZE});
   UiKit::Panel(panel);
-  Label& text = UiKit::Text(panel, "Text", {FEEDBACK_PANEL_SIZE.x - 140, 300}, {0, 100}, UiKit::BODY_SIZE,
-                            FontRole::Medium, Palette::Ink);
+  Label& text = UiKit::Text(panel, "Text",
+                            {.rect = {.size = {FEEDBACK_PANEL_SIZE.x - 140, 300}, .position = {0, 100}},
+                             .fontSize = UiKit::BODY_SIZE,
+                             .role = FontRole::Medium,
+                             .color = Palette::Ink});
   Localized(text, "UI/Settings/FeedbackText");
 
   constexpr Vec2 size{520, 140};
-  Button& write = UiKit::TapButton(panel, "WriteButton", size, {0, -180}, {0.5f, 0.5f}, Palette::Primary,
-                                   Palette::PrimaryShadow, size.y * 0.4f);
-  Localized(UiKit::Text(*write.transform().GetChild(0), "Text", size, {}, UiKit::BUTTON_TEXT_SIZE, FontRole::Bold,
-                        Palette::White, Palette::PrimaryShadow, 4),
+  Button& write = UiKit::TapButton(panel, "WriteButton",
+                                   {.rect = {.size = size, .position = {0, -180}},
+                                    .face = Palette::Primary,
+                                    .slab = Palette::PrimaryShadow,
+                                    .radius = size.y * 0.4f});
+  Localized(UiKit::Text(*write.transform().GetChild(0), "Text",
+                        {.rect = {.size = size},
+                         .fontSize = UiKit::BUTTON_TEXT_SIZE,
+                         .role = FontRole::Bold,
+                         .color = Palette::White,
+                         .outlineColor = Palette::PrimaryShadow,
+                         .outline = 4}),
             "UI/Settings/Feedback");
   write.gameObject().AddComponent<ui::SoundButton>();
   write.gameObject().AddComponent<ui::URLButton>().m_URL = SettingsScreenBuilder::FEEDBACK_URL;
@@ -174,12 +200,16 @@ ui::Canvas_SettingsMenu& SettingsScreenBuilder::Build(engine::Transform& uiRoot,
   RectTransform& safe = UiKit::SafeArea(page);
 
   screen.m_CloseButton = &CloseButton(safe, kit, {MARGIN + 65, TOP_BAR_Y}, TOP_LEFT, 130);
-  Label& title =
-      UiKit::Text(safe, "Title", {640, 140}, {0, TOP_BAR_Y}, UiKit::TITLE_SIZE, FontRole::Bold, Palette::Ink);
+  Label& title = UiKit::Text(safe, "Title",
+                             {.rect = {.size = {640, 140}, .position = {0, TOP_BAR_Y}},
+                              .fontSize = UiKit::TITLE_SIZE,
+                              .role = FontRole::Bold,
+                              .color = Palette::Ink});
   RectTransform::Of(title.gameObject())->SetAnchors(TOP, TOP);
   Localized(title, "UI/Settings/Title");
 
-  RectTransform& card = UiKit::Rect(safe, "Switches", CARD_SIZE, {0, CARD_TOP - CARD_SIZE.y / 2}, TOP);
+  RectTransform& card =
+      UiKit::Rect(safe, "Switches", {.size = CARD_SIZE, .position = {0, CARD_TOP - CARD_SIZE.y / 2}, .anchor = TOP});
   UiKit::Panel(card).SetRaycastTarget(false);
   screen.m_SettingsItems = {
       &Switch(card, kit, 0, SettingsItem::SettingsEndPoint::Sound, "UI/Settings/Sound", "ui/SoundOn"),
@@ -187,13 +217,19 @@ ui::Canvas_SettingsMenu& SettingsScreenBuilder::Build(engine::Transform& uiRoot,
       &Switch(card, kit, 2, SettingsItem::SettingsEndPoint::Tilt, "UI/Settings/Tilt", "ui/Tilt")};
   BuildLinks(safe, screen);
 
-  Label& channel = UiKit::Text(safe, "ChannelText", {900, 60}, {0, BOTTOM_AD_ROOM + 110}, UiKit::SMALL_SIZE,
-                               FontRole::Medium, Palette::Ink.WithAlpha(0.6f));
+  Label& channel = UiKit::Text(safe, "ChannelText",
+                               {.rect = {.size = {900, 60}, .position = {0, BOTTOM_AD_ROOM + 110}},
+                                .fontSize = UiKit::SMALL_SIZE,
+                                .role = FontRole::Medium,
+                                .color = Palette::Ink.WithAlpha(0.6f)});
   RectTransform::Of(channel.gameObject())->SetAnchors(BOTTOM, BOTTOM);
   Localized(channel, "UI/Settings/Channel");
   screen.oppo = &channel.gameObject();
-  screen.m_VersionText = &UiKit::Text(safe, "VersionText", {900, 60}, {0, BOTTOM_AD_ROOM + 50}, UiKit::SMALL_SIZE,
-                                      FontRole::Medium, Palette::Ink.WithAlpha(0.6f));
+  screen.m_VersionText = &UiKit::Text(safe, "VersionText",
+                                      {.rect = {.size = {900, 60}, .position = {0, BOTTOM_AD_ROOM + 50}},
+                                       .fontSize = UiKit::SMALL_SIZE,
+                                       .role = FontRole::Medium,
+                                       .color = Palette::Ink.WithAlpha(0.6f)});
   RectTransform::Of(screen.m_VersionText->gameObject())->SetAnchors(BOTTOM, BOTTOM);
 
   BuildFeedbackPanel(page, kit, screen);

@@ -75,8 +75,13 @@ constexpr int PAGE_COUNT = static_cast<int>(std::size(PAGES));
 
 Label& Localized(engine::Transform& parent, std::string name, Vec2 size, Vec2 position, float fontSize,
                  const char* textID, Color color, Color outline = Color::Clear(), float outlineWidth = 0) {
-  Label& label =
-      UiKit::Text(parent, std::move(name), size, position, fontSize, FontRole::Bold, color, outline, outlineWidth);
+  Label& label = UiKit::Text(parent, std::move(name),
+                             {.rect = {.size = size, .position = position},
+                              .fontSize = fontSize,
+                              .role = FontRole::Bold,
+                              .color = color,
+                              .outlineColor = outline,
+                              .outline = outlineWidth});
   label.gameObject().AddComponent<LocalizedText>(textID);
   return label;
 }
@@ -99,8 +104,9 @@ ui::SkinButton::SpriteSource SkinSprites(const UiKit& kit) {
 
 void BuildTile(RectTransform& grid, int index, const UiKit& kit, const ui::SkinButton::SpriteSource& sprites) {
   float column = static_cast<float>(index % 3 - 1), row = static_cast<float>(index / 3 - 1);
-  RectTransform& root = UiKit::Rect(grid, "Tile" + std::to_string(index), {TILE, TILE},
-                                    {column * (TILE + TILE_SPACING), -row * (TILE + TILE_SPACING)});
+  RectTransform& root =
+      UiKit::Rect(grid, "Tile" + std::to_string(index),
+                  {.size = {TILE, TILE}, .position = {column * (TILE + TILE_SPACING), -row * (TILE + TILE_SPACING)}});
   RectTransform& face = UiKit::Stretch(root, "Face");
   auto& border = UiKit::Rounded(face, TILE_FRAME, 52);
   border.SetDropShadow({Palette::SoftShadow, {0, -6}, 12});
@@ -108,11 +114,11 @@ void BuildTile(RectTransform& grid, int index, const UiKit& kit, const ui::SkinB
   backRect.SetOffsetMin({TILE_BORDER, TILE_BORDER});
   backRect.SetOffsetMax({-TILE_BORDER, -TILE_BORDER});
   auto& background = UiKit::Rounded(backRect, TILE_FACE, 44);
-  RectTransform& pictureRect = UiKit::Rect(face, "Picture", {PICTURE, PICTURE});
+  RectTransform& pictureRect = UiKit::Rect(face, "Picture", {.size = {PICTURE, PICTURE}});
   auto& picture = pictureRect.gameObject().AddComponent<engine::ui::Image>();
   picture.SetPreserveAspect(true);
   picture.SetRaycastTarget(false);
-  RectTransform& lock = UiKit::Rect(face, "Lock", {76, 76}, {TILE / 2 - 46, -(TILE / 2 - 46)});
+  RectTransform& lock = UiKit::Rect(face, "Lock", {.size = {76, 76}, .position = {TILE / 2 - 46, -(TILE / 2 - 46)}});
   UiKit::Rounded(lock, Palette::Ink.WithAlpha(0.55f), 38).SetRaycastTarget(false);
   kit.Icon(lock, "Icon", "ui/Lock", 46);
 
@@ -134,22 +140,30 @@ void BuildTile(RectTransform& grid, int index, const UiKit& kit, const ui::SkinB
 
 // The badge that says a roulette is affordable.
 engine::GameObject& NewBadge(RectTransform& face, Vec2 at) {
-  RectTransform& badge = UiKit::Rect(face, "New", {150, 60}, at);
+  RectTransform& badge = UiKit::Rect(face, "New", {.size = {180, 60}, .position = at});
   UiKit::Rounded(badge, Palette::Secondary, 30).SetRaycastTarget(false);
-  Localized(badge, "Label", {150, 60}, {}, 36, "UI/Shop/New", Palette::White);
+  Localized(badge, "Label", {180, 60}, {}, 36, "UI/Shop/New", Palette::White);
   return badge.gameObject();
 }
 
 ui::UnlockSkinButton& BuildCoinButton(RectTransform& parent, const UiKit& kit, Vec2 at) {
-  PushButtonParts parts = UiKit::PushButton(parent, "UnlockButton", UNLOCK_SIZE, at, {0.5f, 0.5f}, Palette::Reward,
-                                            Palette::RewardShadow, UNLOCK_SIZE.y * 0.4f);
+  PushButtonParts parts = UiKit::PushButton(parent, "UnlockButton",
+                                            {.rect = {.size = UNLOCK_SIZE, .position = at},
+                                             .face = Palette::Reward,
+                                             .slab = Palette::RewardShadow,
+                                             .radius = UNLOCK_SIZE.y * 0.4f});
   auto& unlock = parts.root->gameObject().AddComponent<ui::UnlockSkinButton>();
   RectTransform& enough = UiKit::Stretch(*parts.face, "EnoughMoney");
   Localized(enough, "Caption", {540, 60}, {0, 40}, 44, "UI/Shop/UnlockRandom", Palette::White, Palette::RewardShadow,
             4);
   kit.Icon(enough, "Coin", "ui/Coin", 64, {-70, -30});
-  unlock.m_CostText = &UiKit::Text(enough, "Cost", {240, 80}, {50, -30}, UiKit::BUTTON_TEXT_SIZE, FontRole::Bold,
-                                   Palette::White, Palette::RewardShadow, 4);
+  unlock.m_CostText = &UiKit::Text(enough, "Cost",
+                                   {.rect = {.size = {240, 80}, .position = {50, -30}},
+                                    .fontSize = UiKit::BUTTON_TEXT_SIZE,
+                                    .role = FontRole::Bold,
+                                    .color = Palette::White,
+                                    .outlineColor = Palette::RewardShadow,
+                                    .outline = 4});
   unlock.enoughMoney = &enough.gameObject();
   RectTransform& add = UiKit::Stretch(*parts.face, "AddMoney");
   kit.Icon(add, "Video", "ui/Video", 80, {-200, 0});
@@ -161,8 +175,11 @@ ui::UnlockSkinButton& BuildCoinButton(RectTransform& parent, const UiKit& kit, V
 }
 
 ui::UnlockSkinButton& BuildAdButton(RectTransform& parent, const UiKit& kit, Vec2 at) {
-  PushButtonParts parts = UiKit::PushButton(parent, "UnlockButton", UNLOCK_SIZE, at, {0.5f, 0.5f}, Palette::Reward,
-                                            Palette::RewardShadow, UNLOCK_SIZE.y * 0.4f);
+  PushButtonParts parts = UiKit::PushButton(parent, "UnlockButton",
+                                            {.rect = {.size = UNLOCK_SIZE, .position = at},
+                                             .face = Palette::Reward,
+                                             .slab = Palette::RewardShadow,
+                                             .radius = UNLOCK_SIZE.y * 0.4f});
   kit.Icon(*parts.face, "Video", "ui/Video", 84, {-200, 0});
   Localized(*parts.face, "Caption", {400, 130}, {50, 0}, 56, "UI/Shop/UnlockAd", Palette::White, Palette::RewardShadow,
             4);
@@ -171,18 +188,21 @@ ui::UnlockSkinButton& BuildAdButton(RectTransform& parent, const UiKit& kit, Vec
 
 void BuildPage(RectTransform& content, int index, const PageDef& def, const UiKit& kit,
                const ui::SkinButton::SpriteSource& sprites) {
-  RectTransform& root = UiKit::Rect(content, "Page" + std::to_string(index), PAGE_SIZE,
-                                    {(static_cast<float>(index) + 0.5f) * PAGE_SIZE.x, 0}, {0, 0.5f});
+  RectTransform& root = UiKit::Rect(
+      content, "Page" + std::to_string(index),
+      {.size = PAGE_SIZE, .position = {(static_cast<float>(index) + 0.5f) * PAGE_SIZE.x, 0}, .anchor = {0, 0.5f}});
   auto& page = root.gameObject().AddComponent<ui::SkinPage>();
   page.m_UnlockMethod = def.method;
   float gridSize = 3 * TILE + 2 * TILE_SPACING;
-  RectTransform& grid = UiKit::Rect(root, "SkinGrid", {gridSize, gridSize}, {0, -(GRID_TOP + gridSize / 2)}, TOP);
+  RectTransform& grid = UiKit::Rect(
+      root, "SkinGrid", {.size = {gridSize, gridSize}, .position = {0, -(GRID_TOP + gridSize / 2)}, .anchor = TOP});
   for (int i = 0; i < ui::SkinPage::SKINS_PER_PAGE; ++i) BuildTile(grid, i, kit, sprites);
   page.m_SkinGrid = &grid;
 
   const bool coins = def.method == SkinUnlockMethod::RouletteCheap || def.method == SkinUnlockMethod::RouletteExpensive;
   const bool roulette = coins || def.method == SkinUnlockMethod::RouletteRewarded;
-  RectTransform& locked = UiKit::Rect(root, "LockedInstructions", {PAGE_SIZE.x, 330}, {0, INSTRUCTION_Y - 75}, TOP);
+  RectTransform& locked = UiKit::Rect(root, "LockedInstructions",
+                                      {.size = {PAGE_SIZE.x, 330}, .position = {0, INSTRUCTION_Y - 75}, .anchor = TOP});
   Localized(locked, "Text", {900, 130}, {0, 60}, UiKit::BODY_SIZE, def.instruction, Palette::Ink);
   if (coins)
     page.m_UnlockButton = &BuildCoinButton(locked, kit, {0, -95});
@@ -190,19 +210,22 @@ void BuildPage(RectTransform& content, int index, const PageDef& def, const UiKi
     page.m_UnlockButton = &BuildAdButton(locked, kit, {0, -95});
   page.m_LockedInstructions = &locked.gameObject();
 
-  RectTransform& unlocked = UiKit::Rect(root, "UnlockedInstructions", {PAGE_SIZE.x, 330}, {0, INSTRUCTION_Y - 75}, TOP);
+  RectTransform& unlocked = UiKit::Rect(
+      root, "UnlockedInstructions", {.size = {PAGE_SIZE.x, 330}, .position = {0, INSTRUCTION_Y - 75}, .anchor = TOP});
   Localized(unlocked, "Text", {900, 130}, {0, 60}, UiKit::BUTTON_TEXT_SIZE, "UI/Shop/AllUnlocked", Palette::Primary,
             Palette::White, 4);
   page.m_UnlockedInstructions = &unlocked.gameObject();
 }
 
 ui::SkinScrollRect& BuildPageRoll(RectTransform& panel, const UiKit& kit) {
-  RectTransform& view = UiKit::Rect(panel, "PageRoll", PAGE_SIZE, {0, -(ROLL_TOP + PAGE_SIZE.y / 2)}, TOP);
+  RectTransform& view = UiKit::Rect(panel, "PageRoll",
+                                    {.size = PAGE_SIZE, .position = {0, -(ROLL_TOP + PAGE_SIZE.y / 2)}, .anchor = TOP});
   // Touchable across the whole page, so a drag can start between the tiles.
   view.gameObject().AddComponent<engine::ui::Image>().SetColor(Color::Clear());
   view.gameObject().AddComponent<engine::ui::Mask>();
   float width = PAGE_SIZE.x * static_cast<float>(PAGE_COUNT);
-  RectTransform& content = UiKit::Rect(view, "Content", {width, PAGE_SIZE.y}, {width / 2, 0}, {0, 0.5f});
+  RectTransform& content =
+      UiKit::Rect(view, "Content", {.size = {width, PAGE_SIZE.y}, .position = {width / 2, 0}, .anchor = {0, 0.5f}});
   auto sprites = SkinSprites(kit);
   for (int i = 0; i < PAGE_COUNT; ++i) BuildPage(content, i, PAGES[i], kit, sprites);
 
@@ -217,10 +240,12 @@ ui::SkinScrollRect& BuildPageRoll(RectTransform& panel, const UiKit& kit) {
 
 engine::Transform& BuildIndicator(RectTransform& panel) {
   float width = static_cast<float>(PAGE_COUNT) * DOT * 2;
-  RectTransform& dots = UiKit::Rect(panel, "PageIndicator", {width, DOT}, {0, 70}, BOTTOM);
+  RectTransform& dots =
+      UiKit::Rect(panel, "PageIndicator", {.size = {width, DOT}, .position = {0, 70}, .anchor = BOTTOM});
   for (int i = 0; i < PAGE_COUNT; ++i) {
-    RectTransform& dot = UiKit::Rect(dots, "Dot" + std::to_string(i), {DOT, DOT},
-                                     {(static_cast<float>(i) - (PAGE_COUNT - 1) / 2.0f) * DOT * 2, 0});
+    RectTransform& dot =
+        UiKit::Rect(dots, "Dot" + std::to_string(i),
+                    {.size = {DOT, DOT}, .position = {(static_cast<float>(i) - (PAGE_COUNT - 1) / 2.0f) * DOT * 2, 0}});
     UiKit::Rounded(dot, Palette::Track, DOT / 2).SetRaycastTarget(false);
   }
   return dots;
@@ -242,14 +267,17 @@ SkinShop SkinShopBuilder::Build(engine::Transform& uiRoot, const UiKit& kit) {
   RectTransform& room = UiKit::Stretch(safe, "Room");
   room.SetOffsetMin({0, ROOM_BOTTOM});
   room.SetOffsetMax({0, -ROOM_TOP_MARGIN});
-  RectTransform& panel = UiKit::Rect(room, "MainPanel", {PANEL_WIDTH, PANEL_HEIGHT});
+  RectTransform& panel = UiKit::Rect(room, "MainPanel", {.size = {PANEL_WIDTH, PANEL_HEIGHT}});
   UiKit::Panel(panel);
   screen.m_MainPanel = &panel;
 
-  RectTransform& title = UiKit::Rect(panel, "Title", {700, 130}, {0, -95}, TOP);
+  RectTransform& title = UiKit::Rect(panel, "Title", {.size = {700, 130}, .position = {0, -95}, .anchor = TOP});
   Localized(title, "Label", {700, 130}, {}, UiKit::TITLE_SIZE, "UI/Shop/Title", Palette::Special, Palette::White, 6);
-  PushButtonParts close = UiKit::PushButton(panel, "CloseButton", {120, 120}, {-90, -95}, {1, 1}, Palette::Secondary,
-                                            Palette::SecondaryShadow, 48);
+  PushButtonParts close = UiKit::PushButton(panel, "CloseButton",
+                                            {.rect = {.size = {120, 120}, .position = {-90, -95}, .anchor = {1, 1}},
+                                             .face = Palette::Secondary,
+                                             .slab = Palette::SecondaryShadow,
+                                             .radius = 48});
   kit.Icon(*close.face, "Icon", "ui/Close", 72);
   screen.m_CloseButton = close.button;
 

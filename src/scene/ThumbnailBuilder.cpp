@@ -31,7 +31,7 @@ constexpr int ICE_QUANTITIES = static_cast<int>(data::IngredientFloatingCube::Qu
 
 Image& Layer(engine::Transform& parent, std::string name, engine::SpritePtr sprite) {
   Vec2 size{GLASS_HEIGHT * RecipePictures::GLASS_FRAME.x / RecipePictures::GLASS_FRAME.y, GLASS_HEIGHT};
-  RectTransform& rt = UiKit::Rect(parent, std::move(name), size, GLASS_POSITION);
+  RectTransform& rt = UiKit::Rect(parent, std::move(name), {.size = size, .position = GLASS_POSITION});
   auto& image = rt.gameObject().AddComponent<Image>();
   image.SetSprite(std::move(sprite));
   image.SetRaycastTarget(false);
@@ -43,7 +43,8 @@ Image& Layer(engine::Transform& parent, std::string name, engine::SpritePtr spri
 ui::LevelThumbnailGenerator& ThumbnailBuilder::Build(engine::Transform& parent, std::string name, Vec2 position,
                                                      Vec2 anchor, const UiKit& kit) {
   const RecipePictures& pictures = kit.Pictures();
-  RectTransform& root = UiKit::Rect(parent, std::move(name), CARD_SIZE, position, anchor);
+  RectTransform& root =
+      UiKit::Rect(parent, std::move(name), {.size = CARD_SIZE, .position = position, .anchor = anchor});
   auto& thumbnail = root.gameObject().AddComponent<ui::LevelThumbnailGenerator>();
 
   RectTransform& shadow = UiKit::Stretch(root, "Shadow");
@@ -71,12 +72,14 @@ ui::LevelThumbnailGenerator& ThumbnailBuilder::Build(engine::Transform& parent, 
   Layer(root, "Glass", kit.Sprite("skins/Cup1", GLASS_HEIGHT));
 
   // Thin gauges along the card's foot, one per recipe fluid.
-  RectTransform& tips = UiKit::Rect(root, "Tips", {CARD_SIZE.x - 48, 14}, {0, 20}, {0.5f, 0});
+  RectTransform& tips =
+      UiKit::Rect(root, "Tips", {.size = {CARD_SIZE.x - 48, 14}, .position = {0, 20}, .anchor = {0.5f, 0}});
   thumbnail.m_TipsHolder = &tips;
   for (int k = 0; k < TIP_COUNT; ++k) {
     float width = (CARD_SIZE.x - 48) / TIP_COUNT;
-    RectTransform& tip = UiKit::Rect(tips, "Tip" + std::to_string(k), {width - 8, 14},
-                                     {width * (static_cast<float>(k) + 0.5f), 0}, {0, 0.5f});
+    RectTransform& tip = UiKit::Rect(
+        tips, "Tip" + std::to_string(k),
+        {.size = {width - 8, 14}, .position = {width * (static_cast<float>(k) + 0.5f), 0}, .anchor = {0, 0.5f}});
     auto& fill = tip.gameObject().AddComponent<Image>();
     fill.SetType(engine::ui::ImageType::Filled);
     fill.SetFillMethod(engine::ui::FillMethod::Horizontal);

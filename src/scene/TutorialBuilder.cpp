@@ -40,7 +40,7 @@ RectTransform& BuildHole(engine::Transform& tutorial, ui::TutorialManager& manag
   auto& canvas = mask.gameObject().AddComponent<engine::ui::Canvas>();
   manager.m_Canvas = &canvas;
   const float size = ui::TutorialManager::DEFAULT_HOLE_SIZE;
-  RectTransform& hole = UiKit::Rect(canvas.transform(), "Hole", {size, size});
+  RectTransform& hole = UiKit::Rect(canvas.transform(), "Hole", {.size = {size, size}});
   hole.gameObject().AddComponent<engine::ui::CanvasGroup>();
   auto& disc = hole.gameObject().AddComponent<ui::TutorialHole>();
   disc.SetColor(Palette::Overlay);
@@ -53,15 +53,20 @@ RectTransform& BuildHole(engine::Transform& tutorial, ui::TutorialManager& manag
 
 // Points down at its anchor, bobbing gently; the caption sits above it.
 RectTransform& BuildArrow(engine::Transform& tutorial, const UiKit& kit, ui::TutorialManager& manager) {
-  RectTransform& arrow = UiKit::Rect(tutorial, "TutorialArrow", {ARROW_SIZE, ARROW_SIZE});
+  RectTransform& arrow = UiKit::Rect(tutorial, "TutorialArrow", {.size = {ARROW_SIZE, ARROW_SIZE}});
   engine::ui::Image& picture = kit.Icon(arrow, "Picture", "ui/Arrow", ARROW_SIZE, {0, ARROW_SIZE / 2});
   picture.SetRaycastTarget(false);
   engine::TransformTweens::MoveLocal(picture.transform(), {0, ARROW_SIZE / 2 + ARROW_BOB, 0}, ARROW_BOB_DURATION)
       .SetEase(engine::Ease::InOutSine)
       .SetLoops(-1, engine::LoopType::Yoyo);
   engine::ui::Label& hold =
-      UiKit::Text(arrow, "HoldText", HOLD_TEXT_SIZE, {0, ARROW_SIZE + ARROW_BOB + HOLD_TEXT_SIZE.y / 2},
-                  UiKit::BODY_SIZE, engine::FontRole::Bold, Palette::White, Palette::Ink, 6);
+      UiKit::Text(arrow, "HoldText",
+                  {.rect = {.size = HOLD_TEXT_SIZE, .position = {0, ARROW_SIZE + ARROW_BOB + HOLD_TEXT_SIZE.y / 2}},
+                   .fontSize = UiKit::BODY_SIZE,
+                   .role = engine::FontRole::Bold,
+                   .color = Palette::White,
+                   .outlineColor = Palette::Ink,
+                   .outline = 6});
   hold.SetRaycastTarget(false);
   hold.gameObject().AddComponent<nimbrel::localization::LocalizedText>("UI/Tutorial/Hold");
   manager.m_HoldText = &hold.gameObject();
@@ -72,9 +77,11 @@ RectTransform& BuildArrow(engine::Transform& tutorial, const UiKit& kit, ui::Tut
 
 engine::Transform& TutorialBuilder::PointerAnchor(RectTransform& target, Side side, float gap) {
   const Vec2 size = target.sizeDelta();
-  if (side == Side::Above) return UiKit::Rect(target, "ArrowAnchor", {10, 10}, {0, size.y / 2 + gap});
+  if (side == Side::Above)
+    return UiKit::Rect(target, "ArrowAnchor", {.size = {10, 10}, .position = {0, size.y / 2 + gap}});
   const float toRight = side == Side::Right ? 1.0f : -1.0f;
-  RectTransform& anchor = UiKit::Rect(target, "ArrowAnchor", {10, 10}, {toRight * (size.x / 2 + gap), 0});
+  RectTransform& anchor =
+      UiKit::Rect(target, "ArrowAnchor", {.size = {10, 10}, .position = {toRight * (size.x / 2 + gap), 0}});
   anchor.SetLocalEulerAngles({0, 0, -90 * toRight});  // the arrow's downward point turned towards the target
   return anchor;
 }

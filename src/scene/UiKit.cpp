@@ -22,6 +22,12 @@ using engine::Color;
 using engine::Vec2;
 using engine::ui::RectTransform;
 
+namespace {
+
+float RadiusOf(const ButtonDef& def) { return def.radius < 0 ? def.rect.size.y * 0.4f : def.radius; }
+
+}  // namespace
+
 UiKit::UiKit(std::string contentFolder, float pixelsPerUnit)
     : m_ContentFolder(std::move(contentFolder)),
       m_PixelsPerUnit(std::max(pixelsPerUnit, 0.1f)),
@@ -46,11 +52,11 @@ RectTransform& UiKit::SafeArea(engine::Transform& page) {
   return safe;
 }
 
-RectTransform& UiKit::Rect(engine::Transform& parent, std::string name, Vec2 size, Vec2 position, Vec2 anchor) {
+RectTransform& UiKit::Rect(engine::Transform& parent, std::string name, const RectDef& def) {
   RectTransform& rt = RectTransform::Create(std::move(name), &parent);
-  rt.SetAnchors(anchor, anchor);
-  rt.SetSizeDelta(size);
-  rt.SetAnchoredPosition(position);
+  rt.SetAnchors(def.anchor, def.anchor);
+  rt.SetSizeDelta(def.size);
+  rt.SetAnchoredPosition(def.position);
   return rt;
 }
 
@@ -75,15 +81,14 @@ engine::ui::RoundedRect& UiKit::Panel(RectTransform& rect, float radius) {
   return panel;
 }
 
-engine::ui::Label& UiKit::Text(engine::Transform& parent, std::string name, Vec2 size, Vec2 position, float fontSize,
-                               engine::FontRole role, Color color, Color outlineColor, float outline) {
-  RectTransform& rt = Rect(parent, std::move(name), size, position);
+engine::ui::Label& UiKit::Text(engine::Transform& parent, std::string name, const TextDef& def) {
+  RectTransform& rt = Rect(parent, std::move(name), def.rect);
   auto& label = rt.gameObject().AddComponent<engine::ui::Label>();
-  label.SetFontRole(role);
-  label.SetFontSize(fontSize);
-  label.SetColor(color);
+  label.SetFontRole(def.role);
+  label.SetFontSize(def.fontSize);
+  label.SetColor(def.color);
   label.SetRaycastTarget(false);
-  if (outline > 0) label.SetOutline(outlineColor, outline);
+  if (def.outline > 0) label.SetOutline(def.outlineColor, def.outline);
   return label;
 }
 
@@ -94,7 +99,7 @@ engine::SpritePtr UiKit::Sprite(const std::string& file, float units) const {
 
 engine::ui::Image& UiKit::Icon(engine::Transform& parent, std::string name, const std::string& file, float units,
                                Vec2 position) const {
-  RectTransform& rt = Rect(parent, std::move(name), {units, units}, position);
+  RectTransform& rt = Rect(parent, std::move(name), {.size = {units, units}, .position = position});
   auto& image = rt.gameObject().AddComponent<engine::ui::Image>();
   image.SetSprite(Sprite(file, units));
   image.SetPreserveAspect(true);
@@ -102,28 +107,27 @@ engine::ui::Image& UiKit::Icon(engine::Transform& parent, std::string name, cons
   return image;
 }
 
-PushButtonParts UiKit::PushButton(engine::Transform& parent, std::string name, Vec2 size, Vec2 position, Vec2 anchor,
-                                  Color face, Color slab, float radius) {
+PushButtonParts UiKit::PushButton(engine::Transform& parent, std::string name, const ButtonDef& def) {
+  const float radius = RadiusOf(def);
   PushButtonParts parts;
-  parts.root = &Rect(parent, name, size, position, anchor);
+  parts.root = &Rect(parent, name, def.rect);
   RectTransform& slabRect = Stretch(*parts.root, "Shadow");
   slabRect.SetAnchoredPosition({0, -SLAB_DEPTH});
-  parts.slab = &Rounded(slabRect, slab, radius);
+  parts.slab = &Rounded(slabRect, def.slab, radius);
   parts.slab->SetDropShadow({Palette::SoftShadow, {0, -10}, 18});
   parts.face = &Stretch(*parts.root, "Face");
-  parts.faceGraphic = &Rounded(*parts.face, face, radius);
+  parts.faceGraphic = &Rounded(*parts.face, def.face, radius);
   parts.button = &parts.root->gameObject().AddComponent<ui::PointerUpDownButton>();
   parts.button->m_TransformToMove = parts.face;
   parts.button->m_Translation = SLAB_DEPTH;
   return parts;
 }
 
-engine::ui::Button& UiKit::TapButton(engine::Transform& parent, std::string name, Vec2 size, Vec2 position, Vec2 anchor,
-                                     Color face, Color slab, float radius) {
-  RectTransform& root = Rect(parent, std::move(name), size, position, anchor);
+engine::ui::Button& UiKit::TapButton(engine::Transform& parent, std::string name, const ButtonDef& def) {
+  RectTransform& root = Rect(parent, std::move(name), def.rect);
   RectTransform& faceRect = Stretch(root, "Face");
-  engine::ui::RoundedRect& shape = Rounded(faceRect, face, radius);
-  shape.SetSlab(slab, SLAB_DEPTH);
+  engine::ui::RoundedRect& shape = Rounded(faceRect, def.face, RadiusOf(def));
+  shape.SetSlab(def.slab, SLAB_DEPTH);
   shape.SetDropShadow({Palette::SoftShadow, {0, -10}, 18});
   auto& button = root.gameObject().AddComponent<engine::ui::Button>();
   button.SetFace(&faceRect);

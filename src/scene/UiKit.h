@@ -4,7 +4,9 @@
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextStyle.h"
+#include "scene/Palette.h"
 #include "scene/RecipePictures.h"
+#include "scene/RectDef.h"
 
 namespace engine {
 class Transform;
@@ -32,6 +34,24 @@ struct PushButtonParts {
   ui::PointerUpDownButton* button = nullptr;
 };
 
+// A label: its rectangle, type and colours; an `outline` of 0 draws none.
+struct TextDef {
+  RectDef rect{};
+  float fontSize = 48;  // UI units
+  engine::FontRole role = engine::FontRole::Medium;
+  engine::Color color = Palette::Ink;
+  engine::Color outlineColor = engine::Color::Clear();
+  float outline = 0;  // UI units
+};
+
+// A button: its rectangle, its face on a slab of a darker shade, its corners.
+struct ButtonDef {
+  RectDef rect{};
+  engine::Color face = Palette::Primary;
+  engine::Color slab = Palette::PrimaryShadow;
+  float radius = -1;  // UI units; below 0, the studio's 40 % of the height
+};
+
 // Building blocks of the screens at the 1080 x 1920 reference: rectangles, panels, labels, icons
 // and the studio's buttons. Pictures are rasterized at the screen's pixels per UI unit.
 class UiKit final {
@@ -57,18 +77,13 @@ class UiKit final {
   // The same inside a rectangle that covers its screen (a page that slides in).
   static engine::ui::RectTransform& SafeArea(engine::Transform& page);
 
-  // A rectangle centred `position` away from the `anchor` point of its parent (0..1 per axis).
-  static engine::ui::RectTransform& Rect(engine::Transform& parent, std::string name, engine::Vec2 size,
-                                         engine::Vec2 position = {}, engine::Vec2 anchor = {0.5f, 0.5f});
+  static engine::ui::RectTransform& Rect(engine::Transform& parent, std::string name, const RectDef& def);
   // A rectangle covering its parent.
   static engine::ui::RectTransform& Stretch(engine::Transform& parent, std::string name);
   static engine::ui::RoundedRect& Rounded(engine::ui::RectTransform& rect, engine::Color color, float radius);
   // A white panel with the studio's soft drop shadow.
   static engine::ui::RoundedRect& Panel(engine::ui::RectTransform& rect, float radius = 48);
-  // A label; `outline` of 0 draws none.
-  static engine::ui::Label& Text(engine::Transform& parent, std::string name, engine::Vec2 size, engine::Vec2 position,
-                                 float fontSize, engine::FontRole role, engine::Color color,
-                                 engine::Color outlineColor = engine::Color::Clear(), float outline = 0);
+  static engine::ui::Label& Text(engine::Transform& parent, std::string name, const TextDef& def);
 
   // A picture from the content's sprites folder ("ui/Gear"), `units` tall.
   engine::SpritePtr Sprite(const std::string& file, float units) const;
@@ -77,12 +92,9 @@ class UiKit final {
 
   // The press button: the slab is a separate shape 10 units below the face (so the face can
   // land on it), with a soft shadow under both.
-  static PushButtonParts PushButton(engine::Transform& parent, std::string name, engine::Vec2 size, engine::Vec2 position,
-                                    engine::Vec2 anchor, engine::Color face, engine::Color slab, float radius);
+  static PushButtonParts PushButton(engine::Transform& parent, std::string name, const ButtonDef& def);
   // The engine's standard button on a pill with its slab.
-  static engine::ui::Button& TapButton(engine::Transform& parent, std::string name, engine::Vec2 size,
-                                       engine::Vec2 position, engine::Vec2 anchor, engine::Color face,
-                                       engine::Color slab, float radius);
+  static engine::ui::Button& TapButton(engine::Transform& parent, std::string name, const ButtonDef& def);
 
  private:
   std::string m_ContentFolder;

@@ -16,6 +16,7 @@
 #include "scene/Palette.h"
 #include "scene/ResultScreenParts.h"
 #include "scene/UiKit.h"
+#include "scene/WinLayout.h"
 #include "toolkit/localization/LocalizedText.h"
 #include "toolkit/tweening/TweenLoop.h"
 #include "ui/Canvas_Win.h"
@@ -34,47 +35,56 @@ using nimbrel::tweening::TweenLoop;
 
 namespace {
 
-constexpr Vec2 TOP{0.5f, 1}, TOP_LEFT{0, 1};
-constexpr Vec2 HEADER_SIZE{860, 210};
-constexpr Vec2 CUP_TARGET{0, 230};
-constexpr float CUP_TARGET_SCALE = 1.15f;
-constexpr float RANK_Y = -150, COINS_Y = -245, GAUGE_Y = -390, BUTTONS_Y = -560, NO_NEED_Y = -715;
-constexpr Vec2 FORWARD_SIZE{470, 170};
-constexpr Vec2 REWARDED_SIZE{400, 150};
-constexpr float FORWARD_X = 225, REWARDED_X = -255;
-constexpr float BAR_WIDTH = 640;
+using L = WinLayout;
+constexpr Vec2 HEADER_SIZE = L::HEADER.size;
+constexpr float BAR_WIDTH = L::BAR_WIDTH;
 
-Label& Localized(engine::Transform& parent, std::string name, Vec2 size, Vec2 position, float fontSize, Color color,
-                 Color outline, float outlineWidth, const char* textID) {
-  Label& label =
-      UiKit::Text(parent, std::move(name), size, position, fontSize, FontRole::Bold, color, outline, outlineWidth);
-  if (textID) label.gameObject().AddComponent<LocalizedText>(textID);
+Label& Localized(engine::Transform& parent, std::string name, const TextDef& def, const char* textID) {
+  Label& label = UiKit::Text(parent, std::move(name), def);
+  label.gameObject().AddComponent<LocalizedText>(textID);
   return label;
 }
 
 void BuildHeader(RectTransform& safe, const UiKit& kit, ui::Canvas_Win& screen) {
-  RectTransform& header = UiKit::Rect(safe, "HeaderBanner", HEADER_SIZE, {0, -300}, TOP);
+  RectTransform& header = UiKit::Rect(safe, "HeaderBanner", L::HEADER);
   auto& ribbon = UiKit::Rounded(header, Palette::BannerGreen, HEADER_SIZE.y * 0.4f);
   ribbon.SetSlab(Palette::BannerGreenShadow, 14);
   ribbon.SetDropShadow({Palette::SoftShadow, {0, -12}, 24});
   ribbon.SetRaycastTarget(false);
   screen.m_HeaderBanner = &header;
 
-  RectTransform& levelClear = UiKit::Rect(header, "LevelClearContainer", HEADER_SIZE);
+  RectTransform& levelClear = UiKit::Rect(header, "LevelClearContainer", {.size = HEADER_SIZE});
   screen.m_LevelClearContainer = &levelClear;
-  screen.m_LevelText = &UiKit::Text(levelClear, "LevelText", {700, 64}, {0, 58}, UiKit::BODY_SIZE, FontRole::Bold,
-                                    Palette::White, Palette::BannerGreenShadow, 4);
-  Label& title = Localized(levelClear, "LevelClear", {820, 120}, {0, -24}, UiKit::TITLE_SIZE, Palette::White,
-                           Palette::BannerGreenShadow, 6, "UI/Win/LevelClear");
+  screen.m_LevelText = &UiKit::Text(levelClear, "LevelText",
+                                    {.rect = L::LEVEL_TEXT,
+                                     .fontSize = UiKit::BODY_SIZE,
+                                     .role = FontRole::Bold,
+                                     .color = Palette::White,
+                                     .outlineColor = Palette::BannerGreenShadow,
+                                     .outline = 4});
+  Label& title = Localized(levelClear, "LevelClear",
+                           {.rect = L::LEVEL_CLEAR,
+                            .fontSize = UiKit::TITLE_SIZE,
+                            .role = FontRole::Bold,
+                            .color = Palette::White,
+                            .outlineColor = Palette::BannerGreenShadow,
+                            .outline = 6},
+                           "UI/Win/LevelClear");
   screen.m_LevelClear = RectTransform::Of(title.gameObject());
 
-  RectTransform& secret = UiKit::Rect(header, "SecretCupContainer", HEADER_SIZE);
+  RectTransform& secret = UiKit::Rect(header, "SecretCupContainer", {.size = HEADER_SIZE});
   kit.Icon(secret, "MysteryCup", "ui/MysteryCup", 160, {-330, 6});
-  Localized(secret, "Title", {560, 70}, {80, 50}, UiKit::BODY_SIZE + 4, Palette::White, Palette::BannerGreenShadow, 4,
+  Localized(secret, "Title",
+            {.rect = {.size = {560, 70}, .position = {80, 50}},
+             .fontSize = UiKit::BODY_SIZE + 4,
+             .role = FontRole::Bold,
+             .color = Palette::White,
+             .outlineColor = Palette::BannerGreenShadow,
+             .outline = 4},
             "UI/Win/MysteryCup");
-  RectTransform& track = UiKit::Rect(secret, "Track", {560, 64}, {80, -36});
+  RectTransform& track = UiKit::Rect(secret, "Track", {.size = {560, 64}, .position = {80, -36}});
   UiKit::Rounded(track, Palette::White, 32).SetRaycastTarget(false);
-  RectTransform& fillRect = UiKit::Rect(track, "Fill", {540, 44});
+  RectTransform& fillRect = UiKit::Rect(track, "Fill", {.size = {540, 44}});
   auto& fill = fillRect.gameObject().AddComponent<engine::ui::Image>();
   fill.SetType(engine::ui::ImageType::Filled);
   fill.SetFillMethod(engine::ui::FillMethod::Horizontal);
@@ -83,16 +93,26 @@ void BuildHeader(RectTransform& safe, const UiKit& kit, ui::Canvas_Win& screen) 
   screen.m_SecretCupFill = &fill;
   screen.m_SecretCupFillBaseColor = Palette::Special;
   screen.m_SecretCupFillFillingColor = Color::FromHex(0xB49CFF);
-  screen.m_SecretCupFillText = &UiKit::Text(track, "Percent", {540, 64}, {}, UiKit::SMALL_SIZE + 4, FontRole::Bold,
-                                            Palette::White, Palette::SpecialShadow, 4);
+  screen.m_SecretCupFillText = &UiKit::Text(track, "Percent",
+                                            {.rect = {.size = {540, 64}},
+                                             .fontSize = UiKit::SMALL_SIZE + 4,
+                                             .role = FontRole::Bold,
+                                             .color = Palette::White,
+                                             .outlineColor = Palette::SpecialShadow,
+                                             .outline = 4});
   screen.m_SecretCupContainer = &secret;
   secret.gameObject().SetActive(false);
 }
 
 void BuildResult(RectTransform& safe, ui::Canvas_Win& screen) {
-  screen.m_RankText = &UiKit::Text(safe, "RankText", {900, 100}, {0, RANK_Y}, UiKit::TITLE_SIZE - 16, FontRole::Bold,
-                                   Palette::White, Palette::Ink, 6);
-  RectTransform& coins = UiKit::Rect(safe, "MoneyGainText", {700, 100}, {0, COINS_Y});
+  screen.m_RankText = &UiKit::Text(safe, "RankText",
+                                   {.rect = L::RANK,
+                                    .fontSize = UiKit::TITLE_SIZE - 16,
+                                    .role = FontRole::Bold,
+                                    .color = Palette::White,
+                                    .outlineColor = Palette::Ink,
+                                    .outline = 6});
+  RectTransform& coins = UiKit::Rect(safe, "MoneyGainText", L::COIN_GAIN);
   auto& label = coins.gameObject().AddComponent<engine::ui::RichLabel>();
   label.SetFontRole(FontRole::Bold);
   label.SetFontSize(UiKit::TITLE_SIZE - 16);
@@ -104,7 +124,7 @@ void BuildResult(RectTransform& safe, ui::Canvas_Win& screen) {
 
 ui::StarWidgetCircle& Circle(RectTransform& widget, int index, float x, float size, Color empty, Color pending,
                              Color full) {
-  RectTransform& rt = UiKit::Rect(widget, "Circle" + std::to_string(index), {size, size}, {x, 0});
+  RectTransform& rt = UiKit::Rect(widget, "Circle" + std::to_string(index), {.size = {size, size}, .position = {x, 0}});
   auto& face = UiKit::Rounded(rt, empty, size / 2);
   face.SetRaycastTarget(false);
   auto& circle = rt.gameObject().AddComponent<ui::StarWidgetCircle>();
@@ -116,11 +136,11 @@ ui::StarWidgetCircle& Circle(RectTransform& widget, int index, float x, float si
 }
 
 void BuildStarLevelWidget(RectTransform& safe, const UiKit& kit, ui::Canvas_Win& screen) {
-  RectTransform& widget = UiKit::Rect(safe, "StarLevelWidget", {820, 150}, {0, GAUGE_Y});
+  RectTransform& widget = UiKit::Rect(safe, "StarLevelWidget", L::STAR_LEVEL_WIDGET);
   UiKit::Panel(widget, 60).SetRaycastTarget(false);
-  RectTransform& track = UiKit::Rect(widget, "Track", {BAR_WIDTH, 26});
+  RectTransform& track = UiKit::Rect(widget, "Track", {.size = {BAR_WIDTH, 26}});
   UiKit::Rounded(track, Palette::Track, 13).SetRaycastTarget(false);
-  RectTransform& fillRect = UiKit::Rect(widget, "Fill", {BAR_WIDTH, 26});
+  RectTransform& fillRect = UiKit::Rect(widget, "Fill", {.size = {BAR_WIDTH, 26}});
   auto& fill = fillRect.gameObject().AddComponent<engine::ui::Image>();
   fill.SetType(engine::ui::ImageType::Filled);
   fill.SetFillMethod(engine::ui::FillMethod::Horizontal);
@@ -143,10 +163,10 @@ void BuildStarLevelWidget(RectTransform& safe, const UiKit& kit, ui::Canvas_Win&
 
 // Soft gold beams turning slowly behind the star-level button.
 engine::GameObject& Rays(RectTransform& safe, Vec2 at) {
-  RectTransform& rays = UiKit::Rect(safe, "StarLevelRays", {10, 10}, at);
+  RectTransform& rays = UiKit::Rect(safe, "StarLevelRays", {.size = {10, 10}, .position = at});
   constexpr int count = 12;
   for (int i = 0; i < count; ++i) {
-    RectTransform& beam = UiKit::Rect(rays, "Beam" + std::to_string(i), {40, 720});
+    RectTransform& beam = UiKit::Rect(rays, "Beam" + std::to_string(i), {.size = {40, 720}});
     beam.SetLocalEulerAngles({0, 0, 180.0f / count * static_cast<float>(i)});
     UiKit::Rounded(beam, Palette::Reward.WithAlpha(0.22f), 20).SetRaycastTarget(false);
   }
@@ -173,34 +193,35 @@ TweenLoop& Pulse(engine::GameObject& button) {
 }
 
 void BuildButtons(RectTransform& safe, const UiKit& kit, ui::Canvas_Win& screen) {
-  const Vec2 forward{FORWARD_X, BUTTONS_Y};
-  screen.m_StarLevelRays = &Rays(safe, forward);
+  screen.m_StarLevelRays = &Rays(safe, L::FORWARD.position);
 
-  RectTransform& rewarded = UiKit::Rect(safe, "Rewarded", REWARDED_SIZE, {REWARDED_X, BUTTONS_Y});
-  PushButtonParts video = ResultScreenParts::Button(rewarded, kit, "RewardedVideo", REWARDED_SIZE, {}, Palette::Reward,
-                                                    Palette::RewardShadow, "ui/Coin", "UI/Win/ClaimBonus");
-  ResultScreenParts::VideoBadge(*video.face, kit, REWARDED_SIZE);
+  RectTransform& rewarded = UiKit::Rect(safe, "Rewarded", L::REWARDED);
+  PushButtonParts video = ResultScreenParts::Button(
+      rewarded, kit, "RewardedVideo",
+      {.rect = {.size = L::REWARDED.size}, .face = Palette::Reward, .slab = Palette::RewardShadow}, "ui/Coin",
+      "UI/Win/ClaimBonus");
+  ResultScreenParts::VideoBadge(*video.face, kit, L::REWARDED.size);
   screen.m_RewardedTransform = &rewarded;
   screen.m_RewardedVideo = video.button;
 
   screen.m_NextLevelButton =
-      ResultScreenParts::Button(safe, kit, "NextLevelButton", FORWARD_SIZE, forward, Palette::Primary,
-                                Palette::PrimaryShadow, "ui/Play", "UI/Win/NextLevel")
+      ResultScreenParts::Button(safe, kit, "NextLevelButton",
+                                {.rect = L::FORWARD, .face = Palette::Primary, .slab = Palette::PrimaryShadow},
+                                "ui/Play", "UI/Win/NextLevel")
           .button;
-  PushButtonParts star =
-      ResultScreenParts::Button(safe, kit, "StarLevelButton", FORWARD_SIZE, forward, Palette::Special,
-                                Palette::SpecialShadow, "ui/Star", "UI/Win/StarLevel");
-  ResultScreenParts::VideoBadge(*star.face, kit, FORWARD_SIZE);
+  PushButtonParts star = ResultScreenParts::Button(
+      safe, kit, "StarLevelButton", {.rect = L::FORWARD, .face = Palette::Special, .slab = Palette::SpecialShadow},
+      "ui/Star", "UI/Win/StarLevel");
+  ResultScreenParts::VideoBadge(*star.face, kit, L::FORWARD.size);
   Pulse(star.root->gameObject());
   screen.m_StarLevelButton = star.button;
-  PushButtonParts chest =
-      ResultScreenParts::Button(safe, kit, "ChestRoomButton", FORWARD_SIZE, forward, Palette::Primary,
-                                Palette::PrimaryShadow, "ui/ChestClosed", "UI/Win/ChestRoom");
+  PushButtonParts chest = ResultScreenParts::Button(
+      safe, kit, "ChestRoomButton", {.rect = L::FORWARD, .face = Palette::Primary, .slab = Palette::PrimaryShadow},
+      "ui/ChestClosed", "UI/Win/ChestRoom");
   Pulse(chest.root->gameObject());
   screen.m_ChestRoomButton = chest.button;
 
-  screen.m_NoNeedButton =
-      &ResultScreenParts::QuietButton(safe, "NoNeedButton", {380, 110}, {FORWARD_X, NO_NEED_Y}, "UI/Win/NoThanks");
+  screen.m_NoNeedButton = &ResultScreenParts::QuietButton(safe, "NoNeedButton", L::NO_NEED, "UI/Win/NoThanks");
   screen.m_NoNeedButton->gameObject().SetActive(false);
 }
 
@@ -217,8 +238,8 @@ WinScreen WinScreenBuilder::Build(engine::Transform& uiRoot, const UiKit& kit) {
   WinScreen built;
   built.screen = &screen;
   // The counter the coins fly to, where the in-game screen has its own.
-  built.coins = &CounterBuilder::Coins(safe, {40 + CounterBuilder::COINS_SIZE.x / 2, -95}, TOP_LEFT, kit);
-  const CupPictureParts cup = ResultScreenParts::CupPicture(safe, CUP_TARGET, CUP_TARGET_SCALE);
+  built.coins = &CounterBuilder::Coins(safe, L::COINS.position, L::COINS.anchor, kit);
+  const CupPictureParts cup = ResultScreenParts::CupPicture(safe, L::CUP_TARGET, L::CUP_TARGET_SCALE);
   built.cupPicture = cup.picture;
   screen.m_Cup = RectTransform::Of(cup.picture->gameObject());
   screen.m_OriginCup = cup.origin;

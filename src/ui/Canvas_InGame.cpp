@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 
+#include "audio/MoxSoundEvents.h"
 #include "data/DataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
-#include "audio/MoxSoundEvents.h"
 #include "publisher/PimloManager.h"
 #include "toolkit/localization/LocalizationTools.h"
 #include "toolkit/sound/SoundEngine.h"

@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "data/DataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
@@ -12,17 +13,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
 #include "gameplay/UICupCamera.h"
-#include "data/DataManager.h"
 #include "ui/Canvas_ChestRoom.h"
 #include "ui/Canvas_InGame.h"
 #include "ui/Canvas_Lose.h"
 #include "ui/Canvas_Main.h"
 #include "ui/Canvas_MysteryCup.h"
-#include "ui/Canvas_StarLevelPresentation.h"
-#include "ui/Canvas_StarLevelWin.h"
 #include "ui/Canvas_Rate.h"
 #include "ui/Canvas_SettingsMenu.h"
 #include "ui/Canvas_SkinMenu.h"
+#include "ui/Canvas_StarLevelPresentation.h"
+#include "ui/Canvas_StarLevelWin.h"
 #include "ui/Canvas_Win.h"
 #include "ui/SkinAccessButton.h"
 #include "ui/ValidationPresenter.h"

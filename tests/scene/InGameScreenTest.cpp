@@ -15,6 +15,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "scene/InGameLayout.h"
 #include "scene/ScreensFixture.h"
 #include "sdk/publisher/PublisherSdk.h"
 #include "toolkit/localization/LocalizationEngine.h"
@@ -97,9 +98,10 @@ TEST_F(InGameScreenTest, HomeScreenCoversAReadyInGameScreenUntilStartIsTapped) {
   EXPECT_FALSE(screen().m_MatchThis->gameObject().activeSelf());
   EXPECT_TRUE(screen().m_hintButton->gameObject().activeSelf()) << "shown after the introduction, ad or not";
   RectTransform& thumbnail = RectOf(*screen().m_ThumbnailGenerator);
-  EXPECT_NEAR(thumbnail.localScale().x, 1, 1e-3f);
-  EXPECT_NEAR(thumbnail.anchoredPosition().x, -(40 + 130), 0.01f);
-  EXPECT_NEAR(thumbnail.anchoredPosition().y, -(200 + 150), 0.01f);
+  // Back where it rests, at its size.
+  EXPECT_NEAR(thumbnail.localScale().x, scene::InGameLayout::THUMBNAIL_SCALE, 1e-3f);
+  EXPECT_NEAR(thumbnail.anchoredPosition().x, scene::InGameLayout::THUMBNAIL.position.x, 0.01f);
+  EXPECT_NEAR(thumbnail.anchoredPosition().y, scene::InGameLayout::THUMBNAIL.position.y, 0.01f);
   driver().TapOn(Validate());
   EXPECT_EQ(validations, 1);
 }
@@ -305,7 +307,7 @@ TEST_F(InGameScreenTest, AValidationPreparesTheBadgeAndTheNextLevelPutsItAway) {
   DataManager::PlayerData().Level = 6;
   game.SetupLevel(*DataManager::GetLevel(6));
   EXPECT_FALSE(result.m_Rank->gameObject().activeSelf());
-  EXPECT_EQ(result.m_Rank->anchoredPosition(), (engine::Vec2{0, 180}));
+  EXPECT_EQ(result.m_Rank->anchoredPosition(), scene::InGameLayout::RANK.position);
   EXPECT_FALSE(result.m_ThumbnailValidationMark->gameObject().activeSelf());
 }
 
@@ -365,15 +367,6 @@ TEST_F(InGameScreenTest, TheHintShowsOneGaugeColumnUpToThreeTargetsAndTwoAbove) 
   }
   screen().Hide();
   EXPECT_FALSE(screen().m_RecipeGaugeColumns->gameObject().activeSelf());
-}
-
-TEST(InGameScreenLayout, TheTopBarStaysBelowTheNotch) {
-  engine::Screen::SetSafeAreaInsets(0, 120, 0, 60);
-  mox_test::ScreensScene game(TestName());
-  game.StartAt(5);
-  engine::ui::UiHeadlessDriver& driver = game.driver();
-  EXPECT_NEAR(driver.ScreenPointOf(*RectTransform::Of(*game.inGame().m_TopBannerNormal)).y, 120 + 95, 0.5f);
-  EXPECT_NEAR(driver.ScreenPointOf(*game.screens().inGame.trashButton).y, 1920 - 60 - 654, 0.5f);
 }
 
 }  // namespace

@@ -32,12 +32,12 @@
 #include "sdk/publisher/PublisherSdk.h"
 #include "toolkit/localization/LocalizationEngine.h"
 #include "toolkit/sound/SoundEngine.h"
-#include "ui/ValidationPresenter.h"
 #include "ui/Canvas_InGame.h"
 #include "ui/Canvas_Lose.h"
 #include "ui/Canvas_Win.h"
 #include "ui/IngredientsUI.h"
 #include "ui/UIController.h"
+#include "ui/ValidationPresenter.h"
 
 namespace mox_test {
 

@@ -113,7 +113,7 @@ TEST_F(ThumbnailTest, ACopyTakesTheOriginalsPoseThenFliesToItsPlaceWithoutItsCar
     scene::UiKit kit(MOX_CONTENT_DIR, 1);
     engine::Transform& canvas = game.inGame().transform();
     copy = &scene::ThumbnailBuilder::Build(canvas, "Copy", {300, -300}, {0.5f, 0.5f}, kit);
-    target = &scene::UiKit::Rect(canvas, "Target", {100, 100}, {-200, 100});
+    target = &scene::UiKit::Rect(canvas, "Target", {.size = {100, 100}, .position = {-200, 100}});
     target->SetLocalScale({1.6f, 1.6f, 1});
     target->SetLocalEulerAngles({0, 0, 20});
   }

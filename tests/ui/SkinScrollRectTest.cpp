@@ -36,13 +36,15 @@ struct FourPages {
   explicit FourPages(const std::string& name) : game(name) {
     engine::Scene::BuildScope build(game.engine().scene());
     engine::ui::Canvas& canvas = UiKit::ScreenCanvas(game.flow().transform(), "Pages", 900);
-    RectTransform& view = UiKit::Rect(canvas.transform(), "View", {PAGE, PAGE});
+    RectTransform& view = UiKit::Rect(canvas.transform(), "View", {.size = {PAGE, PAGE}});
     view.gameObject().AddComponent<engine::ui::Image>().SetColor(Color::Clear());
-    RectTransform& content = UiKit::Rect(view, "Content", {4 * PAGE, PAGE}, {2 * PAGE, 0}, {0, 0.5f});
-    RectTransform& dots = UiKit::Rect(canvas.transform(), "Dots", {200, 40}, {0, -600});
+    RectTransform& content =
+        UiKit::Rect(view, "Content", {.size = {4 * PAGE, PAGE}, .position = {2 * PAGE, 0}, .anchor = {0, 0.5f}});
+    RectTransform& dots = UiKit::Rect(canvas.transform(), "Dots", {.size = {200, 40}, .position = {0, -600}});
     for (int i = 0; i < 4; ++i) {
-      UiKit::Rect(content, "Page" + std::to_string(i), {PAGE, PAGE}, {(i + 0.5f) * PAGE, 0}, {0, 0.5f});
-      UiKit::Rounded(UiKit::Rect(dots, "Dot" + std::to_string(i), {40, 40}), INACTIVE, 20);
+      UiKit::Rect(content, "Page" + std::to_string(i),
+                  {.size = {PAGE, PAGE}, .position = {(i + 0.5f) * PAGE, 0}, .anchor = {0, 0.5f}});
+      UiKit::Rounded(UiKit::Rect(dots, "Dot" + std::to_string(i), {.size = {40, 40}}), INACTIVE, 20);
     }
     roll = &view.gameObject().AddComponent<ui::SkinScrollRect>();
     roll->SetContent(&content);

@@ -1,0 +1,334 @@
+// The rules every layout keeps, checked on the screens as built: inside the safe area and clear of
+// the banner, no two buttons on top of each other, every text inside its box in every language,
+// and the in-game screen's own: nothing the player needs hidden by the hint or by the served drink.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/support/GameSceneTest.h"
+#include "data/DataManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "gameplay/FluidDispenser.h"
+#include "scene/InGameLayout.h"
+#include "scene/ScreensFixture.h"
+#include "scene/UiKit.h"
+#include "sdk/publisher/PublisherSdk.h"
+#include "toolkit/localization/LocalizationEngine.h"
+#include "ui/Canvas_InGame.h"
+#include "ui/Canvas_Main.h"
+#include "ui/LevelThumbnailGenerator.h"
+#include "ui/MoneyWidget.h"
+#include "ui/PointerUpDownButton.h"
+#include "ui/SkinAccessButton.h"
+#include "ui/ValidationButton.h"
+#include "ui/ValidationPresenter.h"
+
+using namespace quorvin::mox;
+using engine::Rect;
+using engine::Vec2;
+using engine::ui::RectTransform;
+using Language = nimbrel::localization::LocalizationEngine::Language;
+
+namespace {
+
+std::string TestName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
+
+RectTransform& RectOf(const engine::Component& c) { return *RectTransform::Of(c.gameObject()); }
+
+// `rt` in the UI units of `space`, measured from the space's lower left corner.
+Rect RectIn(const RectTransform& space, const RectTransform& rt) {
+  engine::Vec3 corners[4];
+  rt.GetWorldCorners(corners);
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  Vec2 lo{inf, inf}, hi{-inf, -inf};
+  for (const engine::Vec3& corner : corners) {
+    Vec2 local;
+    space.WorldToLocalPoint(corner.xy(), local);
+    lo = {std::min(lo.x, local.x), std::min(lo.y, local.y)};
+    hi = {std::max(hi.x, local.x), std::max(hi.y, local.y)};
+  }
+  const Rect s = space.rect();
+  return {lo.x - s.x, lo.y - s.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+// A layout table's rectangle placed in a parent of `parent` units, as RectIn measures.
+Rect Placed(const scene::RectDef& def, Vec2 parent) {
+  const Vec2 centre{parent.x * def.anchor.x + def.position.x, parent.y * def.anchor.y + def.position.y};
+  return {centre.x - def.size.x / 2, centre.y - def.size.y / 2, def.size.x, def.size.y};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+  constexpr float slack = 0.5f;
+  return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
+         inner.x + inner.width <= outer.x + outer.width + slack &&
+         inner.y + inner.height <= outer.y + outer.height + slack;
+}
+
+std::string Describe(const Rect& r) {
+  return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ") " + std::to_string(r.width) + " x " +
+         std::to_string(r.height);
+}
+
+const RectTransform& SafeAreaOf(const engine::ui::Canvas& canvas) {
+  return *RectTransform::Of(canvas.transform().Find("SafeArea"));
+}
+
+struct Placed_ {
+  std::string name;
+  Rect rect;
+};
+
+// The buttons of `canvas` a finger can reach now (shown, not shrunk to nothing), in the safe area's units.
+std::vector<Placed_> ActiveButtons(const engine::ui::Canvas& canvas) {
+  const RectTransform& safe = SafeAreaOf(canvas);
+  std::vector<Placed_> out;
+  auto add = [&](const engine::Component& b) {
+    const Rect r = RectIn(safe, RectOf(b));
+    if (r.width > 1 && r.height > 1) out.push_back({b.gameObject().name(), r});
+  };
+  for (const auto* b : canvas.gameObject().GetComponentsInChildren<engine::ui::Button>()) add(*b);
+  for (const auto* b : canvas.gameObject().GetComponentsInChildren<ui::PointerUpDownButton>()) add(*b);
+  return out;
+}
+
+// Inside the safe area, above the banner's strip, and no two on top of each other.
+void ExpectButtonsPlaced(const engine::ui::Canvas& canvas, const std::string& context) {
+  const RectTransform& safe = SafeAreaOf(canvas);
+  const Rect area{0, scene::UiKit::BANNER_HEIGHT, safe.rect().width, safe.rect().height - scene::UiKit::BANNER_HEIGHT};
+  std::vector<Placed_> buttons = ActiveButtons(canvas);
+  ASSERT_FALSE(buttons.empty()) << context;
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    EXPECT_TRUE(Inside(buttons[i].rect, area))
+        << context << ": " << buttons[i].name << " at " << Describe(buttons[i].rect) << " leaves " << Describe(area);
+    for (std::size_t j = i + 1; j < buttons.size(); ++j)
+      EXPECT_FALSE(Overlap(buttons[i].rect, buttons[j].rect))
+          << context << ": " << buttons[i].name << " and " << buttons[j].name << " overlap";
+  }
+}
+
+// Every text of `canvas`, shown or not, fits its box in every language.
+void ExpectTextsFit(mox_test::ScreensScene& game, const engine::ui::Canvas& canvas,
+                    const std::function<void()>& refresh) {
+  auto& localization = *game.engine().scene().FindObjectOfType<nimbrel::localization::LocalizationEngine>();
+  for (Language language : {Language::ENG, Language::FRA, Language::ITA, Language::SPA, Language::GER, Language::CHI}) {
+    localization.SetDebugLanguage(true, language);
+    refresh();
+    for (const auto* label : canvas.gameObject().GetComponentsInChildren<engine::ui::Label>(true)) {
+      if (label->text().empty()) continue;
+      const Vec2 text = label->TextSize();
+      const Vec2 box = RectOf(*label).size();
+      EXPECT_TRUE(text.x <= box.x + 0.5f && text.y <= box.y + 0.5f)
+          << nimbrel::localization::LocalizationEngine::ToString(language) << ": \"" << label->text() << "\" in "
+          << label->gameObject().name() << " is " << text.x << " x " << text.y << ", its box " << box.x << " x "
+          << box.y;
+    }
+  }
+  localization.SetDebugLanguage(true, Language::ENG);
+}
+
+struct ScreenShape {
+  int width, height;
+  float notch, bottomBar;  // safe-area insets, in pixels
+};
+
+class LayoutRules : public ::testing::TestWithParam<ScreenShape> {};
+
+TEST_P(LayoutRules, HomeAndInGameButtonsStayInTheSafeAreaAboveTheBannerApart) {
+  const ScreenShape shape = GetParam();
+  engine::Screen::SetSafeAreaInsets(0, shape.notch, 0, shape.bottomBar);
+  mox_test::ScreensScene game(TestName(), {shape.width, shape.height});
+  game.StartAt(8);  // five dispenser buttons, the shop, the hint's place, settings and keys
+  const std::string size = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+  ExpectButtonsPlaced(game.screens().home.screen->GetCanvas(), "home " + size);
+  game.driver().TapOn(RectOf(*game.screens().home.screen->m_Start));
+  game.screens().inGame.screen->m_hintButton->gameObject().SetActive(true);  // as when its ad is ready
+  ExpectButtonsPlaced(game.inGame().GetCanvas(), "in-game " + size);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LayoutRules,
+                         ::testing::Values(ScreenShape{1080, 1920, 0, 0}, ScreenShape{1080, 2400, 120, 60},
+                                           ScreenShape{1536, 2048, 0, 0}),
+                         [](const ::testing::TestParamInfo<ScreenShape>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+TEST(LayoutTexts, HomeAndInGameTextsFitTheirBoxesInEveryLanguage) {
+  mox_test::ScreensScene game(TestName());
+  game.StartAt(8);
+  ExpectTextsFit(game, game.screens().home.screen->GetCanvas(), [] {});
+  game.driver().TapOn(RectOf(*game.screens().home.screen->m_Start));
+  // The badge and the level label with their longest texts.
+  ExpectTextsFit(game, game.inGame().GetCanvas(), [&game] {
+    data::DataManager::PlayerData().Level = 998;
+    game.SetupLevel(*data::DataManager::GetLevel(8));
+    game.flow().StartValidation(data::DataManager::GetRank(86), {}, 86, 95);  // the badge's texts
+  });
+}
+
+// The hint stays up for the rest of the level: it hides nothing the player pours or aims with.
+TEST(InGameLayoutRules, TheHintPanelHidesNothingThePlayerNeeds) {
+  mox_test::ScreensScene game(TestName());
+  sdk::publisher::PublisherSdk::SetChannel("common");  // the hint comes at once, without its video
+  game.StartAt(8);
+  game.driver().TapOn(RectOf(*game.screens().home.screen->m_Start));
+  game.driver().StepSeconds(3);  // the hint's ad loads
+  game.inGame().Show();
+  game.driver().TapOn(RectOf(*game.inGame().m_hintButton));
+  game.driver().Step();
+  ui::Canvas_InGame& screen = game.inGame();
+  ASSERT_TRUE(screen.m_RecipeGaugeColumns->gameObject().activeInHierarchy());
+
+  const RectTransform& safe = SafeAreaOf(screen.GetCanvas());
+  const Rect panel = RectIn(safe, RectOf(*screen.m_RecipeGaugeColumns));
+  const Vec2 area = safe.size();
+  struct Needed {
+    const char* name;
+    Rect rect;
+  } needed[] = {
+      {"target drink", RectIn(safe, RectOf(*screen.m_ThumbnailGenerator))},
+      {"settings", RectIn(safe, RectOf(*screen.m_SettingsButton))},
+      {"keys", RectIn(safe, *RectTransform::Of(*screen.m_Keys))},
+      {"coins", RectIn(safe, *RectTransform::Of(game.screens().inGame.coins->transform().parent()))},
+      {"shop", RectIn(safe, RectOf(*screen.m_SkinAccessButton))},
+      {"dispenser buttons", RectIn(safe, RectOf(*screen.m_IngredientsUI))},
+      {"trash", RectIn(safe, *game.screens().inGame.trashButton)},
+      {"validate", RectIn(safe, *game.screens().inGame.validationButton)},
+      {"nozzle and stream", Placed(scene::InGameLayout::NOZZLE, area)},
+      {"rank badge", Placed(scene::InGameLayout::RANK, area)},
+  };
+  for (const Needed& n : needed)
+    EXPECT_FALSE(Overlap(panel, n.rect)) << "the hint covers the " << n.name << ": " << Describe(panel) << " and "
+                                         << Describe(n.rect);
+  // Big enough to read on a phone.
+  EXPECT_GE(RectOf(*screen.m_RecipeGaugeColumns).localScale().x, 0.5f);
+}
+
+// The whole game: the cup's scan moves the target drink aside and enlarges it.
+struct ServedLayoutTest : mox_test::GameSceneTest {};
+
+TEST_F(ServedLayoutTest, TheServedDrinkAndItsMarkStayClearOfTheTopBarAndTheMachine) {
+  screenWidth = 1080;
+  screenHeight = 1920;
+  StartGame(Shipped(), [](PlayerData& record) { record.Level = 10; });
+  LeaveHome();
+  ui::Canvas_InGame& screen = *game.inGame;
+  const RectTransform& safe = SafeAreaOf(screen.GetCanvas());
+  const Vec2 area = safe.size();
+  using layout = scene::InGameLayout;
+
+  // The machine stands where the layout keeps clear for it: its picture, less the art's clear side
+  // margins (a tenth of its width each), in the machine's room, and the pour starts in the nozzle's.
+  const Rect nozzle = Placed(layout::NOZZLE, area);
+  const Rect machine = Placed(layout::MACHINE, area);
+  const engine::Transform& dispenser = game.dispenser->transform();
+  const Rect picture = dispenser.gameObject().GetComponent<engine::SpriteRenderer>()->LocalBounds();
+  Vec2 low, high, pour;
+  ASSERT_TRUE(
+      safe.WorldToLocalPoint(dispenser.TransformPoint({picture.x + picture.width * 0.1f, picture.y, 0}).xy(), low));
+  ASSERT_TRUE(safe.WorldToLocalPoint(
+      dispenser.TransformPoint({picture.x + picture.width * 0.9f, picture.y + picture.height, 0}).xy(), high));
+  ASSERT_TRUE(safe.WorldToLocalPoint(dispenser.Find("InstantiationPivot")->position().xy(), pour));
+  const Vec2 origin = safe.rect().Min();
+  EXPECT_GE(low.x - origin.x, machine.x) << "the machine's left side";
+  EXPECT_LE(high.x - origin.x, machine.x + machine.width) << "the machine's right side";
+  EXPECT_TRUE(nozzle.Contains(pour - origin))
+      << "the pour starts outside " << Describe(nozzle) << ", at " << (pour - origin).x << ", " << (pour - origin).y;
+  EXPECT_LE(machine.y, pour.y - origin.y + 60) << "the machine's room reaches down to its nozzle";
+
+  Tap(app->engine().scene().FindObjectOfType<ui::ValidationButton>()->gameObject());
+  ui::ValidationPresenter& result = *game.validationPresenter;
+  ASSERT_TRUE(StepUntil([&] { return result.m_ThumbnailValidationMark->gameObject().activeInHierarchy(); }, 10));
+  driver->StepSeconds(0.3f);  // the mark has landed
+  const Rect served = RectIn(safe, RectOf(*screen.m_ThumbnailGenerator));
+  const Rect mark = RectIn(safe, RectOf(*result.m_ThumbnailValidationMark));
+  driver->StepSeconds(0.5f);  // the badge has risen
+  const Rect badge = RectIn(safe, *result.m_Rank);
+  const struct {
+    const char* name;
+    Rect rect;
+  } clear[] = {{"level banner", RectIn(safe, *RectTransform::Of(*screen.m_TopBannerNormal))},
+               {"keys", RectIn(safe, *RectTransform::Of(*screen.m_Keys))},
+               {"machine", machine},
+               {"nozzle", nozzle},
+               {"rank badge", badge},
+               {"hint panel", RectIn(safe, RectOf(*screen.m_RecipeGaugeColumns))}};
+  for (const auto& c : clear) {
+    EXPECT_FALSE(Overlap(served, c.rect)) << "the served drink covers the " << c.name << ": " << Describe(served);
+    EXPECT_FALSE(Overlap(mark, c.rect)) << "the mark covers the " << c.name << ": " << Describe(mark);
+  }
+  EXPECT_TRUE(Inside(served, {0, 0, area.x, area.y})) << Describe(served);
+}
+
+}  // namespace
+
+namespace {
+
+// The level played validated with `grade` as the game controller does it, the end screen at rest.
+void EndLevel(mox_test::ScreensScene& game, float grade) {
+  game.driver().TapOn(RectOf(*game.screens().home.screen->m_Start));
+  game.driver().StepSeconds(2.5f);  // the rewarded videos load
+  data::PlayerData& record = data::DataManager::PlayerData();
+  const int index = record.Level;
+  const data::Level& level = *data::DataManager::GetLevel(index);
+  const data::Rank& rank = data::DataManager::GetRank(grade);
+  data::IngredientProportions poured;
+  for (const auto& [ingredient, share] : level.GetTargetProportions()) poured.TryInsert(ingredient, share * 0.6f);
+  game.flow().StartValidation(rank, poured, grade, data::DataManager::GetGold(grade));
+  if (rank.IsWin) record.NextLevel();
+  game.flow().StartRoutine(game.flow().ToEndScreen(level, rank.IsWin, grade, poured, false, index));
+  game.driver().StepSeconds(9);
+}
+
+struct EndScreen {
+  int level;
+  float grade;
+};
+
+class EndScreenLayoutRules : public ::testing::TestWithParam<EndScreen> {};
+
+TEST_P(EndScreenLayoutRules, ButtonsApartInTheSafeAreaAndTextsInTheirBoxes) {
+  const EndScreen end = GetParam();
+  mox_test::ScreensScene game(TestName());
+  game.StartAt(end.level);
+  EndLevel(game, end.grade);
+  const bool win = data::DataManager::GetRank(end.grade).IsWin;
+  const engine::ui::Canvas& canvas =
+      win ? game.screens().win.screen->GetCanvas() : game.screens().lose.screen->GetCanvas();
+  ExpectButtonsPlaced(canvas, win ? "win" : "lose");
+  ExpectTextsFit(game, canvas, [] {});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EndScreenLayoutRules, ::testing::Values(EndScreen{1, 92}, EndScreen{8, 46}),
+                         [](const ::testing::TestParamInfo<EndScreen>& info) {
+                           return info.param.grade > 50 ? std::string("Win") : std::string("Lose");
+                         });
+
+}  // namespace
+
+namespace {
+
+// The screens around the loop, shown or not: shop, settings, chest room, star levels, mystery cup,
+// rating, notices.
+TEST(LayoutTexts, EveryScreensTextsFitTheirBoxesInEveryLanguage) {
+  mox_test::ScreensScene game(TestName());
+  game.StartAt(8);
+  for (engine::ui::Canvas* c : game.engine().scene().FindObjectsOfType<engine::ui::Canvas>(true))
+    ExpectTextsFit(game, *c, [] {});
+}
+
+}  // namespace
