@@ -49,14 +49,15 @@ struct InGameLayout final {
   static constexpr float ACTIONS_Y = BOTTOM + INGREDIENTS_SIZE.y + 40 + 80;
   static constexpr RectDef TRASH{
       .size = {160, 160}, .position = {MARGIN + 80, ACTIONS_Y}, .anchor = Anchor::BOTTOM_LEFT};
-  // Wide enough for "Servieren": it reaches over the counter's front, under the cup.
+  // As wide as the counter leaves beside the cup, with the text a size smaller than other buttons'
+  // so that "Servieren" fits.
   static constexpr RectDef VALIDATE{
-      .size = {420, 160}, .position = {-(MARGIN + 210), ACTIONS_Y}, .anchor = Anchor::BOTTOM_RIGHT};
+      .size = {350, 160}, .position = {-(MARGIN + 175), ACTIONS_Y}, .anchor = Anchor::BOTTOM_RIGHT};
   // In the validate button's face.
-  static constexpr float VALIDATE_ICON_SIZE = 96;
-  static constexpr engine::Vec2 VALIDATE_ICON{-140, 0};
-  static constexpr RectDef VALIDATE_TEXT{.size = {270, 120}, .position = {60, 0}};
-  static constexpr float VALIDATE_TEXT_SIZE = UiKit::BUTTON_TEXT_SIZE - 8;
+  static constexpr float VALIDATE_ICON_SIZE = 80;
+  static constexpr engine::Vec2 VALIDATE_ICON{-120, 0};
+  static constexpr RectDef VALIDATE_TEXT{.size = {250, 120}, .position = {42, 0}};
+  static constexpr float VALIDATE_TEXT_SIZE = UiKit::BUTTON_TEXT_SIZE - 12;
 
   // The target drink, and the tick or cross the scan stamps on it (from the card's centre). Small
   // and low enough that, moved 100 inwards and grown by 0.4 of its unit scale when served, it stays
