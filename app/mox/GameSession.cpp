@@ -15,7 +15,8 @@ namespace mox_app {
 
 using nimbrel::localization::LocalizationEngine;
 
-GameSession::GameSession(const Options& options, const Folders& folders, const RunSettings* replay) {
+GameSession::GameSession(const Options& options, const Folders& folders, const RunSettings* replay,
+                         const Prepare& prepare) {
   const bool repeatable = replay || !options.record.empty();
   const auto language = replay ? std::optional(replay->language) : options.language;
   quorvin::mox::scene::GameSceneDef def{quorvin::mox::data::ContentValidator::Load(
@@ -24,6 +25,10 @@ GameSession::GameSession(const Options& options, const Folders& folders, const R
   engine::AppDef app;
   app.headless = options.headless;
   app.resizable = !repeatable;
+  if (options.size) {
+    app.width = options.size->width;
+    app.height = options.size->height;
+  }
   if (replay) {
     app.width = replay->width;
     app.height = replay->height;
@@ -37,6 +42,11 @@ GameSession::GameSession(const Options& options, const Folders& folders, const R
   if (!IsValid()) return;
   if (repeatable) StartRepeatable(options, replay);
   else if (options.seed) engine::Random::InitState(*options.seed);
+  if (prepare) {
+    auto record = quorvin::mox::data::PlayerData::TryLoad().value_or(def.content.InitialPlayerData);
+    prepare(record);
+    record.Save();
+  }
   m_Game = quorvin::mox::scene::GameSceneBuilder::Build(m_App->engine(), std::move(def));
   // Headless, a frame is one physics step: no step is split across frames, and no frame goes without one.
   if (auto* physics = m_App->engine().GetSubsystem<engine::Physics2D>(); physics && (options.headless || repeatable))

@@ -2,6 +2,7 @@
 // One run of the game from its start: the platform's shell (a window or headless) with the game
 // scene built into it. The built-in player restarts the game by making a new session.
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 
 #include "app/mox/Folders.h"
 #include "app/mox/Options.h"
+#include "data/PlayerData.h"
 #include "engine/core/Math.h"
 #include "engine/platform/App.h"
 #include "engine/ui/UiHeadlessDriver.h"
@@ -36,7 +38,10 @@ class GameSession final {
   // `replay`, the run is repeatable: fresh SDK stand-ins, a seeded random source, a device clock
   // that follows game time, a fixed frame time and (in a window) a fixed size; `replay`'s settings
   // are used, its tilt reading injected, and its preferences must already be in the data folder.
-  GameSession(const Options& options, const Folders& folders, const RunSettings* replay = nullptr);
+  // `prepare`, when given, edits the player's save before the game starts on it.
+  using Prepare = std::function<void(quorvin::mox::data::PlayerData&)>;
+  GameSession(const Options& options, const Folders& folders, const RunSettings* replay = nullptr,
+              const Prepare& prepare = {});
 
   bool IsValid() const { return m_App->IsValid(); }
   engine::App& app() { return *m_App; }

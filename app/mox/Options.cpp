@@ -1,5 +1,6 @@
 #include "app/mox/Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -23,6 +24,31 @@ int PositiveNumber(std::string_view option, std::string_view text) {
   if (error != std::errc() || end != text.data() + text.size() || value < 1)
     throw OptionError(std::string(option) + " needs a whole number of at least 1, not \"" + std::string(text) + "\"");
   return value;
+}
+
+// "720x1280": both sides at least 1 and at most 8192 pixels.
+ScreenSize Size(std::string_view option, std::string_view text) {
+  const auto x = text.find('x');
+  auto side = [&](std::string_view digits) {
+    int value = 0;
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || value < 1 || value > 8192)
+      throw OptionError(std::string(option) + " needs WIDTHxHEIGHT in pixels (1 to 8192), not \"" + std::string(text) +
+                        "\"");
+    return value;
+  };
+  if (x == std::string_view::npos) side({});
+  return {side(text.substr(0, x)), side(text.substr(x + 1))};
+}
+
+std::vector<std::string> List(std::string_view text) {
+  std::vector<std::string> items;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t comma = std::min(text.find(',', start), text.size());
+    if (comma > start) items.emplace_back(text.substr(start, comma - start));
+    start = comma + 1;
+  }
+  return items;
 }
 
 }  // namespace
@@ -65,6 +91,12 @@ Options ParseOptions(int argc, const char* const* argv) {
       std::string name = value();
       o.language = LocalizationEngine::ParseLanguage(name);
       if (!o.language) throw OptionError("--language takes ENG, FRA, ITA, SPA, GER or CHI, not \"" + name + "\"");
+    } else if (arg == "--size") {
+      o.size = Size(arg, value());
+    } else if (arg == "--sheet") {
+      o.sheet = value();
+    } else if (arg == "--sheet-screens") {
+      o.sheetScreens = List(value());
     } else if (arg == "--seed") {
       o.seed = WholeNumber(arg, value());
     } else if (arg == "--record") {
@@ -82,6 +114,9 @@ Options ParseOptions(int argc, const char* const* argv) {
   if (everyGiven && o.screenshots.empty()) throw OptionError("--every needs --screenshots");
   if ((o.json || !o.screenshots.empty()) && o.autoplay == 0)
     throw OptionError(std::string(o.json ? "--json" : "--screenshots") + " needs --autoplay");
+  if (!o.sheetScreens.empty() && o.sheet.empty()) throw OptionError("--sheet-screens needs --sheet");
+  if (!o.sheet.empty() && (o.autoplay > 0 || !o.screenshot.empty() || !o.record.empty() || !o.replay.empty()))
+    throw OptionError("--sheet plays its own scenes: no --autoplay, --screenshot, --record or --replay with it");
   if (!o.replay.empty()) {
     // Everything that decides the run comes from the recording.
     const char* clash = o.autoplay ? "--autoplay" : !o.record.empty() ? "--record" : o.seed ? "--seed" : o.language ? "--language"
@@ -108,6 +143,11 @@ std::string Usage() {
          "  --channel NAME      the publisher's store channel (default \"store\"; on \"sucai\" and\n"
          "                      \"common\" rewards come without ads)\n"
          "  --language LANG     force ENG, FRA, ITA, SPA, GER or CHI\n"
+         "  --size WxH          the window in points, or the headless picture in pixels (540x960)\n"
+         "  --sheet DIR         write the review sheets: every screen in each language on 9:16,\n"
+         "                      9:19.5 and 3:4, one contact sheet PNG per screen and index.html;\n"
+         "                      --language and --size keep to one language and one size\n"
+         "  --sheet-screens A,B with --sheet, only these screens (names as in the index)\n"
          "  --seed N            start the random source from N\n"
          "  --record FILE       write every touch, key and tilt of the run with its frame, and what\n"
          "                      the run left (record, statistics, last frame), to FILE; in a window,\n"

@@ -3,10 +3,16 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "toolkit/localization/LocalizationEngine.h"
 
 namespace mox_app {
+
+struct ScreenSize {
+  int width = 0;
+  int height = 0;
+};
 
 struct Options {
   bool help = false;
@@ -23,6 +29,9 @@ struct Options {
   std::optional<nimbrel::localization::LocalizationEngine::Language> language;
   std::string contentDir;        // empty: found next to the program
   std::string assetDir;
+  std::optional<ScreenSize> size;         // the window in points, or the headless output in pixels
+  std::string sheet;                      // folder for the review sheets; empty: play the game
+  std::vector<std::string> sheetScreens;  // with sheet: only these screens; empty: all
   std::optional<int> seed;       // the random source's seed at start; empty: the engine's own start
   std::string record;            // file to record the run's input into; empty: none
   std::string replay;            // recorded run to play back headless and check; empty: none

@@ -11,6 +11,7 @@
 #include "app/mox/Folders.h"
 #include "app/mox/GameSession.h"
 #include "app/mox/Options.h"
+#include "app/mox/ReviewSheet.h"
 #include "app/mox/Replay.h"
 #include "app/mox/SessionRecording.h"
 #include "core/AutoPlayer.h"
@@ -139,6 +140,7 @@ int main(int argc, char** argv) {
   const mox_app::Folders folders = mox_app::ResolveFolders(options, argv[0]);
   sdk::publisher::PublisherSdk::SetChannel(options.channel);
   try {
+    if (!options.sheet.empty()) return mox_app::ReviewSheet(options, folders).Run();
     if (!options.replay.empty()) return mox_app::RunReplay(options, folders);
     return options.autoplay > 0 ? RunAutoplay(options, folders) : RunGame(options, folders);
   } catch (const quorvin::mox::data::ContentError& e) {

@@ -1,5 +1,6 @@
 // One frame of the liquid: the field, the mesh and its draw commands for a full cup of 251 fluid
-// pieces, settled or with a stream still pouring in.
+// pieces, settled or with a stream still pouring in, and the whole of it as the game runs it (the
+// drink, the pour with its splash, both into a draw list).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -7,6 +8,7 @@
 
 #include "engine/render/DrawList.h"
 #include "gameplay/FluidSurface.h"
+#include "gameplay/PourStream.h"
 #include "scene/FluidRendererBuilder.h"
 #include "scene/PiecePrefabs.h"
 
@@ -16,6 +18,7 @@ using engine::Vec2;
 using quorvin::mox::FluidBlob;
 using quorvin::mox::FluidSurface;
 using quorvin::mox::FluidWall;
+using quorvin::mox::PourStream;
 
 constexpr int Pieces = 251;  // one more than a full cup holds
 constexpr float R = quorvin::mox::scene::PiecePrefabs::FLUID_RADIUS;
@@ -30,10 +33,12 @@ std::vector<FluidBlob> Cup(int falling) {
   const float rowHeight = 2 * R * std::sqrt(3.0f) / 2;
   for (int row = 0; static_cast<int>(blobs.size()) < Pieces - falling; ++row) {
     float y = -1.1f + R + static_cast<float>(row) * rowHeight, half = HalfWidthAt(y);
-    for (float x = -half + (row % 2 ? R : 0); x <= half && static_cast<int>(blobs.size()) < Pieces - falling; x += 2 * R)
+    for (float x = -half + (row % 2 ? R : 0); x <= half && static_cast<int>(blobs.size()) < Pieces - falling;
+         x += 2 * R)
       blobs.push_back({{x, y}, row < 8 ? engine::Color::FromHex(0xFFA630) : engine::Color::FromHex(0xFF4F7B)});
   }
-  for (int i = 0; i < falling; ++i) blobs.push_back({{0.02f * static_cast<float>(i % 3), 1.2f + 0.09f * static_cast<float>(i)}, {1, 0.3f, 0.5f, 1}});
+  for (int i = 0; i < falling; ++i)
+    blobs.push_back({{0.02f * static_cast<float>(i % 3), 1.2f + 0.09f * static_cast<float>(i)}, {1, 0.3f, 0.5f, 1}});
   return blobs;
 }
 
@@ -74,5 +79,31 @@ void BM_FluidSurfaceDraw(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FluidSurfaceDraw);
+
+// The liquid's whole frame while a pour lands: the settled drops make the drink, the falling ones
+// the stream and its splash, and both meshes go into a camera's draw list. The budget is 1 ms.
+void BM_LiquidFrame(benchmark::State& state) {
+  constexpr int Falling = 40;
+  FluidSurface surface(quorvin::mox::scene::FluidRendererBuilder::Surface());
+  PourStream stream;
+  const std::vector<FluidBlob> all = Cup(Falling);
+  const std::vector<FluidBlob> settled(all.begin(), all.end() - Falling), falling(all.end() - Falling, all.end());
+  const std::vector<FluidWall> walls = Walls();
+  engine::DrawList list;
+  engine::Mat4 worldToPixel;
+  worldToPixel.m[0] = 160;
+  worldToPixel.m[5] = -160;
+  float time = 0;
+  for (auto _ : state) {
+    surface.Build(settled, walls);
+    stream.Build({0, 3}, falling, surface.TopAt(0).value_or(-1.1f), time += 1.0f / 60);
+    list.Clear();
+    list.SetTransform(worldToPixel);
+    list.AddGeometry(nullptr, surface.vertices(), surface.indices());
+    list.AddGeometry(nullptr, stream.vertices(), stream.indices());
+    benchmark::DoNotOptimize(list.vertices().data());
+  }
+}
+BENCHMARK(BM_LiquidFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -26,8 +26,12 @@ std::uint32_t Crc32(const std::string& data) {
 }
 
 // A failed move loses no data (the file stays where it was) but leaves the backup out of date: say so.
-void Move(FileLayer& files, const std::string& from, const std::string& to) {
-  if (!files.Rename(from, to)) Log::Error("[Prefs] cannot move " + from + " to " + to + ": " + std::strerror(errno));
+void Move(FileLayer& files, const std::string& from, const std::string& to, std::vector<std::string>& errors) {
+  if (!files.Rename(from, to)) errors.push_back("[Prefs] cannot move " + from + " to " + to + ": " + std::strerror(errno));
+}
+
+void LogAll(const std::vector<std::string>& errors) {
+  for (const std::string& e : errors) Log::Error(e);
 }
 
 }  // namespace
@@ -84,6 +88,12 @@ bool Prefs::Parse(const std::string& text, std::map<std::string, std::string>& o
 
 Prefs::Prefs(std::string path, FileLayer& files) : m_Path(std::move(path)), m_Files(files) { Load(); }
 
+Prefs::~Prefs() {
+  if (!m_Writer) return;
+  m_Writer->Wait();
+  LogAll(m_Writer->TakeErrors());
+}
+
 void Prefs::Load() {
   std::string text;
   bool mainExists = m_Files.Read(m_Path, text);
@@ -105,6 +115,7 @@ void Prefs::Load() {
 }
 
 std::optional<std::string> Prefs::GetBackupString(const std::string& key) const {
+  if (m_Writer) m_Writer->Wait();
   std::string text;
   std::map<std::string, std::string> values;
   if (!m_Files.Read(BackupPath(), text) || !Parse(text, values)) return std::nullopt;
@@ -125,20 +136,46 @@ void Prefs::DeleteKey(const std::string& key) { m_Values.erase(key); }
 void Prefs::DeleteAll() { m_Values.clear(); }
 
 bool Prefs::Flush() {
+  WaitForWrites();
+  std::vector<std::string> errors;
+  bool written = Write(Serialize(m_Values), errors);
+  LogAll(errors);
+  return written;
+}
+
+void Prefs::FlushInBackground() {
+  if (!m_Writer)
+    m_Writer = std::make_unique<PrefsWriter>([this](const std::string& text, std::vector<std::string>& errors) { Write(text, errors); });
+  LogAll(m_Writer->TakeErrors());
+  m_Writer->Submit(Serialize(m_Values));
+}
+
+void Prefs::WaitForWrites() {
+  if (!m_Writer) return;
+  m_Writer->Wait();
+  LogAll(m_Writer->TakeErrors());
+}
+
+void Prefs::KeepBackup() {
+  WaitForWrites();  // the writer thread reads the flag
+  m_MainDamaged = true;
+}
+
+bool Prefs::Write(const std::string& text, std::vector<std::string>& errors) {
   const std::string folder = std::filesystem::path(m_Path).parent_path().string();
   m_Files.CreateFolders(folder);
   const std::string tmp = m_Path + ".tmp";
-  if (!m_Files.WriteDurably(tmp, Serialize(m_Values))) {
-    Log::Error("[Prefs] failed writing " + tmp + ": " + std::strerror(errno));
+  if (!m_Files.WriteDurably(tmp, text)) {
+    errors.push_back("[Prefs] failed writing " + tmp + ": " + std::strerror(errno));
     m_Files.Remove(tmp);
     return false;
   }
   // The good main file becomes the backup; a damaged one is set aside so it never replaces a good backup.
-  if (m_BackupDamaged && m_Files.Exists(BackupPath())) Move(m_Files, BackupPath(), BackupPath() + ".damaged");
+  if (m_BackupDamaged && m_Files.Exists(BackupPath())) Move(m_Files, BackupPath(), BackupPath() + ".damaged", errors);
   m_BackupDamaged = false;
-  if (m_Files.Exists(m_Path)) Move(m_Files, m_Path, m_MainDamaged ? m_Path + ".damaged" : BackupPath());
+  if (m_Files.Exists(m_Path)) Move(m_Files, m_Path, m_MainDamaged ? m_Path + ".damaged" : BackupPath(), errors);
   if (!m_Files.Rename(tmp, m_Path)) {
-    Log::Error("[Prefs] cannot replace " + m_Path + ": " + std::strerror(errno));
+    errors.push_back("[Prefs] cannot replace " + m_Path + ": " + std::strerror(errno));
     return false;
   }
   m_MainDamaged = false;

@@ -37,6 +37,8 @@ Collider2D::Collider2D(Collider2DDef def) {
   if (CheckRange("density", def.density, 0, Unbounded)) m_Def.density = def.density;
   if (CheckRange("friction", def.friction, 0, Unbounded)) m_Def.friction = def.friction;
   if (CheckRange("bounciness", def.bounciness, 0, 1)) m_Def.bounciness = def.bounciness;
+  // A piece in a full cup touches about half a dozen others: one allocation, not one per doubling.
+  m_ContactPairs.reserve(TypicalContactPairs);
 }
 
 Collider2D::~Collider2D() = default;

@@ -83,6 +83,7 @@ class Collider2D : public Component {
   std::array<float, 6> m_Pose{};  // shape-to-body pose the fixtures were built with
   unsigned m_SyncedVersion = 0;
   std::size_t m_WorldIndex = 0;
+  static constexpr std::size_t TypicalContactPairs = 8;
   std::vector<std::uint32_t> m_ContactPairs;  // slots in the world's contact pair table
 };
 

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/detail/Box2DMemory.h"
 #include "engine/physics/detail/ContactTracker.h"
 #include "engine/physics/detail/FixtureOwner.h"
 
@@ -110,6 +111,8 @@ Physics2D::Physics2D(Physics2DDef def) {
 
 // The engine destroys its scene before its services, so no body or collider outlives the world.
 Physics2D::~Physics2D() = default;
+
+long Physics2D::Box2DHeapAllocations() { return detail::Box2DMemory::SystemAllocations(); }
 
 Physics2D* Physics2D::Current() {
   Engine* engine = Engine::Current();

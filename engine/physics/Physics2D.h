@@ -54,6 +54,9 @@ class Physics2D final : public Subsystem {
 
   // The physics of the current engine, or null when it has none.
   static Physics2D* Current();
+  // Heap blocks Box2D has fetched from the system so far; once its step stack has grown to the
+  // game's worst step, a steady game fetches none.
+  static long Box2DHeapAllocations();
 
   Vec2 Gravity() const { return m_Gravity; }
   // World units per s²; a change wakes sleeping bodies so they follow it. Non-finite is refused.

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/EventPump.h"
+#include "engine/platform/FrameLimiter.h"
 #include "engine/platform/Haptics.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Renderer.h"
@@ -44,7 +45,7 @@ App::App(AppDef def) : m_Def(std::move(def)) {
   Device::SetApplicationVersion(m_Def.version);
 
   m_Engine = std::make_unique<Engine>(EngineDef{m_Def.dataDir});
-  m_Engine->AddSubsystem<EventPump>(*m_Engine, m_Window);
+  m_Events = &m_Engine->AddSubsystem<EventPump>(*m_Engine, m_Window);
   m_Engine->AddSubsystem<ui::UiSystem>();
   m_Engine->AddSubsystem<AudioSystem>(AudioSystemDef{m_Def.headless});
   m_Renderer = &m_Engine->AddSubsystem<Renderer>(RendererDef{m_Window, m_Def.width, m_Def.height, true, m_Def.pixelsEveryFrame});
@@ -62,16 +63,48 @@ App::~App() {
 
 bool App::IsValid() const { return (m_Def.headless || m_Window) && m_Renderer && m_Renderer->IsValid(); }
 
+namespace {
+
+constexpr double DefaultRefreshRate = 60;
+
+double RefreshRate(SDL_Window* window) {
+  SDL_DisplayMode mode;
+  if (SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+  return DefaultRefreshRate;
+}
+
+}  // namespace
+
+bool App::IsShowing() const {
+  if (m_Events->InBackground()) return false;
+  return (SDL_GetWindowFlags(m_Window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
 int App::Run() {
   if (!IsValid()) return 1;
-  constexpr float HeadlessFrameTime = 1.0f / 60;
+  if (m_Def.headless) {
+    constexpr float HeadlessFrameTime = 1.0f / 60;
+    while (!m_Engine->QuitRequested()) m_Engine->Step(HeadlessFrameTime);
+    return 0;
+  }
+  // Idle while unseen: only the events that may bring the window back (or quit) are handled.
+  constexpr int UnseenWaitMs = 250;
+  FrameLimiter limiter(RefreshRate(m_Window));
   Uint64 frequency = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
   while (!m_Engine->QuitRequested()) {
+    if (!IsShowing()) {
+      SDL_WaitEventTimeout(nullptr, UnseenWaitMs);
+      m_Events->OnInput();
+      // The game stood still meanwhile: no long frame when it shows again.
+      last = SDL_GetPerformanceCounter();
+      limiter.Restart();
+      continue;
+    }
     Uint64 now = SDL_GetPerformanceCounter();
-    float dt = m_Def.headless ? HeadlessFrameTime : static_cast<float>(now - last) / static_cast<float>(frequency);
+    m_Engine->Step(static_cast<float>(now - last) / static_cast<float>(frequency));
     last = now;
-    m_Engine->Step(dt);
+    limiter.Wait();
   }
   return 0;
 }

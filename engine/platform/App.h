@@ -12,6 +12,7 @@ struct SDL_Window;
 
 namespace engine {
 
+class EventPump;
 class Renderer;
 
 struct AppDef {
@@ -39,16 +40,22 @@ class App final {
   Engine& engine() { return *m_Engine; }
   Renderer& renderer() { return *m_Renderer; }
 
-  // Runs frames until quit is requested: windowed with the measured frame time, headless at 1/60 s
-  // per frame as fast as it can. Returns the process exit code.
+  // Runs frames until quit is requested: windowed with the measured frame time, never faster than
+  // the display refreshes (60 fps when it does not say), and no frames at all while the window is
+  // hidden, minimized or in the background (events are still handled); headless at 1/60 s per frame
+  // as fast as it can. Returns the process exit code.
   int Run();
 
  private:
+  // Windowed: shown on screen, not hidden, minimized or in the background.
+  bool IsShowing() const;
+
   AppDef m_Def;
   SDL_Window* m_Window = nullptr;
   unsigned m_SdlSystems = 0;
   std::unique_ptr<Engine> m_Engine;
   Renderer* m_Renderer = nullptr;
+  EventPump* m_Events = nullptr;
 };
 
 }  // namespace engine

@@ -78,10 +78,12 @@ void EventPump::Handle(const SDL_Event& e) {
       m_Engine.RequestQuit();
       break;
     case SDL_APP_WILLENTERBACKGROUND:
+      m_InBackground = true;
       m_Pointers.CancelAll();
       m_Engine.ApplicationPause(true);
       break;
     case SDL_APP_DIDENTERFOREGROUND:
+      m_InBackground = false;
       m_Engine.ApplicationPause(false);
       break;
     case SDL_WINDOWEVENT:

@@ -22,6 +22,8 @@ class EventPump final : public Subsystem {
   EventPump& operator=(const EventPump&) = delete;
 
   void OnInput() override;
+  // Between the system's "entering background" and "back in the foreground" (phones).
+  bool InBackground() const { return m_InBackground; }
 
  private:
   void Handle(const SDL_Event& event);
@@ -32,6 +34,7 @@ class EventPump final : public Subsystem {
   SDL_Window* m_Window;
   SDL_Sensor* m_Sensor = nullptr;
   PointerInput m_Pointers;
+  bool m_InBackground = false;
 };
 
 }  // namespace engine

@@ -7,16 +7,23 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/detail/ShapeCache.h"
 #include "engine/render/detail/TextCache.h"
+#include "engine/render/detail/TextureAccess.h"
+#include "engine/render/detail/TextureAtlas.h"
 
 namespace engine {
 
 namespace {
 
 constexpr float AxisEpsilon = 1e-3f;
-constexpr Vec2 SolidUv{0.5f, 0.5f};
 
 std::array<Vec2, 4> Corners(const Rect& r) {
   return {Vec2{r.x, r.y}, Vec2{r.x + r.width, r.y}, Vec2{r.x + r.width, r.y + r.height}, Vec2{r.x, r.y + r.height}};
+}
+
+// A uv rectangle (top-left origin) at the corners bottom-left, bottom-right, top-right, top-left.
+std::array<Vec2, 4> UvCorners(Rect uv) {
+  float u0 = uv.x, u1 = uv.x + uv.width, v0 = uv.y, v1 = uv.y + uv.height;
+  return {Vec2{u0, v1}, Vec2{u1, v1}, Vec2{u1, v0}, Vec2{u0, v0}};
 }
 
 bool AxisParallel(Vec2 a, Vec2 b) { return std::fabs(a.x - b.x) < AxisEpsilon || std::fabs(a.y - b.y) < AxisEpsilon; }
@@ -71,12 +78,19 @@ void DrawList::PopClipRect() {
   m_ClipStack.pop_back();
 }
 
-std::uint32_t DrawList::Begin(const Texture* texture, std::size_t indexCount) {
+const Texture& DrawList::Sampled(const Texture* texture, bool atOwnSize) const {
+  if (texture) return detail::TextureAccess::Drawn(*texture, atOwnSize);
+  // Solid colour samples the white block of the page the last draw used, so it joins that draw.
+  if (!m_Commands.empty() && detail::TextureAtlas::IsPage(*m_Commands.back().texture)) return *m_Commands.back().texture;
+  return detail::TextureAtlas::DefaultPage();
+}
+
+std::uint32_t DrawList::Begin(const Texture& texture, std::size_t indexCount) {
   int clip = m_ClipStack.empty() ? -1 : m_ClipStack.back();
   auto first = static_cast<std::uint32_t>(m_Indices.size());
-  if (m_Commands.empty() || m_Commands.back().texture != texture || m_Commands.back().clip != clip ||
+  if (m_Commands.empty() || m_Commands.back().texture != &texture || m_Commands.back().clip != clip ||
       m_Commands.back().sortKey != m_SortKey || m_Commands.back().firstIndex + m_Commands.back().indexCount != first)
-    m_Commands.push_back({texture, clip, m_SortKey, first, 0});
+    m_Commands.push_back({&texture, clip, m_SortKey, first, 0});
   m_Commands.back().indexCount += static_cast<std::uint32_t>(indexCount);
   return static_cast<std::uint32_t>(m_Vertices.size());
 }
@@ -86,38 +100,76 @@ void DrawList::AddGeometry(const Texture* texture, std::span<const Vertex> verti
     Log::Error("[DrawList] AddGeometry refused: indices must come in threes and name given vertices");
     return;
   }
-  // Solid triangles are drawn through a white texel: the software renderer blends those far faster.
-  std::uint32_t base = Begin(texture ? texture : &detail::ShapeCache::White(), indices.size());
-  for (const Vertex& v : vertices) m_Vertices.push_back({ToPixels(v.position), v.color, texture ? v.uv : SolidUv});
+  // One quad of one colour (a UI mesh's rectangle) takes the quad path, which copies it upright.
+  constexpr std::uint32_t QuadIndices[6] = {0, 1, 2, 0, 2, 3};
+  if (vertices.size() == 4 && std::equal(indices.begin(), indices.end(), std::begin(QuadIndices), std::end(QuadIndices)) &&
+      std::all_of(vertices.begin(), vertices.end(), [&](const Vertex& v) { return v.color == vertices[0].color; })) {
+    std::array<Vec2, 4> pixels, uvs;
+    for (std::size_t i = 0; i < 4; ++i) {
+      pixels[i] = ToPixels(vertices[i].position);
+      uvs[i] = vertices[i].uv;
+    }
+    PushPixelQuad(texture, pixels, uvs, vertices[0].color);
+    return;
+  }
+  // Solid triangles are drawn through the page's white block: the software renderer blends those far faster.
+  const Texture& sampled = Sampled(texture, false);
+  const Vec2 white = detail::TextureAtlas::WhiteUv().Center();
+  std::uint32_t base = Begin(sampled, indices.size());
+  for (const Vertex& v : vertices)
+    m_Vertices.push_back({ToPixels(v.position), v.color, texture ? detail::TextureAccess::UvInPage(*texture, v.uv) : white});
   for (std::uint32_t i : indices) m_Indices.push_back(base + i);
 }
 
-void DrawList::PushPixelQuad(const Texture* texture, std::array<Vec2, 4> p, Rect uv, Rgba8 color) {
-  float u0 = uv.x, u1 = uv.x + uv.width, v0 = uv.y, v1 = uv.y + uv.height;
-  std::array<Vec2, 4> uvs{Vec2{u0, v1}, Vec2{u1, v1}, Vec2{u1, v0}, Vec2{u0, v0}};
-  if (!texture) uvs.fill(SolidUv);
+void DrawList::PushPixelQuad(const Texture* texture, std::array<Vec2, 4> p, std::array<Vec2, 4> uvs, Rgba8 color) {
+  const bool upright = AxisParallel(p[0], p[1]) && AxisParallel(p[1], p[2]) && AxisParallel(p[2], p[3]) && AxisParallel(p[3], p[0]);
+  bool atOwnSize = false;
+  if (texture && upright) {
+    constexpr float Slack = 1.5f;  // pixels: the quad's corners are rounded to whole pixels
+    auto span = [](const std::array<Vec2, 4>& q, float Vec2::*axis) {
+      auto [lo, hi] = std::minmax({q[0].*axis, q[1].*axis, q[2].*axis, q[3].*axis});
+      return hi - lo;
+    };
+    atOwnSize = std::fabs(span(p, &Vec2::x) - span(uvs, &Vec2::x) * static_cast<float>(texture->width())) < Slack &&
+                std::fabs(span(p, &Vec2::y) - span(uvs, &Vec2::y) * static_cast<float>(texture->height())) < Slack;
+  }
+  const Texture& sampled = Sampled(texture, atOwnSize);
+  if (texture) {
+    for (Vec2& uv : uvs) uv = detail::TextureAccess::UvInPage(*texture, uv);
+  } else {
+    uvs = UvCorners(detail::TextureAtlas::WhiteUv());
+  }
   std::array<int, 4> order{0, 1, 2, 3};
-  if (AxisParallel(p[0], p[1]) && AxisParallel(p[1], p[2]) && AxisParallel(p[2], p[3]) && AxisParallel(p[3], p[0])) {
+  if (upright) {
     // Upright quads land on whole pixels, so neighbouring slices meet without seams and text stays 1:1,
     // and go top-left, top-right, bottom-right, bottom-left: split along that diagonal, the software
     // renderer copies them as rectangles instead of rasterizing two triangles.
     for (Vec2& c : p) c = {std::round(c.x), std::round(c.y)};
     float xMax = std::max({p[0].x, p[1].x, p[2].x, p[3].x}), yMax = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
     float xMin = std::min({p[0].x, p[1].x, p[2].x, p[3].x}), yMin = std::min({p[0].y, p[1].y, p[2].y, p[3].y});
+    if (!texture) {
+      // Solid colour stretches a few white texels; cut to what can show, so the copy is never clipped
+      // after stretching, where the software renderer rounds a thin visible part to nothing.
+      Rect shown = m_ClipStack.empty() ? m_Bounds : m_ClipRects[static_cast<std::size_t>(m_ClipStack.back())];
+      xMin = std::max(xMin, std::max(std::round(shown.x), std::round(m_Bounds.x)));
+      yMin = std::max(yMin, std::max(std::round(shown.y), std::round(m_Bounds.y)));
+      xMax = std::min(xMax, std::min(std::round(shown.x + shown.width), std::round(m_Bounds.x + m_Bounds.width)));
+      yMax = std::min(yMax, std::min(std::round(shown.y + shown.height), std::round(m_Bounds.y + m_Bounds.height)));
+      if (xMax <= xMin || yMax <= yMin) return;
+      p = {Vec2{xMin, yMax}, Vec2{xMax, yMax}, Vec2{xMax, yMin}, Vec2{xMin, yMin}};
+    }
     if (xMax == xMin || yMax == yMin) return;
     constexpr int Slot[2][2] = {{0, 3}, {1, 2}};  // [right][bottom]
     for (std::size_t i = 0; i < 4; ++i) order[static_cast<std::size_t>(Slot[p[i].x == xMax][p[i].y == yMax])] = static_cast<int>(i);
-  } else if (!texture) {
-    texture = &detail::ShapeCache::White();
   }
-  std::uint32_t base = Begin(texture, 6);
+  std::uint32_t base = Begin(sampled, 6);
   for (int i : order) m_Vertices.push_back({p[static_cast<std::size_t>(i)], color, uvs[static_cast<std::size_t>(i)]});
   for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m_Indices.push_back(base + i);
 }
 
 void DrawList::AddQuad(const Texture* texture, const std::array<Vec2, 4>& corners, Rect uv, Color color) {
   std::array<Vec2, 4> pixels{ToPixels(corners[0]), ToPixels(corners[1]), ToPixels(corners[2]), ToPixels(corners[3])};
-  PushPixelQuad(texture, pixels, uv, Rgba8::From(color));
+  PushPixelQuad(texture, pixels, UvCorners(uv), Rgba8::From(color));
 }
 
 void DrawList::AddRect(Rect rect, Color color) { AddQuad(nullptr, Corners(rect), {0, 0, 1, 1}, color); }

@@ -44,7 +44,7 @@ struct Vertex {
 };
 
 struct DrawCommand {
-  const Texture* texture = nullptr;  // null: solid colour, upright rectangles only (filled directly)
+  const Texture* texture = nullptr;  // what the draw samples: an atlas page (solid colour uses its white block) or a texture
   int clip = -1;                     // index into clipRects(), -1 = unclipped
   int sortKey = 0;
   std::uint32_t firstIndex = 0;
@@ -69,6 +69,9 @@ class DrawList final {
   void PushClipRect(Rect local);
   // A pop without a push is refused (logged).
   void PopClipRect();
+
+  // The target's pixels that can show (the renderer sets its viewport); until set, unbounded. Kept by Clear.
+  void SetTargetBounds(Rect pixels) { m_Bounds = pixels; }
 
   // Orders commands across the list: lower keys draw first; equal keys keep their order. 0 by default.
   void SetSortKey(int key) { m_SortKey = key; }
@@ -103,9 +106,13 @@ class DrawList final {
 
  private:
   Vec2 ToPixels(Vec2 local) const;
-  // Starts or extends the command for this texture, clip and key by indexCount; returns the next vertex's index.
-  std::uint32_t Begin(const Texture* texture, std::size_t indexCount);
-  void PushPixelQuad(const Texture* texture, std::array<Vec2, 4> pixels, Rect uv, Rgba8 color);
+  // The texture a draw of `texture` samples: its atlas page, or for solid colour (null) a page's white block.
+  // atOwnSize: the draw shows the texture's pixels 1:1.
+  const Texture& Sampled(const Texture* texture, bool atOwnSize) const;
+  // Starts or extends the command for this sampled texture, clip and key by indexCount; returns the next vertex's index.
+  std::uint32_t Begin(const Texture& texture, std::size_t indexCount);
+  // Corners and uvs bottom-left, bottom-right, top-right, top-left; uv over `texture` (ignored for solid colour).
+  void PushPixelQuad(const Texture* texture, std::array<Vec2, 4> pixels, std::array<Vec2, 4> uvs, Rgba8 color);
   void AddNineSlice(const Texture& texture, Rect rect, Rect uv, std::array<float, 4> insetsLocal,
                     std::array<float, 4> insetsUv, Color tint, bool solidCentre);
   void AddCorners(Rect rect, float radius, float blur, Color color);
@@ -117,6 +124,7 @@ class DrawList final {
   std::vector<int> m_ClipStack;
   Mat4 m_Transform;
   int m_SortKey = 0;
+  Rect m_Bounds{-1e9f, -1e9f, 2e9f, 2e9f};
 };
 
 }  // namespace engine

@@ -148,10 +148,12 @@ void Renderer::OnDraw() {
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
   }
+  ++m_DrawCalls;
   // Pictures first, so that the screen shows them as they are in this frame.
   for (std::size_t i = 0; i < m_PassCount; ++i) {
     const Pass& pass = m_Passes[(i + screenPasses) % m_PassCount];
     if (m_Rasterized && !Rasterize(pass)) continue;
+    if (pass.camera && pass.camera->clearFlags() == CameraClear::SolidColor) ++m_DrawCalls;  // its background fill
     Submit(pass.drawables, pass.viewport, m_Rasterized);
     Submit(pass.overlay, pass.viewport, m_Rasterized);
   }
@@ -182,6 +184,8 @@ Renderer::Pass& Renderer::NextPass(Camera* camera, const Rect& viewport) {
   pass.viewport = viewport;
   pass.drawables.Clear();
   pass.overlay.Clear();
+  pass.drawables.SetTargetBounds(viewport);
+  pass.overlay.SetTargetBounds(viewport);
   return pass;
 }
 

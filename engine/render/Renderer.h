@@ -58,7 +58,7 @@ class Renderer final : public Subsystem {
   // A pixel of the last frame (headless; clear in a window or outside the output, or when the
   // frame was not rasterized).
   Color ReadPixel(int x, int y) const;
-  // Draw calls and triangles of the last frame (counted whether or not its pixels were drawn).
+  // SDL submissions (clears, fills, geometry) and triangles of the last frame, counted whether or not its pixels were drawn.
   int DrawCalls() const { return m_DrawCalls; }
   int Triangles() const { return m_Triangles; }
 

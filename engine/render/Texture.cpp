@@ -7,10 +7,12 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/render/detail/Report.h"
 #include "engine/render/detail/SvgSize.h"
+#include "engine/render/detail/TextureAtlas.h"
 #include "engine/render/detail/TextureAccess.h"
 
 namespace engine {
@@ -51,6 +53,7 @@ Texture::Texture(int width, int height, std::string name)
 Texture::~Texture() {
   if (m_Native && m_NativeEpoch == g_Epoch) SDL_DestroyTexture(m_Native);
   if (m_Surface) SDL_FreeSurface(m_Surface);
+  if (m_Page) detail::TextureAtlas::Release({m_Page, {m_PageX, m_PageY, m_Width, m_Height}});
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<const std::uint8_t> rgba, std::string name) {
@@ -128,10 +131,15 @@ std::shared_ptr<Texture> Texture::Placeholder() {
 }
 
 Color Texture::GetPixel(int x, int y) const {
-  if (!m_Surface || x < 0 || y < 0 || x >= m_Width || y >= m_Height) return Color::Clear();
-  Uint32 p = static_cast<const Uint32*>(m_Surface->pixels)[y * (m_Surface->pitch / 4) + x];
+  const SDL_Surface* s = m_Page ? m_Page->m_Surface : m_Surface;
+  if (!s || x < 0 || y < 0 || x >= m_Width || y >= m_Height) return Color::Clear();
+  if (m_Page) {
+    x += m_PageX;
+    y += m_PageY;
+  }
+  Uint32 p = static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
   Uint8 r, g, b, a;
-  SDL_GetRGBA(p, m_Surface->format, &r, &g, &b, &a);
+  SDL_GetRGBA(p, s->format, &r, &g, &b, &a);
   return Color::FromRgba8(r, g, b, a);
 }
 
@@ -148,9 +156,59 @@ std::shared_ptr<Texture> TextureAccess::Adopt(SDL_Surface* surface, std::string 
   return std::shared_ptr<Texture>(new Texture(surface, std::move(name), rasterScale, smooth, false));
 }
 
+std::shared_ptr<Texture> TextureAccess::MakePage(SDL_Surface* surface) {
+  std::shared_ptr<Texture> page(new Texture(surface, "atlas page", 1, false, false));
+  page->m_IsPage = true;
+  return page;
+}
+
+void TextureAccess::MarkDirty(const Texture& page, SDL_Rect area) {
+  int* d = page.m_Dirty;
+  if (d[2] <= d[0]) {
+    d[0] = area.x, d[1] = area.y, d[2] = area.x + area.w, d[3] = area.y + area.h;
+    return;
+  }
+  d[0] = std::min(d[0], area.x), d[1] = std::min(d[1], area.y);
+  d[2] = std::max(d[2], area.x + area.w), d[3] = std::max(d[3], area.y + area.h);
+}
+
+const Texture& TextureAccess::Drawn(const Texture& t, bool atOwnSize) {
+  // Placed on first draw, so that what one screen shows shares few pages. Pages are sampled nearest:
+  // a smooth picture first drawn stretched keeps its own texture and its filtering.
+  if (!t.m_Page && !t.m_AtlasTried && t.m_Surface && !t.m_IsPage && !t.m_Placeholder && (atOwnSize || !t.m_Smooth)) {
+    t.m_AtlasTried = true;
+    if (std::optional<AtlasSlot> slot = TextureAtlas::Place(t.m_Surface)) {
+      t.m_Page = std::move(slot->page);
+      t.m_PageX = slot->rect.x;
+      t.m_PageY = slot->rect.y;
+      SDL_FreeSurface(t.m_Surface);
+      t.m_Surface = nullptr;
+    }
+  }
+  return t.m_Page ? *t.m_Page : t;
+}
+
+Vec2 TextureAccess::UvInPage(const Texture& t, Vec2 uv) {
+  if (!t.m_Page) return uv;
+  const float side = static_cast<float>(TextureAtlas::PAGE_SIZE);
+  return {(static_cast<float>(t.m_PageX) + uv.x * static_cast<float>(t.m_Width)) / side,
+          (static_cast<float>(t.m_PageY) + uv.y * static_cast<float>(t.m_Height)) / side};
+}
+
 SDL_Texture* TextureAccess::Native(const Texture& t) {
   if (!g_Renderer) return nullptr;
-  if (t.m_Native && t.m_NativeEpoch == g_Epoch) return t.m_Native;
+  if (t.m_Page) return Native(*t.m_Page);
+  if (t.m_Native && t.m_NativeEpoch == g_Epoch) {
+    int* d = t.m_Dirty;
+    if (d[2] > d[0]) {
+      SDL_Rect area{d[0], d[1], d[2] - d[0], d[3] - d[1]};
+      const auto* pixels = static_cast<const Uint8*>(t.m_Surface->pixels) + area.y * t.m_Surface->pitch + area.x * 4;
+      SDL_UpdateTexture(t.m_Native, &area, pixels, t.m_Surface->pitch);
+      d[2] = d[0];
+    }
+    return t.m_Native;
+  }
+  t.m_Dirty[2] = t.m_Dirty[0];  // the upload takes every pixel
   SDL_Texture* native = nullptr;
   if (t.m_RenderTarget)
     native = SDL_CreateTexture(g_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, t.m_Width, t.m_Height);

@@ -2,7 +2,8 @@
 // A picture the renderer can draw: rasterized from SVG, made from pixels in code, or a render target
 // that a camera draws into. Shared through std::shared_ptr (sprites, caches and renderers hold it).
 // Pixels live on the CPU and are uploaded to the renderer on first draw, so a texture can be made
-// before any renderer exists. A file that cannot be read gives the checker placeholder, never a crash.
+// before any renderer exists. A small picture lives in a page it shares with others (see
+// detail::TextureAtlas), so that draws of different pictures merge; its size and pixels read the same. A file that cannot be read gives the checker placeholder, never a crash.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -60,7 +61,14 @@ class Texture final {
   Texture(SDL_Surface* surface, std::string name, float rasterScale, bool smooth, bool placeholder);  // takes ownership
   Texture(int width, int height, std::string name);                                      // render target
 
-  SDL_Surface* m_Surface = nullptr;  // owned; null for render targets
+  // Owned; null for render targets and pictures in a page. Drawing moves a picture into a page.
+  mutable SDL_Surface* m_Surface = nullptr;
+  mutable std::shared_ptr<Texture> m_Page;  // the page holding the pixels, or null
+  mutable int m_PageX = 0, m_PageY = 0;     // where they start in it
+  mutable bool m_AtlasTried = false;
+  // Pages only: the part changed since the last upload (x0, y0, x1, y1; empty when x1 <= x0).
+  mutable int m_Dirty[4] = {0, 0, 0, 0};
+  bool m_IsPage = false;
   mutable SDL_Texture* m_Native = nullptr;  // owned by the renderer of m_NativeEpoch
   mutable unsigned m_NativeEpoch = 0;
   int m_Width = 0;

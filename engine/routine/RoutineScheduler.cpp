@@ -130,10 +130,19 @@ void RoutineScheduler::Compact() {
   // A routine may stop itself (or its owner) from inside its own step: its frame is destroyed
   // only once no routine is executing.
   if (m_Depth > 0) return;
-  auto stoppedEnd = std::stable_partition(m_Entries.begin(), m_Entries.end(), [](const Entry& e) { return !e.stopped; });
-  std::vector<Entry> dead(stoppedEnd, m_Entries.end());
-  m_Entries.erase(stoppedEnd, m_Entries.end());
-  for (auto& e : dead) e.handle.destroy();
+  // In place and in order, into kept storage: a frame's compaction allocates nothing.
+  std::size_t kept = 0;
+  for (Entry& e : m_Entries) {
+    if (e.stopped) m_Dead.push_back(e.handle);
+    else m_Entries[kept++] = e;
+  }
+  m_Entries.resize(kept);
+  // A dying frame's locals may stop routines, which compacts again: that one gets fresh storage.
+  std::vector<RoutineHandle> dead = std::move(m_Dead);
+  m_Dead.clear();
+  for (RoutineHandle h : dead) h.destroy();
+  dead.clear();
+  if (dead.capacity() > m_Dead.capacity()) m_Dead = std::move(dead);
 }
 
 }  // namespace engine

@@ -44,6 +44,7 @@ class RoutineScheduler final {
   void Compact();
 
   std::vector<Entry> m_Entries;
+  std::vector<detail::RoutineHandle> m_Dead;  // frames to destroy after a compaction, kept for reuse
   std::uint64_t m_NextId = 0;
   int m_Depth = 0;
 };

@@ -83,7 +83,7 @@ void StandInAdPresenter::Refresh(StandInAdView& view, const ShownAd& ad) {
     int seconds = static_cast<int>(std::ceil(total - elapsed));
     if (seconds != view.secondsShown) {
       view.secondsShown = seconds;
-      view.countdown->SetText("Reward in " + std::to_string(seconds) + " s");
+      view.countdown->SetText(StandInAdViews::Texts().Countdown(seconds));
     }
     view.progress->SetFillAmount(static_cast<float>(elapsed / total));
   }

@@ -1,5 +1,7 @@
 #include "sdk/publisher/StandInAdViews.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/TextStyle.h"
 #include "engine/ui/Button.h"
@@ -42,7 +44,7 @@ RectTransform& Stretched(engine::Transform& parent, const char* name) {
   return Child(parent, name, {0, 0}, {1, 1}, {}, {});
 }
 
-engine::ui::Label& Text(RectTransform& rt, const char* text, engine::FontRole role, float size, Color color) {
+engine::ui::Label& Text(RectTransform& rt, const std::string& text, engine::FontRole role, float size, Color color) {
   auto& label = rt.gameObject().AddComponent<engine::ui::Label>();
   label.SetText(text);
   label.SetFontRole(role);
@@ -53,7 +55,7 @@ engine::ui::Label& Text(RectTransform& rt, const char* text, engine::FontRole ro
 }
 
 // A line of text across a panel, 40 units in from its sides, centred `y` units above its middle.
-engine::ui::Label& Row(RectTransform& panel, const char* name, float y, float height, const char* text,
+engine::ui::Label& Row(RectTransform& panel, const char* name, float y, float height, const std::string& text,
                        engine::FontRole role, float size) {
   return Text(Child(panel, name, {0, 0.5f}, {1, 0.5f}, {0, y}, {-80, height}), text, role, size, INK);
 }
@@ -65,11 +67,14 @@ engine::ui::RoundedRect& Face(RectTransform& rt, Color color, float radius) {
   return face;
 }
 
-// The gold "AD" tag in a corner of every stand-in.
+// The gold ad tag in a corner of every stand-in.
 void Badge(RectTransform& parent, float height, float inset) {
   RectTransform& badge = Child(parent, "Badge", {0, 1}, {0, 1}, {inset, -inset}, {height * 1.8f, height});
   Face(badge, GOLD, height * 0.4f).SetSlab(GOLD_SHADOW, height * 0.12f);
-  Text(Stretched(badge, "Text"), StandInAdViews::BADGE_TEXT, engine::FontRole::Bold, height * 0.66f, INK);
+  auto& label =
+      Text(Stretched(badge, "Text"), StandInAdViews::Texts().badge, engine::FontRole::Bold, height * 0.66f, INK);
+  // Longer words than "AD" ("Anzeige") widen the tag, never squeeze out of it.
+  badge.SetSizeDelta({std::max(height * 1.8f, label.TextSize().x + height * 0.8f), height});
 }
 
 RectTransform& Panel(RectTransform& parent, Vec2 size) {
@@ -82,7 +87,8 @@ RectTransform& Panel(RectTransform& parent, Vec2 size) {
 engine::Subscription CloseButton(RectTransform& panel, const std::string& placement) {
   RectTransform& rt = Child(panel, "Close", {0.5f, 0}, {0.5f, 0}, {0, 130}, {360, 130});
   Face(rt, CORAL, 52).SetSlab(CORAL_SHADOW, 10);
-  Text(Stretched(rt, "Text"), "Close", engine::FontRole::Bold, 64, Color::White()).SetOutline(CORAL_SHADOW, 4);
+  Text(Stretched(rt, "Text"), StandInAdViews::Texts().close, engine::FontRole::Bold, 64, Color::White())
+      .SetOutline(CORAL_SHADOW, 4);
   return rt.gameObject().AddComponent<engine::ui::Button>().OnClick.Subscribe(
       [placement] { PublisherSdk::Dismiss(placement); });
 }
@@ -98,9 +104,9 @@ StandInAdView Interstitial(const ShownAd& ad, engine::Transform& canvas) {
   std::string name(ad.name);
   RectTransform& root = Overlay(canvas, name);
   RectTransform& panel = Panel(root, {880, 1000});
-  Row(panel, "Title", 160, 140, "Advertisement", engine::FontRole::Bold, 96);
-  Row(panel, "Body", 0, 140, "A stand-in for the publisher's full-screen ad.", engine::FontRole::Medium, 48);
-  Row(panel, "Placement", -120, 60, name.c_str(), engine::FontRole::Medium, 36);
+  Row(panel, "Title", 160, 140, StandInAdViews::Texts().interstitialTitle, engine::FontRole::Bold, 96);
+  Row(panel, "Body", 0, 140, StandInAdViews::Texts().interstitialBody, engine::FontRole::Medium, 48);
+  Row(panel, "Placement", -120, 60, name, engine::FontRole::Medium, 36);
   return {name, &root.gameObject(), nullptr, nullptr, -1, CloseButton(panel, name)};
 }
 
@@ -108,7 +114,7 @@ StandInAdView Rewarded(const ShownAd& ad, engine::Transform& canvas) {
   std::string name(ad.name);
   RectTransform& root = Overlay(canvas, name);
   RectTransform& panel = Panel(root, {880, 1000});
-  Row(panel, "Title", 240, 140, "Rewarded video", engine::FontRole::Bold, 96);
+  Row(panel, "Title", 240, 140, StandInAdViews::Texts().rewardedTitle, engine::FontRole::Bold, 96);
   auto& countdown = Row(panel, "Countdown", 80, 100, "", engine::FontRole::Bold, 64);
   RectTransform& track = Child(panel, "Track", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {680, 44});
   Face(track, PEACH, 22);
@@ -118,7 +124,7 @@ StandInAdView Rewarded(const ShownAd& ad, engine::Transform& canvas) {
   fill.SetFillMethod(engine::ui::FillMethod::Horizontal);
   fill.SetFillOrigin(engine::ui::FillOrigin::Left);
   fill.SetFillAmount(0);
-  Row(panel, "Warning", -140, 60, "Close now and the reward is lost", engine::FontRole::Medium, 36);
+  Row(panel, "Warning", -140, 60, StandInAdViews::Texts().rewardedWarning, engine::FontRole::Medium, 36);
   return {name, &root.gameObject(), &countdown, &fill, -1, CloseButton(panel, name)};
 }
 
@@ -126,7 +132,7 @@ StandInAdView Banner(const ShownAd& ad, engine::Transform& canvas) {
   RectTransform& root = Child(canvas, "banner", {0, 0}, {1, 0}, {}, {0, 160});
   Face(root, PANEL, 8).SetDropShadow({Color::FromHex(0x000000, 0.2f), {0, 8}, 24});
   Badge(root, 64, 48);
-  Text(Stretched(root, "Text"), "Banner ad", engine::FontRole::Medium, 48, INK);
+  Text(Stretched(root, "Text"), StandInAdViews::Texts().banner, engine::FontRole::Medium, 48, INK);
   return {std::string(ad.name), &root.gameObject(), nullptr, nullptr, -1, {}};
 }
 
@@ -135,7 +141,7 @@ StandInAdView Native(const ShownAd& ad, engine::Transform& canvas) {
   RectTransform& root = Child(canvas, std::string(ad.name).c_str(), {0, 0}, {0, 0}, {}, {});
   Face(root, PANEL, 32).SetDropShadow(PANEL_SHADOW);
   Badge(root, 56, 24);
-  Text(Stretched(root, "Text"), "Sponsored", engine::FontRole::Bold, 64, INK);
+  Text(Stretched(root, "Text"), StandInAdViews::Texts().sponsored, engine::FontRole::Bold, 64, INK);
   return {std::string(ad.name), &root.gameObject(), nullptr, nullptr, -1, {}};
 }
 

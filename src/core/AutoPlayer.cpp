@@ -97,6 +97,7 @@ bool AutoPlayer::Step() {
   if (m_Frames >= m_MaxFrames) return Stop("the run's frames are used up");
   m_Driver.Step();
   ++m_Frames;
+  if (m_FrameWatcher && !m_FrameWatcher()) return Stop(WATCHER_STOP);
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/PlayReport.h"
 #include "engine/core/Math.h"
@@ -49,6 +50,10 @@ class AutoPlayer final {
   // Watch the rewarded videos that the chest room and the mystery cup offer (more keys, the bonus skin).
   void SetWatchesRewardedOffers(bool watches) { m_WatchesRewardedOffers = watches; }
   long FramesPlayed() const { return m_Frames; }
+  // Called after every frame the player steps (the review sheet shoots the states it passes); the
+  // player stops when it answers false.
+  void SetFrameWatcher(std::function<bool()> watcher) { m_FrameWatcher = std::move(watcher); }
+  static constexpr const char* WATCHER_STOP = "its watcher has seen enough";
 
  private:
   bool Step();
@@ -96,6 +101,7 @@ class AutoPlayer final {
   int m_VisitKeys = 0;
   bool m_VisitCounted = false;
   std::optional<engine::Vec2> m_BubbleTap;  // where the second finger is down
+  std::function<bool()> m_FrameWatcher;
 };
 
 }  // namespace quorvin::mox::core

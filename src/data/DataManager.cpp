@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
 #include "toolkit/haptics/HapticsEngine.h"
 #include "toolkit/sound/SoundEngine.h"
@@ -28,7 +29,11 @@ void DataManager::ApplyAudioSettings() {
   nimbrel::haptics::HapticsEngine::EnableHaptics(record.HapticsEnabled);
 }
 
-void DataManager::OnApplicationPause(bool /*paused*/) { m_Records.Save(); }
+void DataManager::OnApplicationPause(bool paused) {
+  m_Records.Save();
+  // A phone may end a paused game without warning: the save must be on disk before the pause returns.
+  if (engine::Prefs* prefs = engine::Prefs::Current(); paused && prefs) prefs->WaitForWrites();
+}
 void DataManager::OnApplicationFocus(bool /*focused*/) { m_Records.Save(); }
 
 const std::vector<std::unique_ptr<const Ingredient>>& DataManager::AllIngredients() {

@@ -46,7 +46,8 @@ void PlayerData::Save() const {
     return;
   }
   prefs->SetString(STORAGE_KEY, PlayerDataXml::Write(*this));
-  prefs->Flush();
+  // The durable write (fsyncs) would cost the frame milliseconds on a phone's storage.
+  prefs->FlushInBackground();
 }
 
 std::string PlayerData::DisplayedLevel() const { return std::to_string(Level + 1); }

@@ -91,6 +91,8 @@ float FluidDispenser::InstantiationDelay() const {
   return 1 / (m_InstantiationSpeed * m_ActiveIngredient->InstantiationSpeedFactor);
 }
 
+bool FluidDispenser::HeldBackByFullCup() const { return m_Dispensing && m_Cup->OnCheckCupFull(); }
+
 void FluidDispenser::Update() {
   Pour();
   PulseHaptics();

@@ -52,6 +52,9 @@ class FluidDispenser final : public engine::Behaviour {
   void StopTutorial();
   // The object every piece is created under (the scene owns it).
   engine::Transform& InstantiationParent() const { return *m_InstantiationParent; }
+  engine::Transform& InstantiationPivot() const { return *m_InstantiationPivot; }
+  // A button is held but the cup is full, so nothing pours.
+  bool HeldBackByFullCup() const;
 
  protected:
   void Awake() override;

@@ -36,8 +36,14 @@ void FluidSurface::Build(std::span<const FluidBlob> blobs, std::span<const Fluid
   m_EdgeIndices.clear();
   if (!FitGrid(blobs, walls)) return;
   for (const FluidBlob& blob : blobs)
-    if (Counts(blob, walls)) Splat(blob);
-  if (!walls.empty()) ApplyWalls(walls);
+    if (Holds(blob.position, walls)) Splat(blob);
+  MeasureWalls(walls);
+  if (m_Def.levelCells > 0) Blur(true, true, m_Def.levelCells);
+  if (m_Def.mixCells > 0) {
+    Blur(true, false, m_Def.mixCells);
+    Blur(false, false, m_Def.mixCells);
+  }
+  if (!walls.empty()) ApplyWalls();
   ColorInside();
   for (int j = 0; j + 1 < m_Rows; ++j)
     for (int i = 0; i + 1 < m_Columns;) {
@@ -54,24 +60,34 @@ void FluidSurface::Build(std::span<const FluidBlob> blobs, std::span<const Fluid
   for (std::uint32_t index : m_EdgeIndices) m_Indices.push_back(base + index);
 }
 
-bool FluidSurface::Counts(const FluidBlob& blob, std::span<const FluidWall> walls) const {
-  if (!engine::IsFinite(blob.position)) return false;
+bool FluidSurface::Holds(Vec2 position, std::span<const FluidWall> walls) const {
+  if (!engine::IsFinite(position)) return false;
   for (const FluidWall& wall : walls)
-    if (Vec2::Dot(blob.position - wall.point, wall.inward) < -m_Def.blobRadius) return false;
+    if (Vec2::Dot(position - wall.point, wall.inward) < -m_Def.blobRadius) return false;
   return true;
+}
+
+std::optional<float> FluidSurface::TopAt(float x) const {
+  if (m_Columns == 0) return std::nullopt;
+  int i = static_cast<int>(std::lround((x - m_Origin.x) / m_Def.cellSize));
+  if (i < 0 || i >= m_Columns) return std::nullopt;
+  for (int j = m_Rows - 1; j >= 0; --j)
+    if (Field(i, j) >= m_Def.threshold) return NodePosition(i, j).y;
+  return std::nullopt;
 }
 
 bool FluidSurface::FitGrid(std::span<const FluidBlob> blobs, std::span<const FluidWall> walls) {
   // Drops spilt far from the vessel would stretch the grid over nothing that shows.
   Vec2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
   for (const FluidBlob& blob : blobs) {
-    if (!Counts(blob, walls)) continue;
+    if (!Holds(blob.position, walls)) continue;
     lo = {std::min(lo.x, blob.position.x), std::min(lo.y, blob.position.y)};
     hi = {std::max(hi.x, blob.position.x), std::max(hi.y, blob.position.y)};
   }
   m_Columns = m_Rows = 0;
   if (lo.x > hi.x) return false;
-  const float h = m_Def.cellSize, r = m_Def.blobRadius;
+  m_Top = hi.y;
+  const float h = m_Def.cellSize, r = m_Def.blobRadius + static_cast<float>(m_Def.levelCells) * h;
   // Samples sit on fixed world points, so the edge does not shimmer as the grid follows the pieces.
   m_Origin = {std::floor((lo.x - r) / h) * h, std::floor((lo.y - r) / h) * h};
   m_Columns = std::min(m_Def.maxColumns, static_cast<int>(std::ceil((hi.x + r - m_Origin.x) / h)) + 1);
@@ -103,29 +119,76 @@ void FluidSurface::Splat(const FluidBlob& blob) {
       s.g += w * blob.color.g;
       s.b += w * blob.color.b;
       s.a += w * blob.color.a;
+      s.weight += w;
     }
   }
 }
 
-void FluidSurface::ApplyWalls(std::span<const FluidWall> walls) {
-  const float inverseSoftness = 1 / m_Def.wallSoftness;
+void FluidSurface::Blur(bool across, bool field, int radius) {
+  const int length = across ? m_Columns : m_Rows, lines = across ? m_Rows : m_Columns;
+  const int stride = across ? 1 : m_Columns, step = across ? m_Columns : 1;
+  const float scale = 1 / static_cast<float>(2 * radius + 1);
+  if (m_Line.size() < static_cast<std::size_t>(length)) m_Line.resize(static_cast<std::size_t>(length));
+  for (int line = 0; line < lines; ++line) {
+    Sample* first = &m_Samples[static_cast<std::size_t>(line * step)];
+    for (int k = 0; k < length; ++k) m_Line[static_cast<std::size_t>(k)] = first[k * stride];
+    // A running sum over the window; beyond the grid the field is nothing.
+    float sum[5] = {};
+    auto add = [&](int k, float sign) {
+      if (k < 0 || k >= length) return;
+      const Sample& s = m_Line[static_cast<std::size_t>(k)];
+      if (field) {
+        // Averaged over the vessel's inside only, so the glass does not thin the liquid beside it.
+        const bool inside = s.wall > -m_Def.wallOutset;
+        sum[0] += sign * (inside ? s.field : 0);
+        sum[1] += sign * (inside ? 1.0f : 0.0f);
+      } else {
+        sum[0] += sign * s.r, sum[1] += sign * s.g, sum[2] += sign * s.b, sum[3] += sign * s.a,
+            sum[4] += sign * s.weight;
+      }
+    };
+    for (int k = -radius; k < radius; ++k) add(k, 1);
+    for (int k = 0; k < length; ++k) {
+      add(k + radius, 1);
+      Sample& out = first[k * stride];
+      if (field) {
+        out.field = sum[1] > 0.5f ? std::max(0.0f, sum[0] / sum[1]) : 0;
+      } else {
+        out.r = sum[0] * scale, out.g = sum[1] * scale, out.b = sum[2] * scale, out.a = sum[3] * scale;
+        out.weight = sum[4] * scale;
+      }
+      add(k - radius, -1);
+    }
+  }
+}
+
+void FluidSurface::MeasureWalls(std::span<const FluidWall> walls) {
   for (int j = 0; j < m_Rows; ++j)
     for (int i = 0; i < m_Columns; ++i) {
       Sample& s = m_Samples[static_cast<std::size_t>(j * m_Columns + i)];
-      if (s.field <= 0) continue;
-      Vec2 p = NodePosition(i, j);
-      float inside = INFINITY;  // distance to the nearest wall, negative beyond it
-      for (const FluidWall& wall : walls) inside = std::min(inside, Vec2::Dot(p - wall.point, wall.inward));
-      float k = engine::Clamp01((inside + m_Def.wallOutset) * inverseSoftness);
-      s = {s.field * k, s.r * k, s.g * k, s.b * k, s.a * k, s.color};
+      s.wall = INFINITY;
+      const Vec2 p = NodePosition(i, j);
+      for (const FluidWall& wall : walls) s.wall = std::min(s.wall, Vec2::Dot(p - wall.point, wall.inward));
     }
+}
+
+void FluidSurface::ApplyWalls() {
+  const float inverseSoftness = 1 / m_Def.wallSoftness;
+  for (auto s = m_Samples.begin(); s != m_Samples.begin() + m_Columns * m_Rows; ++s)
+    s->field *= engine::Clamp01((s->wall + m_Def.wallOutset) * inverseSoftness);
 }
 
 void FluidSurface::ColorInside() {
   for (int j = 0; j < m_Rows; ++j)
     for (int i = 0; i < m_Columns; ++i) {
       Sample& s = m_Samples[static_cast<std::size_t>(j * m_Columns + i)];
-      if (s.field >= m_Def.threshold) s.color = engine::Rgba8::From(NodeColor(i, j));
+      if (s.field < m_Def.threshold) continue;
+      Color c = NodeColor(i, j);
+      // Darker towards the glass and deeper down: the drink has a volume, and a pale one an outline.
+      float shaded = m_Def.depthShade * engine::Clamp01((m_Top - NodePosition(i, j).y) / m_Def.depthRange);
+      if (m_Def.shadeWidth > 0) shaded = std::max(shaded, 1 - SmoothStep(0, m_Def.shadeWidth, s.wall));
+      c = Color::Lerp(c, c * m_Def.shade, shaded);
+      s.color = engine::Rgba8::From(c.WithAlpha(c.a * m_Def.bodyAlpha));
     }
 }
 
@@ -161,7 +224,7 @@ Vec2 FluidSurface::Gradient(int i, int j) const {
 
 Color FluidSurface::NodeColor(int i, int j) const {
   const Sample& s = At(i, j);
-  float k = s.field > 0 ? 1 / s.field : 0;
+  float k = s.weight > 0 ? 1 / s.weight : 0;
   return {s.r * k, s.g * k, s.b * k, s.a * k};
 }
 
@@ -174,7 +237,8 @@ FluidSurface::EdgePoint FluidSurface::Crossing(int ia, int ja, int ib, int jb) c
   Vec2 gradient = Vec2::Lerp(Gradient(ia, ja), Gradient(ib, jb), t);
   Vec2 normal = (-gradient).Normalized();
   if (normal.SqrLength() == 0) normal = (NodePosition(ib, jb) - pa).Normalized();
-  return {position, normal, NodeColor(ia, ja)};
+  const engine::Rgba8 c = At(ia, ja).color;
+  return {position, normal, Color::FromRgba8(c.r, c.g, c.b, c.a)};
 }
 
 std::uint32_t FluidSurface::Push(Vec2 position, engine::Rgba8 color) {
@@ -211,7 +275,8 @@ void FluidSurface::MarchCell(int i, int j) {
     }
   }
   std::uint32_t first = Push(polygon[0].position, polygon[0].color);
-  for (int m = 1; m < n; ++m) Push(polygon[static_cast<std::size_t>(m)].position, polygon[static_cast<std::size_t>(m)].color);
+  for (int m = 1; m < n; ++m)
+    Push(polygon[static_cast<std::size_t>(m)].position, polygon[static_cast<std::size_t>(m)].color);
   for (int m = 1; m + 1 < n; ++m)
     for (std::uint32_t v : {first, first + static_cast<std::uint32_t>(m), first + static_cast<std::uint32_t>(m + 1)})
       m_Indices.push_back(v);
@@ -223,8 +288,8 @@ void FluidSurface::MarchCell(int i, int j) {
   }
 }
 
-Color FluidSurface::SurfaceColor(Color body, Vec2 normal, float strength) const {
-  float lit = SmoothStep(0.25f, 0.75f, normal.y) * m_Def.surfaceLightening * strength;
+Color FluidSurface::SurfaceColor(Color body, Vec2 normal, float lightening) const {
+  float lit = SmoothStep(0.25f, 0.75f, normal.y) * lightening;
   return {engine::Lerp(body.r, 1, lit), engine::Lerp(body.g, 1, lit), engine::Lerp(body.b, 1, lit), body.a};
 }
 
@@ -235,13 +300,21 @@ void FluidSurface::AddEdge(const EdgePoint& p, const EdgePoint& q) {
       m_EdgeVertices.push_back({position, engine::Rgba8::From(color), {}});
     for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) m_EdgeIndices.push_back(base + k);
   };
-  Color pTop = SurfaceColor(p.color, p.normal, 1), qTop = SurfaceColor(q.color, q.normal, 1);
+  const float line = m_Def.surfaceLightening, glow = m_Def.glowLightening;
+  Color pTop = SurfaceColor(p.color, p.normal, line), qTop = SurfaceColor(q.color, q.normal, line);
   if (pTop != p.color || qTop != q.color) {
+    // The line itself, then a soft glow under it that fades into the body.
     Vec2 pIn = p.position - p.normal * m_Def.surfaceWidth, qIn = q.position - q.normal * m_Def.surfaceWidth;
-    quad(p.position, pTop, q.position, qTop, qIn, SurfaceColor(q.color, q.normal, 0.6f), pIn, SurfaceColor(p.color, p.normal, 0.6f));
+    quad(p.position, pTop, q.position, qTop, qIn, SurfaceColor(q.color, q.normal, 0.6f * line), pIn,
+         SurfaceColor(p.color, p.normal, 0.6f * line));
+    Vec2 pDeep = pIn - p.normal * m_Def.glowWidth, qDeep = qIn - q.normal * m_Def.glowWidth;
+    quad(pIn, SurfaceColor(p.color, p.normal, glow), qIn, SurfaceColor(q.color, q.normal, glow), qDeep,
+         q.color.WithAlpha(0), pDeep, p.color.WithAlpha(0));
   }
+  // The edge fades out through the shade: a soft outline that a pale drink needs against the glass.
   Vec2 pOut = p.position + p.normal * m_Def.featherWidth, qOut = q.position + q.normal * m_Def.featherWidth;
-  quad(p.position, pTop, q.position, qTop, qOut, qTop.WithAlpha(0), pOut, pTop.WithAlpha(0));
+  Color pRim = p.color * m_Def.shade, qRim = q.color * m_Def.shade;
+  quad(p.position, pTop, q.position, qTop, qOut, qRim.WithAlpha(0), pOut, pRim.WithAlpha(0));
 }
 
 }  // namespace quorvin::mox

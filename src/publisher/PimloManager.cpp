@@ -14,6 +14,8 @@
 #include "engine/ui/RectTransform.h"
 #include "publisher/VideoData.h"
 #include "sdk/publisher/PublisherSdk.h"
+#include "sdk/publisher/StandInAdViews.h"
+#include "toolkit/localization/LocalizationEngine.h"
 
 namespace quorvin::mox::publisher {
 
@@ -24,6 +26,15 @@ namespace {
 constexpr const char* NO_VIDEO_TIP = "沒有视频广告";
 constexpr const char* VIDEO_FAILED_TIP = "打开视频失败";
 constexpr const char* BANNER = "banner";
+constexpr const char* STAND_IN_BADGE_ID = "AD/Badge";
+constexpr const char* STAND_IN_TITLE_ID = "AD/Interstitial/Title";
+constexpr const char* STAND_IN_BODY_ID = "AD/Interstitial/Body";
+constexpr const char* STAND_IN_REWARDED_ID = "AD/Rewarded/Title";
+constexpr const char* STAND_IN_COUNTDOWN_ID = "AD/Rewarded/Countdown";
+constexpr const char* STAND_IN_WARNING_ID = "AD/Rewarded/Warning";
+constexpr const char* STAND_IN_CLOSE_ID = "AD/Close";
+constexpr const char* STAND_IN_BANNER_ID = "AD/Banner";
+constexpr const char* STAND_IN_SPONSORED_ID = "AD/Sponsored";
 constexpr const char* BOTTOM_NATIVE = "load_msg";
 constexpr const char* MAIN_NATIVE = "mini_video";
 constexpr float BANNER_HIDE_DELAY = 0.2f;
@@ -39,6 +50,28 @@ void SetActive(engine::ui::RectTransform* area, bool active) {
 void PimloManager::Awake() {
   instance = this;
   if (engine::Engine* e = engine::Engine::Current()) PublisherSdk::Attach(*e);
+  m_LanguageChanged = nimbrel::localization::LocalizationEngine::OnLanguageChanged.Subscribe(
+      [](nimbrel::localization::LocalizationEngine::Language) { LocalizeStandInAds(); });
+  LocalizeStandInAds();
+}
+
+void PimloManager::LocalizeStandInAds() {
+  using nimbrel::localization::LocalizationEngine;
+  // Before the table is read, the ads keep their English.
+  if (LocalizationEngine::GetAllIDs().empty()) return;
+  sdk::publisher::StandInAdTexts texts;
+  for (auto [id, text] : {std::pair{STAND_IN_BADGE_ID, &texts.badge},
+                          {STAND_IN_TITLE_ID, &texts.interstitialTitle},
+                          {STAND_IN_BODY_ID, &texts.interstitialBody},
+                          {STAND_IN_REWARDED_ID, &texts.rewardedTitle},
+                          {STAND_IN_COUNTDOWN_ID, &texts.countdown},
+                          {STAND_IN_WARNING_ID, &texts.rewardedWarning},
+                          {STAND_IN_CLOSE_ID, &texts.close},
+                          {STAND_IN_BANNER_ID, &texts.banner},
+                          {STAND_IN_SPONSORED_ID, &texts.sponsored}}) {
+    *text = LocalizationEngine::GetText(id);
+  }
+  sdk::publisher::StandInAdViews::SetTexts(std::move(texts));
 }
 
 void PimloManager::Update() {
@@ -172,6 +205,11 @@ void PimloManager::OnShowBtnByChanel(engine::ui::Button* fkBtn, engine::ui::Butt
 }
 
 void PimloManager::OnBackKey() {
+  // As a phone's back does, a second press closes the dialog the first one opened.
+  if (ExitPanel && ExitPanel->activeSelf()) {
+    ExitPanel->SetActive(false);
+    return;
+  }
   if (PublisherSdk::HasExitDialog()) {
     PublisherSdk::OpenExitDialog();
     return;

@@ -82,7 +82,11 @@ class PimloManager final : public engine::Behaviour {
   // The store's exit dialog if it has one, else our own exit panel over closed interstitials.
   void OnBackKey();
 
+  // The stand-in ads speak the player's language.
+  static void LocalizeStandInAds();
+
   engine::RoutineId m_BannerHide;
+  engine::Subscription m_LanguageChanged;
   engine::Subscription m_FeedbackClick;
   engine::Subscription m_MoreGamesClick;
   engine::Subscription m_AgreementClick;

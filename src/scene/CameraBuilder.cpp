@@ -33,7 +33,10 @@ CameraRig CameraBuilder::Build(engine::Scene& scene, engine::Transform& cup) {
   mainCamera.SetOrthographicSize(ORTHOGRAPHIC_SIZE);
   mainCamera.SetBackgroundColor(CREAM);
   rig.mainCamera = &main->AddComponent<MainCamera>(
-      MainCameraDef{.normalBackgroundColor = CREAM, .bossBackgroundColor = NIGHT_BLUE, .cupLayers = CUP_LAYERS});
+      MainCameraDef{.normalBackgroundColor = CREAM,
+                    .bossBackgroundColor = NIGHT_BLUE,
+                    // The shadow leaves with the cup when the result screen takes the cup's picture.
+                    .cupLayers = CUP_LAYERS | 1u << GameLayers::CUP_SHADOW});
 
   engine::GameObject* follow = scene.CreateGameObject("UI Cup Camera");
   engine::Vec3 c = cup.position();

@@ -147,6 +147,7 @@ Cup& CupBuilder::Build(engine::Scene& scene, const ScenePictures& pictures) {
 
   GameObject* shadow = scene.CreateGameObject("CupShadow");
   shadow->transform().SetPosition({SceneLayout::CUP.x, SceneLayout::COUNTER_TOP, 0});
+  shadow->SetLayer(GameLayers::CUP_SHADOW);
   AddRenderer(*shadow, pictures.Load("sprites/scene/CupShadow.svg", CUP_WIDTH), "Background", 3);
   shadow->AddComponent<CupShadow>(cup);
   return result;

@@ -11,6 +11,7 @@ class Transform;
 
 namespace quorvin::mox {
 class Cup;
+class FluidDispenser;
 class FluidRenderer;
 }  // namespace quorvin::mox
 
@@ -18,10 +19,10 @@ namespace quorvin::mox::scene {
 
 class FluidRendererBuilder final {
  public:
-  // Over the fluid pieces' own sprites (order 0) and under the solids (order 1, made later).
-  static constexpr int SORTING_ORDER = 1;
+  // Over every piece (orders 0 to 2): the solids that sank in the drink show through it.
+  static constexpr int SORTING_ORDER = 3;
 
-  static FluidRenderer& Build(engine::Scene& scene, Cup& cup, engine::Transform& pieceParent);
+  static FluidRenderer& Build(engine::Scene& scene, Cup& cup, const FluidDispenser& dispenser);
   // The liquid's look for the game's fluid pieces.
   static FluidSurfaceDef Surface();
 };

@@ -11,6 +11,7 @@ void GameLayers::Apply(engine::Physics2D& physics) {
   engine::LayerMask::SetLayerName(INGREDIENTS, "Ingredients");
   engine::LayerMask::SetLayerName(TOPPINGS_NO_COLLISION, "ToppingsNoCollision");
   engine::LayerMask::SetLayerName(DESTROYER, "Destroyer");
+  engine::LayerMask::SetLayerName(CUP_SHADOW, "CupShadow");
 
   // The holder's trigger hears pieces only, not the glass around it.
   physics.IgnoreLayerCollision(CUP, CUP);

@@ -96,7 +96,7 @@ GameScene GameSceneBuilder::Build(engine::Engine& engine, GameSceneDef def) {
     game.cup = play.cup;
     game.dispenser = play.dispenser;
     game.conveyor = play.conveyor;
-    FluidRendererBuilder::Build(scene, *game.cup, game.dispenser->InstantiationParent());
+    FluidRendererBuilder::Build(scene, *game.cup, *game.dispenser);
     const CameraRig cameras = CameraBuilder::Build(scene, game.cup->transform());
     game.mainCamera = cameras.mainCamera;
     game.uiCupCamera = cameras.uiCupCamera;

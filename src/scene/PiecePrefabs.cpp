@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "gameplay/InGameIngredient.h"
 #include "scene/GameLayers.h"
+#include "scene/RecipePictures.h"
 #include "scene/ScenePictures.h"
 #include "scene/ShapeTextures.h"
 
@@ -59,14 +60,16 @@ PieceTemplates PiecePrefabs::Build() {
                                    FLUID_RADIUS, Collider2DDef{.density = 1, .friction = 0.02f});
                              }};
 
-  auto bead = SpriteOf(ShapeTextures::Disc(Pixels(TOPPING_RADIUS * 2)));
+  // The solids wear the target picture's art, at the size they collide.
+  const RecipePictures art(ScenePictures::PIXELS_PER_UNIT);
+  auto bead = SpriteOf(art.SolidCircle(TOPPING_RADIUS * 2 / 0.92f)->texture());
   templates["ToppingPiece"] = {"ToppingPiece", [bead](GameObject& go) {
                                  BuildPiece(go, bead, 1, "UncollidedSolid");
                                  go.AddComponent<engine::CircleCollider2D>(
                                      TOPPING_RADIUS, Collider2DDef{.density = 1.3f, .friction = 0.3f});
                                }};
 
-  auto jelly = SpriteOf(ShapeTextures::RoundedRect(Pixels(JELLY_SIDE), Pixels(JELLY_SIDE), static_cast<float>(Pixels(JELLY_SIDE)) * 0.3f));
+  auto jelly = SpriteOf(art.SolidSquare(JELLY_SIDE / 0.88f)->texture());
   templates["JellyPiece"] = {
       "JellyPiece", [jelly](GameObject& go) {
         BuildPiece(go, jelly, 1, "UncollidedSolid");
@@ -77,7 +80,7 @@ PieceTemplates PiecePrefabs::Build() {
         go.AddComponent<engine::PolygonCollider2D>(outline, Collider2DDef{.density = 1.2f, .friction = 0.3f});
       }};
 
-  auto cube = SpriteOf(ShapeTextures::IceCube(Pixels(ICE_SIDE * 1.05f)));
+  auto cube = SpriteOf(art.IceCube(ICE_SIDE * 1.05f / 0.86f)->texture());
   templates["IceCubePiece"] = {"IceCubePiece", [cube](GameObject& go) {
                                  BuildPiece(go, cube, 2, "Untagged");
                                  // Lighter than the fluid, which lifts it to the surface.

@@ -86,7 +86,7 @@ PublisherObjects PublisherBuilder::Build(engine::Scene& scene, const std::filesy
   engine::GameObject* managerObject = scene.CreateGameObject("PimloManager");
   auto& manager = managerObject->AddComponent<publisher::PimloManager>();
   auto& music = managerObject->AddComponent<engine::AudioSource>();
-  music.SetClip(engine::AudioClip::Load((soundDir / "Music.wav").string()));
+  music.SetClip(engine::AudioClip::LoadStreamed((soundDir / "Music.wav").string()));
   music.SetLoop(true);
   music.SetVolume(MUSIC_VOLUME);
   manager.BGM = &music;

@@ -26,7 +26,7 @@ class PublisherBuilder final {
   static constexpr int CANVAS_SORTING_ORDER = 100;
   static constexpr float MUSIC_VOLUME = 0.5f;
 
-  // The music comes from soundDir (Music.wav); it is set up, not started.
+  // The music comes from soundDir (Music.wav), streamed as it plays; it is set up, not started.
   static PublisherObjects Build(engine::Scene& scene, const std::filesystem::path& soundDir);
 };
 

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "data/IngredientFloatingCube.h"
+#include "data/IngredientJelly.h"
+#include "data/IngredientTopping.h"
 #include "scene/PixelCanvas.h"
 
 namespace quorvin::mox::scene {
@@ -74,33 +77,67 @@ void JellyCube(const FramePainter& paint, Vec2 c, float side, float degrees) {
   paint.Circle(c - Vec2{side, side} * 0.2f, side * 0.1f, Grey(1));
 }
 
-// Ice in its own colours: pale blue, see-through, with a bright facet and a white glint.
-void IceBlock(const FramePainter& paint, Vec2 c, float side, float degrees) {
-  paint.Polygon(RoundedSquare(c, side, side * 0.22f, degrees), Color::FromHex(0x9ED3EE, 0.9f));
-  paint.Polygon(RoundedSquare(c, side * 0.84f, side * 0.18f, degrees), Color::FromHex(0xDDF3FF, 0.82f));
-  paint.Polygon(RoundedSquare(c - Vec2{side, side} * 0.1f, side * 0.5f, side * 0.12f, degrees),
-                Color::FromHex(0xF6FCFF, 0.9f));
-  paint.Polygon(RoundedSquare(c - Vec2{side, side} * 0.22f, side * 0.16f, side * 0.06f, degrees + 20), Grey(1));
+// An ice cube in shades of white times `tint`, turned by `degrees`: a rim, a see-through body, a bright
+// facet and a glint. The poured cubes are tinted by their ingredient's colour, the picture's by ice's.
+constexpr float ICE_DRAWN = 0.86f;  // of `side`, the cube's rim
+void IceCubeArt(const FramePainter& paint, Vec2 c, float side, float degrees, Color tint) {
+  auto shade = [&tint](float v, float a) { return Color{v * tint.r, v * tint.g, v * tint.b, a}; };
+  paint.Polygon(RoundedSquare(c, side * ICE_DRAWN, side * 0.2f, degrees), shade(0.72f, 0.95f));
+  paint.Polygon(RoundedSquare(c, side * 0.74f, side * 0.16f, degrees), shade(0.97f, 0.92f));
+  paint.Polygon(RoundedSquare(c - Vec2{side, side} * 0.07f, side * 0.42f, side * 0.1f, degrees), shade(1, 0.95f));
+  paint.Polygon(RoundedSquare(c - Vec2{side, side} * 0.19f, side * 0.13f, side * 0.05f, degrees + 20), Grey(1));
 }
 
-// Where the pearls of a topping quantity lie at the bottom of the glass: one offset row per step.
-std::vector<Vec2> PearlPositions(int rows) {
-  constexpr float radius = 15, spacing = 32;
+// The colour the picture gives its ice: the shipped ice cube's.
+constexpr Color ICE_TINT = Color::FromHex(0xBFE6FA);
+
+// The pieces as big as they pour into the cup (whose 300 units are 2 world units), so the picture
+// matches what the player makes.
+constexpr float FRAME_UNITS_PER_WORLD_UNIT = 150;
+constexpr float PEARL_RADIUS = 0.06f * FRAME_UNITS_PER_WORLD_UNIT;
+constexpr float JELLY_SIDE = 0.14f * FRAME_UNITS_PER_WORLD_UNIT;
+constexpr float ICE_SIDE = 0.15f * 1.05f * FRAME_UNITS_PER_WORLD_UNIT;  // as drawn
+
+int PieceCount(const data::Ingredient::QuantityTable& table, int quantity) {
+  auto it = table.find(quantity);
+  return it == table.end() ? 0 : it->second;
+}
+
+// `count` pieces of `size` packed row on row between the glass's walls, each row offset by half a
+// piece, the first row at `firstY` and the next `rowStep` further (negative: up).
+std::vector<Vec2> Packed(int count, float size, float firstY, float rowStep) {
+  const float spacing = size * 1.06f;
   std::vector<Vec2> out;
-  for (int r = 0; r < rows; ++r) {
-    float y = FLOOR - radius - 4 - static_cast<float>(r) * 28;
-    float left = InnerLeft(y) + radius + 3, right = 300 - left;
-    float count = std::floor((right - left) / spacing);
-    float start = 150 - count * spacing / 2 + (r % 2 ? spacing / 2 : 0);
-    for (float x = start; x <= right + 0.5f; x += spacing)
-      if (x >= left - 0.5f) out.push_back({x, y});
+  int parity = -1;  // of the first row's count: the next rows alternate, so each sits in the gaps below
+  for (int r = 0; static_cast<int>(out.size()) < count && r < 40; ++r) {
+    const float y = firstY + static_cast<float>(r) * rowStep;
+    // The bottom row stays clear of the glass's rounded foot.
+    const float left = std::max(InnerLeft(y), y > WALL_BOTTOM ? 76.0f : 0.0f) + size / 2 + 1;
+    int fits = static_cast<int>(std::floor((300 - 2 * left) / spacing)) + 1;
+    if (parity < 0) parity = fits % 2;
+    if (fits % 2 != (parity + r) % 2) --fits;
+    std::vector<Vec2> row;
+    for (int k = 0; k < fits; ++k)
+      row.push_back({150 + (static_cast<float>(k) - static_cast<float>(fits - 1) / 2) * spacing, y});
+    // A last row that is not full keeps to the middle.
+    std::stable_sort(row.begin(), row.end(),
+                     [](Vec2 a, Vec2 b) { return std::fabs(a.x - 150) < std::fabs(b.x - 150); });
+    row.resize(std::min(row.size(), static_cast<std::size_t>(count) - out.size()));
+    out.insert(out.end(), row.begin(), row.end());
   }
   return out;
 }
 
+std::vector<Vec2> PearlPositions(int toppingQuantity) {
+  const int count = PieceCount(*data::IngredientTopping::QUANTITIES, toppingQuantity);
+  return Packed(count, 2 * PEARL_RADIUS, FLOOR - PEARL_RADIUS - 2, -PEARL_RADIUS * 1.75f);
+}
+
 }  // namespace
 
-int RecipePictures::Pixels(float units) const { return std::max(1, static_cast<int>(std::lround(units * m_PixelsPerUnit))); }
+int RecipePictures::Pixels(float units) const {
+  return std::max(1, static_cast<int>(std::lround(units * m_PixelsPerUnit)));
+}
 
 engine::SpritePtr RecipePictures::ToSprite(const PixelCanvas& canvas, const char* name) const {
   return engine::Sprite::Create({canvas.ToTexture(name), {}, {0.5f, 0.5f}, 100 * m_PixelsPerUnit, {}, name});
@@ -123,11 +160,7 @@ engine::SpritePtr RecipePictures::SolidSquare(float units) const {
 // A white-ish cube: the button and the gauge tint it with the ice's own colour.
 engine::SpritePtr RecipePictures::IceCube(float units) const {
   PixelCanvas canvas(Pixels(units), Pixels(units));
-  FramePainter paint{canvas, static_cast<float>(canvas.width()) / 100};
-  paint.Polygon(RoundedSquare({50, 50}, 86, 20, -8), Grey(0.72f, 0.95f));
-  paint.Polygon(RoundedSquare({50, 50}, 74, 16, -8), Grey(0.97f, 0.92f));
-  paint.Polygon(RoundedSquare({43, 43}, 42, 10, -8), Grey(1, 0.95f));
-  paint.Polygon(RoundedSquare({31, 32}, 13, 5, 12), Grey(1));
+  IceCubeArt({canvas, static_cast<float>(canvas.width()) / 100}, {50, 50}, 100, -8, Color::White());
   return ToSprite(canvas, "IceCube");
 }
 
@@ -155,7 +188,7 @@ PixelCanvas RecipePictures::GlassCanvas(float height) const {
 engine::SpritePtr RecipePictures::CirclesSingle(float height, int toppingQuantity) const {
   PixelCanvas canvas = GlassCanvas(height);
   FramePainter paint{canvas, static_cast<float>(canvas.height()) / GLASS_FRAME.y};
-  for (Vec2 p : PearlPositions(toppingQuantity)) Ball(paint, p, 14);
+  for (Vec2 p : PearlPositions(toppingQuantity)) Ball(paint, p, PEARL_RADIUS);
   return ToSprite(canvas, "CirclesSingle");
 }
 
@@ -163,36 +196,38 @@ engine::SpritePtr RecipePictures::CirclesHalfHalf(float height, int toppingQuant
   PixelCanvas canvas = GlassCanvas(height);
   FramePainter paint{canvas, static_cast<float>(canvas.height()) / GLASS_FRAME.y};
   std::vector<Vec2> pearls = PearlPositions(toppingQuantity);
-  for (std::size_t i = static_cast<std::size_t>(half); i < pearls.size(); i += 2) Ball(paint, pearls[i], 14);
+  for (std::size_t i = static_cast<std::size_t>(half); i < pearls.size(); i += 2) Ball(paint, pearls[i], PEARL_RADIUS);
   return ToSprite(canvas, "CirclesHalfHalf");
 }
 
 engine::SpritePtr RecipePictures::Squares(float height) const {
   PixelCanvas canvas = GlassCanvas(height);
   FramePainter paint{canvas, static_cast<float>(canvas.height()) / GLASS_FRAME.y};
-  const struct {
-    Vec2 at;
-    float degrees;
-  } cubes[] = {{{92, 318}, 8}, {{134, 320}, -6}, {{176, 318}, 10}, {{216, 316}, -10},
-               {{112, 282}, -12}, {{156, 284}, 6}, {{198, 280}, -4}};
-  for (const auto& cube : cubes) JellyCube(paint, cube.at, 38, cube.degrees);
+  const int count =
+      PieceCount(*data::IngredientJelly::QUANTITIES, static_cast<int>(data::IngredientJelly::Quantity::Max21));
+  float degrees = 8;
+  for (Vec2 at : Packed(count, JELLY_SIDE, FLOOR - JELLY_SIDE / 2 - 2, -JELLY_SIDE * 0.95f)) {
+    JellyCube(paint, at, JELLY_SIDE, degrees);
+    degrees = -degrees * 0.9f;
+  }
   return ToSprite(canvas, "Squares");
 }
 
 engine::SpritePtr RecipePictures::IceCubes(float height, int iceQuantity) const {
-  static const std::vector<Vec2> layouts[] = {{}, {{118, 104}, {186, 108}}, {{86, 110}, {136, 100}, {178, 112}, {222, 102}}};
   PixelCanvas canvas = GlassCanvas(height);
   FramePainter paint{canvas, static_cast<float>(canvas.height()) / GLASS_FRAME.y};
+  // Afloat: the first row rides on the surface, the rest crowd in under it.
+  const int count = PieceCount(*data::IngredientFloatingCube::QUANTITIES, iceQuantity);
   float degrees = 14;
-  for (Vec2 at : layouts[std::clamp(iceQuantity, 0, 2)]) {
-    IceBlock(paint, at, 50, degrees);
+  for (Vec2 at : Packed(count, ICE_SIDE, LIQUID_TOP + 2, ICE_SIDE * 0.95f)) {
+    IceCubeArt(paint, at, ICE_SIDE / ICE_DRAWN, degrees, ICE_TINT);
     degrees = -degrees * 0.8f;
   }
   return ToSprite(canvas, "IceCubes");
 }
 
 std::shared_ptr<const ui::FrameAnimation::Frames> RecipePictures::LiquidFrames(Vec2 units, float cornerRadius,
-                                                                              int count) const {
+                                                                               int count) const {
   auto frames = std::make_shared<ui::FrameAnimation::Frames>();
   int w = Pixels(units.x), h = Pixels(units.y);
   float fw = static_cast<float>(w), fh = static_cast<float>(h);

@@ -20,7 +20,9 @@ class RecipePictures final {
 
   explicit RecipePictures(float pixelsPerUnit) : m_PixelsPerUnit(pixelsPerUnit) {}
 
-  // One piece, `units` across: a ball, a soft jelly square, a glinting ice cube.
+  // One piece, `units` across: a ball, a soft jelly square, a glinting ice cube. The poured pieces wear
+  // them too, so the target picture and the cup look alike. The ball fills 92 % of `units`, the
+  // jelly 88 %, the cube 86 %.
   engine::SpritePtr SolidCircle(float units) const;
   engine::SpritePtr SolidSquare(float units) const;
   engine::SpritePtr IceCube(float units) const;
@@ -31,6 +33,7 @@ class RecipePictures final {
   // The pearls of a quantity alternate between two toppings: `half` 0 is the first's, 1 the second's.
   engine::SpritePtr CirclesHalfHalf(float height, int toppingQuantity, int half) const;
   engine::SpritePtr Squares(float height) const;
+  // The pieces of a quantity, as many and as big as the cup receives (jellies: the full quantity).
   engine::SpritePtr IceCubes(float height, int iceQuantity) const;  // in the ice's own colours
 
   // A window of liquid whose surface rolls: `count` pictures of one wave.

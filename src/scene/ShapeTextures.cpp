@@ -64,13 +64,4 @@ std::shared_ptr<engine::Texture> ShapeTextures::RoundedRect(int width, int heigh
   return canvas.Make("RoundedRect");
 }
 
-std::shared_ptr<engine::Texture> ShapeTextures::IceCube(int side) {
-  const float s = static_cast<float>(side);
-  AlphaMask canvas(side, side);
-  canvas.Fill(s / 2, s / 2, s / 2, s / 2, s * 0.2f, 0.7f);               // the body
-  canvas.Fill(s / 2, s * 0.4f, s * 0.36f, s * 0.28f, s * 0.14f, 0.35f);  // the top face, lighter
-  canvas.Fill(s * 0.3f, s * 0.26f, s * 0.1f, s * 0.06f, s * 0.06f, 1);   // the glint
-  return canvas.Make("IceCube");
-}
-
 }  // namespace quorvin::mox::scene

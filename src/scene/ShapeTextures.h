@@ -1,6 +1,6 @@
 #pragma once
-// White shapes drawn in code with smooth edges, for sprites that their renderer tints: the pieces
-// and the obstacles have no picture of their own.
+// White shapes drawn in code with smooth edges, for sprites that their renderer tints: the fluid's
+// drops and the obstacles have no picture of their own.
 #include <memory>
 
 namespace engine {
@@ -14,8 +14,6 @@ class ShapeTextures final {
   // Sizes in pixels; `radius` is the corners' radius.
   static std::shared_ptr<engine::Texture> Disc(int diameter);
   static std::shared_ptr<engine::Texture> RoundedRect(int width, int height, float radius);
-  // A translucent rounded cube: a lighter top face and a glint in its upper-left corner.
-  static std::shared_ptr<engine::Texture> IceCube(int side);
 };
 
 }  // namespace quorvin::mox::scene

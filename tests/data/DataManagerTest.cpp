@@ -274,6 +274,7 @@ TEST_F(Skins, ADamagedStoredRecordIsKeptAsideAndTheGameStartsAfresh) {
   EXPECT_NE(log.Errors()[0].find("mox_playersave_damaged"), std::string::npos) << log.Errors()[0];
   // Saving the fresh record replaces the damaged one, but its text stays where a person can get it back.
   DataManager::PlayerData().NextLevel();
+  prefs.prefs().WaitForWrites();
   engine::Prefs reread(prefs.prefs().Path());
   EXPECT_EQ(reread.GetString("mox_playersave_damaged"), damaged);
   EXPECT_EQ(PlayerDataXml::Read(reread.GetString("mox_playersave")).Level, 1);
@@ -319,6 +320,7 @@ TEST_F(Skins, ARefusedRecordFallsBackToTheBackupsRecordThenToTheInitialOne) {
     std::optional<std::string> backup = engine::Prefs(store.prefs().Path()).GetBackupString("mox_playersave");
     EXPECT_EQ(backup.value_or(""), c.previous);
     DataManager::PlayerData().NextLevel();
+    store.prefs().WaitForWrites();
     engine::Prefs reread(store.prefs().Path());
     EXPECT_EQ(reread.GetString("mox_playersave_damaged"), c.stored);
     backup = reread.GetBackupString("mox_playersave");
@@ -338,7 +340,7 @@ TEST_F(Skins, PauseAndFocusChangesSaveTheRecord) {
                                                        [&] { catalog->scene().BroadcastApplicationFocus(true); }}) {
     record.Level = ++level;  // changed directly, as the lose screen's skip does
     change();
-    EXPECT_EQ(PlayerDataXml::Read(engine::Prefs(prefs.prefs().Path()).GetString("mox_playersave")).Level, level);
+    EXPECT_EQ(PlayerDataXml::Read(prefs.StoredRecord()).Level, level);
   }
 }
 

@@ -7,10 +7,13 @@
 #include "core/support/GameSceneTest.h"
 #include "data/DataManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "gameplay/Cup.h"
 #include "publisher/ExitPanelScript.h"
 #include "publisher/PimloManager.h"
 #include "ui/Canvas_InGame.h"
@@ -81,4 +84,23 @@ TEST_F(CoreLoopTest, TheMusicFollowsTheSoundSetting) {
     StartGame(Shipped(), [sound](PlayerData& record) { record.SoundEnabled = sound; });
     EXPECT_EQ(game.pimlo->BGM->isActiveAndEnabled() && game.pimlo->BGM->isPlaying(), sound);
   }
+}
+
+// The result screen shows the cup's picture instead of the cup: the cup's shadow leaves the counter
+// with it, and both are back on the next level.
+TEST_F(CoreLoopTest, TheCupsShadowLeavesTheCounterWithTheCup) {
+  StartGame(Shipped(), [](PlayerData& record) { record.Level = 5; });
+  LeaveHome();
+  const engine::Camera& camera = *engine::Camera::main();
+  engine::GameObject* shadow = app->engine().scene().Find("CupShadow");
+  ASSERT_NE(shadow, nullptr);
+  auto drawn = [&camera](const engine::GameObject& o) { return (camera.cullingMask() >> o.layer() & 1u) != 0; };
+  engine::GameObject& cup = game.gameController->m_Cup->gameObject();
+  EXPECT_TRUE(drawn(cup) && drawn(*shadow));
+  AutoPlayer player(*driver);
+  auto level = player.PlayLevel();
+  ASSERT_TRUE(level) << player.StopReason();
+  EXPECT_FALSE(drawn(cup) || drawn(*shadow));
+  ASSERT_TRUE(player.MoveOn(*level)) << player.StopReason();
+  EXPECT_TRUE(drawn(cup) && drawn(*shadow));
 }

@@ -1,5 +1,7 @@
 // The fluid renderer draws the fluid pieces as one body of liquid in their colours, with a lighter
-// line along the top, held in by the vessel, and changes colour with the pieces' tint.
+// line along the top, held in by the vessel, and changes colour with the pieces' tint. Most cases
+// take the game's look without its shading and see-through body, so colours read back exactly; the
+// last ones take the whole look.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -59,10 +61,15 @@ class FluidRendererTest : public mox_test::PlayEngine {
     pieces = &scene.CreateGameObject("Ingredients")->transform();
   }
 
-  FluidRenderer& AddRenderer(std::vector<Vec2> vessel = {}) {
-    FluidRendererDef def{.pieceParents = {pieces},
-                         .vessel = std::move(vessel),
-                         .surface = quorvin::mox::scene::FluidRendererBuilder::Surface()};
+  static quorvin::mox::FluidSurfaceDef Plain() {
+    quorvin::mox::FluidSurfaceDef look = quorvin::mox::scene::FluidRendererBuilder::Surface();
+    look.bodyAlpha = 1;
+    look.shadeWidth = 0;
+    look.depthShade = 0;
+    return look;
+  }
+  FluidRenderer& AddRenderer(std::vector<Vec2> vessel = {}, quorvin::mox::FluidSurfaceDef look = Plain()) {
+    FluidRendererDef def{.pieceParents = {pieces}, .vessel = std::move(vessel), .surface = look, .stream = {}};
     return scene.CreateGameObject("Liquid")->AddComponent<FluidRenderer>(std::move(def));
   }
   InGameIngredient& AddPiece(Vec2 at, const quorvin::mox::data::Ingredient& ingredient) {
@@ -163,7 +170,8 @@ TEST_F(FluidRendererTest, LiquidAtRestStaysDrawnAndFollowsAPieceThatMoves) {
 
   all.front()->transform().SetPosition(away);
   Frame();
-  EXPECT_LT(Distance(Pixel(away), Orange), 0.1f) << "the drop moved: the liquid is built anew";
+  EXPECT_LT(Distance(Pixel(away), Orange), 0.2f)
+      << "the drop moved: the liquid is built anew (a lone drop is lit on top)";
   EXPECT_LT(Distance(Pixel(lower), Orange), 0.05f);
 }
 
@@ -191,7 +199,78 @@ TEST_F(FluidRendererTest, OnlyFluidPiecesAreLiquid) {
   AddPiece({1, 0}, orange);
   Frame();
   EXPECT_LT(Distance(Pixel({-1, 0}), Background), 0.02f) << "a topping keeps to its own sprite";
-  EXPECT_LT(Distance(Pixel({1, 0}), Orange), 0.05f) << "a lone drop is a round drop of liquid";
+  EXPECT_LT(Distance(Pixel({1, 0}), Orange), 0.2f) << "a lone drop is a drop of liquid, lit on top";
+}
+
+}  // namespace
+
+namespace {
+
+// The game's whole look: what a player reads at a glance.
+class FluidLookTest : public FluidRendererTest {
+ protected:
+  static constexpr Color Cream = Color::FromHex(0xFFF3E0);  // the counter's wall behind the glass
+  void On(Color background) {
+    scene.FindObjectOfType<engine::Camera>()->SetBackgroundColor(background);
+    Frame();
+  }
+  std::vector<Vec2> Walls() const {
+    const float wall = -Left + Spacing;
+    return {{-wall, 3}, {-wall, Bottom - 0.1f}, {wall, Bottom - 0.1f}, {wall, 3}};
+  }
+};
+
+TEST_F(FluidLookTest, APaleDrinkStandsOutFromWhatIsBehindItsGlass) {
+  orange.IngredientColor = blue.IngredientColor = Color::FromHex(0xF3F4FA);  // the game's milk
+  AddRenderer(Walls(), quorvin::mox::scene::FluidRendererBuilder::Surface());
+  FillTwoLayers();
+  On(Cream);
+  const float wall = -Left + Spacing, middle = Bottom + (Rows / 2) * RowHeight;
+  EXPECT_GT(Distance(Pixel({-wall + 2.0f / 80, middle}), Cream), 0.3f) << "its rim against the glass";
+  EXPECT_GT(Distance(Pixel({0, Bottom + 2 * RowHeight}), Cream), 0.2f) << "deep down";
+  float top = Top + 0.5f;
+  while (top > Bottom && Distance(Pixel({0, top}), Cream) < 0.05f) top -= 1.0f / 80;
+  EXPECT_GT(top, Top - RowHeight) << "its top shows";
+  EXPECT_GT(Brightness(Pixel({0, top - 3.0f / 80})), Brightness(Pixel({0, top - 16.0f / 80})) + 0.05f)
+      << "a lighter top";
+}
+
+TEST_F(FluidLookTest, TheBodyLetsWhatIsBehindItShowThrough) {
+  AddRenderer(Walls(), quorvin::mox::scene::FluidRendererBuilder::Surface());
+  FillTwoLayers();
+  const Vec2 inside{0, Bottom + 3 * RowHeight};
+  On(Color::Black());
+  const Color overBlack = Pixel(inside);
+  On(Color::White());
+  EXPECT_GT(Distance(Pixel(inside), overBlack), 0.3f);
+  EXPECT_LT(Distance(Pixel(inside), overBlack), 1.5f) << "but it is mostly drink";
+}
+
+TEST_F(FluidLookTest, DropsHeapedUnevenlyMakeALevelerTop) {
+  // The top row's drops at uneven heights, as they land.
+  for (int i = 0; i < Columns; ++i) {
+    const float bump = (i % 3 == 0 ? 1.0f : i % 3 == 1 ? 0.3f : 0.6f) * RowHeight;
+    for (int j = 0; j < 6; ++j)
+      AddPiece(
+          {Left + static_cast<float>(i) * Spacing, Bottom + static_cast<float>(j) * RowHeight + (j == 5 ? bump : 0)},
+          blue);
+  }
+  auto roughness = [&] {
+    Frame();
+    float lo = INFINITY, hi = -INFINITY;
+    for (float x = Left + 2 * Spacing; x <= -Left - 2 * Spacing; x += 1.0f / 80) {
+      const float top = EdgeAlong(x, Top, -1.0f / 80);
+      lo = std::min(lo, top), hi = std::max(hi, top);
+    }
+    return hi - lo;
+  };
+  quorvin::mox::FluidSurfaceDef bumpy = Plain();
+  bumpy.levelCells = 0;
+  FluidRenderer& first = AddRenderer(Walls(), bumpy);
+  const float before = roughness();
+  first.SetEnabled(false);
+  AddRenderer(Walls());
+  EXPECT_LT(roughness(), before * 0.6f);
 }
 
 }  // namespace

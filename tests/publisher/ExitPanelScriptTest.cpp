@@ -122,3 +122,17 @@ TEST_F(ExitPanelScriptTest, BackKeyOpensTheStoreDialogOrElseThePanelOverClosedAd
     }
   }
 }
+
+// As a phone's back does: the second press closes the panel the first one opened, and the game
+// runs again; a third opens it anew.
+TEST_F(ExitPanelScriptTest, BackKeyAgainClosesThePanel) {
+  engine::Time::SetTimeScale(1);
+  PressBack();
+  ASSERT_TRUE(panelObject->activeSelf());
+  EXPECT_EQ(engine::Time::TimeScale(), 0);
+  PressBack();
+  EXPECT_FALSE(panelObject->activeSelf());
+  EXPECT_EQ(engine::Time::TimeScale(), 1);
+  PressBack();
+  EXPECT_TRUE(panelObject->activeSelf());
+}

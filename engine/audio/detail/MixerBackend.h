@@ -1,6 +1,7 @@
 #pragma once
 // Voices on SDL2_mixer channels. A channel is reused once its sound ends, so each voice carries the
-// serial its channel had when it started: an old voice never reaches a newer sound.
+// serial its channel had when it started: an old voice never reaches a newer sound. Streamed clips
+// play on the mixer's one music stream, a slot after the channels; a new one replaces the last.
 #include <cstdint>
 #include <vector>
 
@@ -23,8 +24,10 @@ class MixerBackend final : public AudioBackend {
 
  private:
   bool Owns(Voice voice) const;
+  bool IsMusic(Voice voice) const { return voice.slot == m_MusicSlot; }
 
-  std::vector<std::uint32_t> m_Serials;  // per channel
+  int m_MusicSlot;
+  std::vector<std::uint32_t> m_Serials;  // per channel, then the music stream
   std::vector<float> m_Volumes;
 };
 

@@ -37,6 +37,12 @@ bool StartAudio(bool dummy) {
   return started;
 }
 
+// SDL's dummy driver opens like a device but plays to nobody: decoding every clip for it is waste.
+bool DriverIsHeard() {
+  const char* driver = SDL_GetCurrentAudioDriver();
+  return driver && std::string(driver) != "dummy";
+}
+
 bool OpenMixer() {
   // No allowed changes: SDL converts to the device, and every clip keeps this one format.
   return Mix_OpenAudioDevice(Frequency, Format, Channels, ChunkSize, nullptr, 0) == 0;
@@ -52,7 +58,7 @@ bool MixerSession::Open(bool wantDevice) {
     bool started = StartAudio(dummy);
     if (started && OpenMixer()) {
       g_Open = true;
-      g_Audible = !dummy;
+      g_Audible = !dummy && DriverIsHeard();
       break;
     }
     if (!dummy)

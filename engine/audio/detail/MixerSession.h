@@ -9,7 +9,7 @@ class MixerSession final {
   // Opens (or reopens on the device) the mixer; true when it is open at all.
   static bool Open(bool wantDevice);
   static bool IsOpen();
-  // Open on a real device (not the dummy driver).
+  // Open on a device someone hears: not SDL's dummy driver, whether we chose it or the environment did.
   static bool IsAudible();
   // Of the session's format.
   static int BytesPerSecond();

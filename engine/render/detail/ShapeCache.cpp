@@ -47,14 +47,6 @@ std::map<std::pair<int, int>, CornerTexture>& CornerSets() {
 
 }  // namespace
 
-const Texture& ShapeCache::White() {
-  static const std::shared_ptr<Texture> white = [] {
-    std::vector<std::uint8_t> pixels(4 * 4 * 4, 255);
-    return Texture::FromPixels(4, 4, pixels, "white");
-  }();
-  return *white;
-}
-
 const CornerTexture& ShapeCache::Corners(int radius, int blur) {
   radius = std::clamp(radius, 0, MaxRadius);
   blur = std::clamp(blur, 0, MaxBlur);

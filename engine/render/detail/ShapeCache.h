@@ -1,7 +1,7 @@
 #pragma once
-// Textures that rounded shapes are cut from: a white texel for solid colour, and for each pixel
-// radius and blur a white rounded corner set (four quadrants around a 2-texel flat band) whose
-// alpha is the exact coverage of the edge, or its soft falloff. Drawn as nine slices, they give
+// Textures that rounded shapes are cut from: for each pixel radius and blur a white rounded corner
+// set (four quadrants around a 2-texel flat band) whose alpha is the exact coverage of the edge, or
+// its soft falloff. Drawn as nine slices, they give
 // anti-aliased rounded rectangles and soft shadows through the fast upright-copy path.
 #include <memory>
 
@@ -20,7 +20,6 @@ class ShapeCache final {
   static constexpr int MaxRadius = 512;  // pixels; larger radii are clamped
   static constexpr int MaxBlur = 256;
 
-  static const Texture& White();
   // The corner set for a radius and blur in whole pixels (clamped to 0..MaxRadius and 0..MaxBlur).
   static const CornerTexture& Corners(int radius, int blur);
 };

@@ -17,6 +17,16 @@ class TextureAccess final {
   // Smooth textures are filtered linearly when stretched, others nearest.
   static std::shared_ptr<Texture> Adopt(SDL_Surface* surface, std::string name, float rasterScale = 1, bool smooth = true);
   static SDL_Surface* Surface(const Texture& texture) { return texture.m_Surface; }
+  // A page of the atlas over the surface (owned from here on).
+  static std::shared_ptr<Texture> MakePage(SDL_Surface* surface);
+  static bool IsPage(const Texture& texture) { return texture.m_IsPage; }
+  // Pages only: the area is uploaded again on the next draw.
+  static void MarkDirty(const Texture& page, SDL_Rect area);
+  // The texture a draw of this one samples (its page, placing it there on first use, or itself), and
+  // where uv (0..1 over it) falls there.
+  // atOwnSize: this draw shows its pixels 1:1 (upright, unstretched).
+  static const Texture& Drawn(const Texture& texture, bool atOwnSize);
+  static Vec2 UvInPage(const Texture& texture, Vec2 uv);
   // The texture on the live renderer, made on first use; null without a renderer.
   static SDL_Texture* Native(const Texture& texture);
 

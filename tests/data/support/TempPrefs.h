@@ -16,12 +16,18 @@ class TempPrefs final {
   TempPrefs() : m_Dir(FreshDir()), m_Prefs((m_Dir / "prefs.dat").string()) { engine::Prefs::SetCurrent(&m_Prefs); }
   ~TempPrefs() {
     engine::Prefs::SetCurrent(nullptr);
+    m_Prefs.WaitForWrites();  // a save on the store's writer thread must not land in a removed folder
     std::filesystem::remove_all(m_Dir);
   }
   TempPrefs(const TempPrefs&) = delete;
   TempPrefs& operator=(const TempPrefs&) = delete;
 
   engine::Prefs& prefs() { return m_Prefs; }
+  // The store's file as the next start reads it, once the saves under way have landed.
+  std::string StoredRecord() {
+    m_Prefs.WaitForWrites();
+    return engine::Prefs(m_Prefs.Path()).GetString("mox_playersave");
+  }
   // The stored player record, or empty.
   std::string Record() const { return m_Prefs.GetString("mox_playersave"); }
   bool HasRecord() const { return m_Prefs.HasKey("mox_playersave"); }

@@ -141,9 +141,23 @@ TEST_F(AudioTest, MissingFileGivesASilentClipAndOneErrorNamingIt) {
   EXPECT_FALSE(source.isPlaying());
 }
 
-TEST(AudioMixerTest, DeviceBackendPlaysStopsAndSetsVolume) {
-  // SDL's dummy driver stands in for a sound device, whatever the machine has.
+// Before the device test: the mixer session is the process's, and it only ever moves towards a device.
+TEST(AudioMixerTest, SdlsDummyDriverIsNoDeviceAndDecodesNothing) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Engine engine{{::testing::TempDir() + "/mox-audio-dummy"}};
+  auto& audio = engine.AddSubsystem<AudioSystem>();
+  EXPECT_TRUE(audio.IsSilent());
+  for (auto clip : {AudioClip::Load(WriteWav("Undecoded", 1.0f)), AudioClip::LoadStreamed(WriteWav("Unopened", 1.0f))}) {
+    EXPECT_FALSE(clip->IsDecoded());
+    EXPECT_FALSE(clip->IsStreamed());
+    EXPECT_NEAR(clip->length(), 1.0f, 1e-3f);
+  }
+}
+
+TEST(AudioMixerTest, DeviceBackendPlaysStopsAndSetsVolume) {
+  // SDL's disk driver, writing to nowhere, stands in for a sound device, whatever the machine has.
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
   Engine engine{{::testing::TempDir() + "/mox-audio-mixer"}};
   auto& audio = engine.AddSubsystem<AudioSystem>();
   ASSERT_FALSE(audio.IsSilent());
@@ -157,4 +171,20 @@ TEST(AudioMixerTest, DeviceBackendPlaysStopsAndSetsVolume) {
   Voice next = audio.Play(*clip, 1, false);
   EXPECT_FALSE(audio.IsPlaying(voice)) << "an ended voice never reaches the sound that reuses its channel";
   EXPECT_TRUE(audio.IsPlaying(next));
+
+  // Music streams beside the channels; a second stream replaces the first.
+  auto music = AudioClip::LoadStreamed(WriteWav("Music", 3.0f));
+  ASSERT_TRUE(music->IsStreamed());
+  EXPECT_FALSE(music->IsDecoded());
+  EXPECT_NEAR(music->length(), 3.0f, 1e-2f);
+  Voice first = audio.Play(*music, 0.5f, true);
+  EXPECT_TRUE(audio.IsPlaying(first));
+  EXPECT_TRUE(audio.IsPlaying(next)) << "the stream takes no channel";
+  audio.SetVolume(first, 0.75f);
+  EXPECT_FLOAT_EQ(audio.Volume(first), 0.75f);
+  Voice second = audio.Play(*music, 1, true);
+  EXPECT_FALSE(audio.IsPlaying(first));
+  EXPECT_TRUE(audio.IsPlaying(second));
+  audio.Stop(second);
+  EXPECT_FALSE(audio.IsPlaying(second));
 }

@@ -1,7 +1,8 @@
 // The store is killed in a child process at random moments while it saves; after every kill the next
 // start must load the last save that finished, or the one under way, never a damaged or older one.
 // Each round's child starts from what the previous kill left. MOX_KILL_ROUNDS sets the number of
-// rounds (scripts/kill-test runs thousands).
+// rounds (scripts/kill-test runs thousands). Saves made on the frame (Flush) and on the store's
+// writer thread (FlushInBackground) are both killed.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -38,17 +39,23 @@ long Stored(const std::string& path) {
   return n;
 }
 
-[[noreturn]] void SaveForever(const std::string& path, int reportFd) {
+// In the background, a save has finished once the store has waited for its write.
+[[noreturn]] void SaveForever(const std::string& path, int reportFd, bool background) {
   engine::Prefs prefs(path);
   long n = Stored(path);
   for (;;) {
     prefs.SetString("record", Save(++n));
-    if (!prefs.Flush()) _exit(3);
+    if (background) {
+      prefs.FlushInBackground();
+      prefs.WaitForWrites();
+    } else if (!prefs.Flush()) {
+      _exit(3);
+    }
     if (write(reportFd, &n, sizeof n) != sizeof n) _exit(4);
   }
 }
 
-TEST(PrefsKill, EveryKillLeavesTheLastFinishedSaveOrTheOneUnderWay) {
+void KillWhileSaving(bool background) {
   const char* env = std::getenv("MOX_KILL_ROUNDS");
   const int rounds = env ? std::atoi(env) : 40;
   const fs::path dir = fs::path(::testing::TempDir()) / ("mox-kill-" + std::to_string(::getpid()));
@@ -66,7 +73,7 @@ TEST(PrefsKill, EveryKillLeavesTheLastFinishedSaveOrTheOneUnderWay) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       close(pipeFds[0]);
-      SaveForever(path, pipeFds[1]);
+      SaveForever(path, pipeFds[1], background);
     }
     close(pipeFds[1]);
     std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 20000)(random)));
@@ -85,5 +92,8 @@ TEST(PrefsKill, EveryKillLeavesTheLastFinishedSaveOrTheOneUnderWay) {
   std::printf("[kill] %d kills, %ld finished saves\n", rounds, saves);
   fs::remove_all(dir);
 }
+
+TEST(PrefsKill, EveryKillLeavesTheLastFinishedSaveOrTheOneUnderWay) { KillWhileSaving(false); }
+TEST(PrefsKill, EveryKillOfTheWriterThreadLeavesTheLastFinishedSaveOrTheOneUnderWay) { KillWhileSaving(true); }
 
 }  // namespace

@@ -168,3 +168,32 @@ TEST_F(PrefsTest, AFailedMoveOfTheBackupIsReportedAndTheSaveStillLands) {
   EXPECT_NE(errors[0].find("cannot move " + path + " to " + path + ".bak"), std::string::npos) << errors[0];
   EXPECT_EQ(Prefs(path).GetString("x"), "2");
 }
+
+TEST_F(PrefsTest, BackgroundFlushesLandInOrderAndTheLastOneWins) {
+  {
+    Prefs prefs(path);
+    for (int i = 1; i <= 50; ++i) {
+      prefs.SetString("x", std::to_string(i));
+      prefs.FlushInBackground();
+    }
+    prefs.WaitForWrites();
+    EXPECT_EQ(Prefs(path).GetString("x"), "50");
+    prefs.SetString("x", "last");
+    prefs.FlushInBackground();
+  }  // the store's end finishes the queued write
+  EXPECT_EQ(Prefs(path).GetString("x"), "last");
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PrefsTest, ABackgroundFailureIsLoggedOnTheCallersThreadAndTheOldFileStands) {
+  Prefs prefs(path);
+  prefs.SetString("x", "1");
+  ASSERT_TRUE(prefs.Flush());
+  fs::create_directories(path + ".tmp/occupied");  // the temporary file cannot be written
+  prefs.SetString("x", "2");
+  prefs.FlushInBackground();
+  prefs.WaitForWrites();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("failed writing " + path + ".tmp"), std::string::npos) << errors[0];
+  EXPECT_EQ(Prefs(path).GetString("x"), "1");
+}

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -106,4 +107,41 @@ TEST(AppTest, HeadlessClockCountsGameTimeFromAFixedDateAndTheWallClockComesBack)
     EXPECT_EQ(duration_cast<milliseconds>(Device::Now() - start), milliseconds(750));
   }
   EXPECT_LT(abs(Device::Now() - system_clock::now()), minutes(1));
+}
+
+namespace {
+
+Uint32 PushQuit(Uint32, void*) {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  return 0;
+}
+
+// A window on SDL's dummy video driver, where no vsync holds the pace: the frames Run makes in `ms`.
+long FramesInAWindow(Uint32 ms, bool hidden) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  AppDef def = Headless();
+  def.headless = false;
+  App app(def);
+  if (!app.IsValid()) return -1;
+  if (hidden) {
+    SDL_Window* window = SDL_GetWindowFromID(1);  // the app's, the only one
+    if (!window) return -1;
+    SDL_HideWindow(window);
+  }
+  const long before = Time::FrameCount();
+  SDL_AddTimer(ms, PushQuit, nullptr);
+  app.Run();
+  return Time::FrameCount() - before;
+}
+
+}  // namespace
+
+TEST(AppWindowTest, FramesKeepTheDisplaysPaceAndAHiddenWindowRunsNone) {
+  const long shown = FramesInAWindow(500, false);
+  if (shown < 0) GTEST_SKIP() << "no window on SDL's dummy video driver";
+  EXPECT_GT(shown, 0);
+  EXPECT_LE(shown, 33) << "more than 60 frames a second";
+  EXPECT_EQ(FramesInAWindow(300, true), 0);
 }

@@ -91,10 +91,10 @@ TEST_F(RenderTest, CameraPictureIsDrawnOnlyWhileTheScreenShowsItAndFreshWhenItSh
     list.AddTexture(*picture, {0, 80, 20, 20});
   });
   Frame();
-  EXPECT_EQ(renderer.DrawCalls(), 0) << "nothing on screen shows the picture";
+  EXPECT_EQ(renderer.DrawCalls(), 2) << "nothing on screen shows the picture: the clear and the background only";
   seen.SetColor(Blue);
   shown = true;
   Frame();
-  EXPECT_EQ(renderer.DrawCalls(), 2) << "the picture's sprite, then the picture on screen";
+  EXPECT_EQ(renderer.DrawCalls(), 5) << "the picture's background and sprite, then the screen's clear, background and picture";
   EXPECT_TRUE(Near(Pixel(10, 10), Blue)) << "the first frame that shows the picture shows it as it is now";
 }

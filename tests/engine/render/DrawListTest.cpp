@@ -46,6 +46,54 @@ TEST_F(RenderTest, ClipRectanglesClipAndNestedOnesIntersect) {
   EXPECT_TRUE(Near(Pixel(95, Row(95)), Green));
 }
 
+TEST_F(RenderTest, SolidRectanglesFarLargerThanWhatShowsStillShowIt) {
+  Overlay overlay(renderer, [](DrawList& list) {
+    list.PushClipRect({40, 40, 3, 3});
+    list.AddRect({-5000, -5000, 10000, 10000}, Red);
+    list.PopClipRect();
+    list.AddRect({97, -3000, 6000, 3050}, Green);  // three columns of it on screen
+  });
+  Frame();
+  EXPECT_TRUE(Near(Pixel(41, Row(41)), Red));
+  EXPECT_TRUE(Near(Pixel(44, Row(41)), Background)) << "past the clip";
+  EXPECT_TRUE(Near(Pixel(98, Row(20)), Green));
+  EXPECT_TRUE(Near(Pixel(96, Row(20)), Background));
+}
+
+TEST_F(RenderTest, PicturesTextAndSolidColourInTurnShareOneDrawCallAndKeepTheirOrder) {
+  std::vector<std::uint8_t> red(8 * 8 * 4, 0), blue(8 * 8 * 4, 0);
+  for (std::size_t i = 0; i < red.size(); i += 4) red[i] = red[i + 3] = blue[i + 2] = blue[i + 3] = 255;
+  auto redTexture = Texture::FromPixels(8, 8, red, "red"), blueTexture = Texture::FromPixels(8, 8, blue, "blue");
+  Overlay overlay(renderer, [&](DrawList& list) {
+    list.AddTexture(*redTexture, {10, 10, 40, 40});
+    list.AddRect({30, 30, 40, 40}, Green);       // over the red picture
+    list.AddTexture(*blueTexture, {50, 50, 40, 40});  // over the green
+    list.AddText({10, 95}, "Mox", {FontRole::Bold, 20, Color::White()});
+  });
+  Frame();
+  EXPECT_EQ(renderer.DrawCalls(), 3) << "the clear, the background, then one call for all of it";
+  EXPECT_TRUE(Near(Pixel(15, 84), Red));
+  EXPECT_TRUE(Near(Pixel(40, 60), Green)) << "the rectangle covers the red picture";
+  EXPECT_TRUE(Near(Pixel(60, 40), Blue)) << "the blue picture covers the rectangle";
+  EXPECT_GT(CountPixels([](Color c) { return Near(c, Color::White(), 0.1f); }), 20) << "the text shows";
+}
+
+// Pages are sampled nearest: a smooth picture shown stretched keeps its own texture and its filtering.
+TEST_F(RenderTest, SmoothPicturesShareTheRunOnlyWhenDrawnAtTheirOwnSize) {
+  const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20"><rect width="20" height="20" fill="#0000ff"/></svg>)";
+  for (float side : {20.0f, 35.0f}) {
+    auto picture = Texture::FromSvgText(svg, 0, 0, "square");
+    Overlay overlay(renderer, [&](DrawList& list) {
+      list.AddRect({0, 0, 10, 10}, Red);
+      list.AddTexture(*picture, {20, 20, side, side});
+      list.AddRect({80, 80, 10, 10}, Green);
+    });
+    Frame();
+    EXPECT_EQ(renderer.DrawCalls(), side == 20 ? 3 : 5) << "drawn at " << side;
+    EXPECT_TRUE(Near(Pixel(30, Row(30)), Blue));
+  }
+}
+
 TEST_F(RenderTest, SortKeysReorderCommandsAndEqualKeysKeepTheirOrder) {
   Overlay overlay(renderer, [](DrawList& list) {
     list.SetSortKey(1);

@@ -22,11 +22,14 @@ TEST_F(RenderTest, SavedFrameIsAPngOfTheFrameSize) {
   EXPECT_EQ(be32(20), 100);  // IHDR height
 }
 
+// A frame's submissions: the screen's clear, the camera's background, then the geometry.
+constexpr int FRAME_FILLS = 2;
+
 TEST_F(RenderTest, SpritesOfOneTextureShareDrawCalls) {
   auto sprite = WhiteSprite();
   for (int i = 0; i < 20; ++i) AddSprite({float(i % 5) - 2, float(i / 5) - 2, 0}, Red, sprite);
   Frame();
-  EXPECT_EQ(renderer.DrawCalls(), 1);
+  EXPECT_EQ(renderer.DrawCalls(), FRAME_FILLS + 1);
   EXPECT_EQ(renderer.Triangles(), 40);
 }
 
@@ -50,7 +53,7 @@ TEST(RendererPixels, HeadlessWithoutPixelsEveryFrameDrawsOnlyTheFramesSaved) {
   std::filesystem::remove(path);
 
   engine.Step(1.0f / 60);
-  EXPECT_EQ(renderer.DrawCalls(), 1) << "the draw list is built and checked every frame";
+  EXPECT_EQ(renderer.DrawCalls(), FRAME_FILLS + 1) << "the draw list is built and checked every frame";
   EXPECT_EQ(renderer.ReadPixel(50, 50), Color::Clear()) << "but no pixel is drawn";
   ASSERT_TRUE(renderer.SaveFrame(path));
   EXPECT_FALSE(std::filesystem::exists(path)) << "the next frame is the one saved";

@@ -75,7 +75,10 @@ class GameplayWorld {
     dispensed = mox::FluidDispenser::OnIngredientDispensed.Subscribe(
         [this] { dispenseTimes.push_back(engine::Time::GameTime()); });
   }
-  ~GameplayWorld() { std::filesystem::remove_all(dataDir); }
+  ~GameplayWorld() {
+    engine.prefs().WaitForWrites();  // a save under way must not land in a removed folder
+    std::filesystem::remove_all(dataDir);
+  }
   GameplayWorld(const GameplayWorld&) = delete;
   GameplayWorld& operator=(const GameplayWorld&) = delete;
 
