@@ -51,7 +51,8 @@ bool ContactSheet::Write(const ContactSheetDef& def, const std::filesystem::path
     for (const auto& path : row) {
       loaded.push_back(Load(path));
       if (loaded.back() && size.x == 0)
-        size = {static_cast<int>(loaded.back()->w * def.scale), static_cast<int>(loaded.back()->h * def.scale)};
+        size = {static_cast<int>(static_cast<float>(loaded.back()->w) * def.scale),
+                static_cast<int>(static_cast<float>(loaded.back()->h) * def.scale)};
     }
     if (size.x == 0) size = {static_cast<int>(540 * def.scale), static_cast<int>(960 * def.scale)};
     cellSize.push_back(size);

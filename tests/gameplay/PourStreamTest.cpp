@@ -39,7 +39,7 @@ float Cover(const PourStream& stream, Vec2 p) {
 std::vector<FluidBlob> Drops(float top, float bottom) {
   std::vector<FluidBlob> drops;
   int k = 0;
-  for (float y = top; y >= bottom; y -= 0.12f, ++k) drops.push_back({{(k % 5 - 2) * 0.12f, y}, Tea});
+  for (float y = top; y >= bottom; y -= 0.12f, ++k) drops.push_back({{static_cast<float>(k % 5 - 2) * 0.12f, y}, Tea});
   return drops;
 }
 

@@ -121,8 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Drink{"milk-with-pieces", {{"Mango Boba", 16}, {"Milk", 200}, {"Mint Ice", 11}}},
                       Drink{"pouring", {{"Tea", 80}, {"Milk", 70}}, 0, false, {0, 1.8f}},
                       Drink{"full", {{"Tea", 150}, {"Berry Juice", 110}}, 2, true, {0.86f, 0.98f}}),
-    [](const auto& info) {
-      std::string name = info.param.name;
+    [](const auto& paramInfo) {
+      std::string name = paramInfo.param.name;
       for (char& c : name)
         if (c == '-') c = '_';
       return name;

@@ -64,7 +64,7 @@ void CopyBorder(SDL_Surface* s, const SDL_Rect& r) {
 // Room for w x h (border included) on a page: a shelf tall enough and not far taller, or a new one.
 Shelf* FindRoom(Page& page, int w, int h) {
   for (Shelf& shelf : page.shelves)
-    if (shelf.height >= h && shelf.height <= h * ShelfSlack + 2 && shelf.x + w <= TextureAtlas::PAGE_SIZE) return &shelf;
+    if (shelf.height >= h && static_cast<float>(shelf.height) <= static_cast<float>(h) * ShelfSlack + 2 && shelf.x + w <= TextureAtlas::PAGE_SIZE) return &shelf;
   if (page.bottom + h > TextureAtlas::PAGE_SIZE) return nullptr;
   page.shelves.push_back({page.bottom, h, 0, 0});
   page.bottom += h;
