@@ -196,7 +196,8 @@ TEST(Wav, HeaderDescribesMono16BitPcmAt44100) {
   const auto bytes = EncodeWav(pcm, kSampleRate);
   ASSERT_EQ(bytes.size(), 44u + 2u * pcm.size());
   const auto u32 = [&](std::size_t at) {
-    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
+    return static_cast<std::uint32_t>(bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16) |
+           static_cast<std::uint32_t>(bytes[at + 3]) << 24;
   };
   const auto u16 = [&](std::size_t at) { return bytes[at] | bytes[at + 1] << 8; };
   EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
