@@ -6,11 +6,10 @@
 #include <string_view>
 
 #include "engine/core/Object.h"
+#include "engine/core/fwd.h"
 
 namespace engine {
 
-class GameObject;
-class Transform;
 class Collider2D;
 struct Collision2D;
 

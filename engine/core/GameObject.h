@@ -9,11 +9,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/core/fwd.h"
 
 namespace engine {
-
-class Component;
-class Scene;
 
 class GameObject final : public Object {
  public:

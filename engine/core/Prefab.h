@@ -1,11 +1,11 @@
 #pragma once
+
+#include "engine/core/fwd.h"
 // An object template: a named builder that fills a fresh game object (and may add children).
 #include <functional>
 #include <string>
 
 namespace engine {
-
-class GameObject;
 
 struct Prefab {
   std::string name;

@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/fwd.h"
 
 namespace engine {
-
-class GameObject;
 
 class Transform {
  public:

@@ -11,13 +11,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/physics/fwd.h"
 
 class b2Body;
 
 namespace engine {
 
-class Physics2D;
-class Rigidbody2D;
 namespace detail {
 class ContactTracker;
 class FixtureBuilder;

@@ -3,11 +3,9 @@
 #include <array>
 
 #include "engine/core/Math.h"
+#include "engine/physics/fwd.h"
 
 namespace engine {
-
-class Collider2D;
-class Rigidbody2D;
 
 struct ContactPoint2D {
   Vec2 point;             // world units

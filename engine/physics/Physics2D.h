@@ -12,13 +12,12 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Math.h"
 #include "engine/core/Subsystem.h"
+#include "engine/physics/fwd.h"
 
 class b2World;
 
 namespace engine {
 
-class Collider2D;
-class Rigidbody2D;
 namespace detail {
 class ContactTracker;
 }

@@ -12,13 +12,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/physics/fwd.h"
 
 class b2Body;
 
 namespace engine {
-
-class Collider2D;
-class Physics2D;
 
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/render/fwd.h"
 
 struct SDL_Window;
 
 namespace engine {
 
 class EventPump;
-class Renderer;
 
 struct AppDef {
   std::string title = "Mox";

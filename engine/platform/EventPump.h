@@ -2,6 +2,7 @@
 // The engine's input phase on SDL: drains the event queue each frame and hands on what it means:
 // pointers to the UI, the back key, focus and pause to the scene, quit to the engine; then reads the tilt.
 #include "engine/core/Subsystem.h"
+#include "engine/core/fwd.h"
 #include "engine/platform/PointerInput.h"
 
 struct SDL_Window;
@@ -10,8 +11,6 @@ typedef struct _SDL_Sensor SDL_Sensor;
 union SDL_Event;
 
 namespace engine {
-
-class Engine;
 
 class EventPump final : public Subsystem {
  public:

@@ -7,11 +7,10 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Subsystem.h"
+#include "engine/core/fwd.h"
 #include "engine/platform/InputEvent.h"
 
 namespace engine {
-
-class Engine;
 
 class InputRecorder final : public Subsystem {
  public:

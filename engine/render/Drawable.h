@@ -8,10 +8,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/fwd.h"
 
 namespace engine {
-
-class DrawList;
 
 class Drawable : public Component {
  public:

@@ -15,12 +15,11 @@
 #include "engine/core/Math.h"
 #include "engine/core/Subsystem.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/fwd.h"
 
 struct SDL_Window;
 
 namespace engine {
-
-class Camera;
 
 struct RendererDef {
   SDL_Window* window = nullptr;  // draw into this window (not owned); null: headless software rendering

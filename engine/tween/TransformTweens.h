@@ -4,12 +4,11 @@
 #include <span>
 
 #include "engine/core/Math.h"
+#include "engine/core/fwd.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 
 namespace engine {
-
-class Transform;
 
 enum class Space { Local, World };
 

@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "engine/core/Subsystem.h"
+#include "engine/core/fwd.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
-
-class Object;
 
 namespace detail {
 struct TweenNode;

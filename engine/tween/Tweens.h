@@ -11,11 +11,10 @@
 #include <type_traits>
 
 #include "engine/core/Math.h"
+#include "engine/core/fwd.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
-
-class Object;
 
 enum class PathType {
   Linear,       // straight segments

@@ -6,10 +6,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/fwd.h"
 
 namespace engine::ui {
-
-class RectTransform;
 
 class Button final : public Behaviour, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
  public:

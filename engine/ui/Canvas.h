@@ -5,11 +5,9 @@
 // A canvas below another one only gates its subtree: disabling it hides that subtree and stops its touches.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/fwd.h"
 
 namespace engine::ui {
-
-class RectTransform;
-class UiSystem;
 
 // How the reference resolution is scaled to the screen.
 enum class ScaleMode {

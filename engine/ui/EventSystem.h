@@ -8,17 +8,12 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/fwd.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/detail/CanvasWalk.h"
-
-namespace engine {
-class GameObject;
-}
+#include "engine/ui/fwd.h"
 
 namespace engine::ui {
-
-class Graphic;
-class UiSystem;
 
 class EventSystem final {
  public:

@@ -4,16 +4,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/Tintable.h"
-
-namespace engine {
-class Texture;
-}
+#include "engine/render/fwd.h"
+#include "engine/ui/fwd.h"
 
 namespace engine::ui {
-
-class RectTransform;
-class UiMesh;
-struct UiDrawContext;
 
 class Graphic : public Component, public Tintable {
  public:

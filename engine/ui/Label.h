@@ -7,13 +7,10 @@
 #include <vector>
 
 #include "engine/render/TextStyle.h"
+#include "engine/render/fwd.h"
 #include "engine/ui/Alignment.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutSource.h"
-
-namespace engine {
-class Font;
-}
 
 namespace engine::ui {
 

@@ -2,10 +2,7 @@
 // What a pointer handler is told about the pointer. Positions are screen pixels, origin top-left, y down
 // (as engine::Screen).
 #include "engine/core/Math.h"
-
-namespace engine {
-class GameObject;
-}
+#include "engine/core/fwd.h"
 
 namespace engine::ui {
 

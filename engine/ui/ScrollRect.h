@@ -7,10 +7,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/fwd.h"
 
 namespace engine::ui {
-
-class RectTransform;
 
 enum class MovementType {
   Unrestricted,  // the content may leave the viewport

@@ -4,11 +4,9 @@
 // queued as a finger's are: the next frame's input phase hands them to the screens.
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Math.h"
+#include "engine/ui/fwd.h"
 
 namespace engine::ui {
-
-class RectTransform;
-class UiSystem;
 
 class UiHeadlessDriver : public HeadlessDriver {
  public:

@@ -7,18 +7,13 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Subsystem.h"
+#include "engine/render/fwd.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiMesh.h"
 #include "engine/ui/detail/CanvasWalk.h"
-
-namespace engine {
-class Camera;
-class DrawList;
-}  // namespace engine
+#include "engine/ui/fwd.h"
 
 namespace engine::ui {
-
-class Canvas;
 
 // The world rectangle that root canvases cover: its centre and half its height.
 struct UiView {

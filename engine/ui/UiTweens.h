@@ -4,14 +4,9 @@
 // Durations in seconds; the returned handles take easing, delays, loops and callbacks as usual.
 #include "engine/core/Math.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/fwd.h"
 
 namespace engine::ui {
-
-class CanvasGroup;
-class Graphic;
-class Image;
-class RectTransform;
-class ScrollRect;
 
 class UiTweens final {
  public:

@@ -7,14 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ui/fwd.h"
 #include "sdk/publisher/AdResult.h"
 #include "sdk/publisher/PlacementCatalog.h"
 #include "sdk/publisher/ShownAd.h"
 #include "sdk/recording/CallRecorder.h"
-
-namespace engine::ui {
-class RectTransform;
-}
 
 namespace sdk::publisher {
 

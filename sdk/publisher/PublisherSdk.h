@@ -8,17 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/fwd.h"
+#include "engine/ui/fwd.h"
 #include "sdk/publisher/AdResult.h"
 #include "sdk/publisher/LevelRules.h"
 #include "sdk/publisher/ShownAd.h"
 #include "sdk/recording/CallRecorder.h"
-
-namespace engine {
-class Engine;
-}
-namespace engine::ui {
-class RectTransform;
-}
 
 namespace sdk::publisher {
 

@@ -4,10 +4,7 @@
 // puts up the presenter that draws the stand-in ads.
 #include "engine/core/Object.h"
 #include "engine/core/Subsystem.h"
-
-namespace engine {
-class Engine;
-}
+#include "engine/core/fwd.h"
 
 namespace sdk::publisher {
 

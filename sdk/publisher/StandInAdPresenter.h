@@ -6,11 +6,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/fwd.h"
 #include "sdk/publisher/StandInAdViews.h"
-
-namespace engine {
-class Scene;
-}
 
 namespace sdk::publisher {
 

@@ -8,16 +8,10 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/core/fwd.h"
+#include "engine/ui/fwd.h"
 #include "sdk/publisher/ShownAd.h"
 #include "sdk/publisher/StandInAdTexts.h"
-
-namespace engine {
-class Transform;
-}
-namespace engine::ui {
-class Image;
-class Label;
-}  // namespace engine::ui
 
 namespace sdk::publisher {
 

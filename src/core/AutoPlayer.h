@@ -14,16 +14,9 @@
 #include <utility>
 
 #include "core/PlayReport.h"
+#include "data/fwd.h"
 #include "engine/core/Math.h"
-
-namespace engine::ui {
-class RectTransform;
-class UiHeadlessDriver;
-}  // namespace engine::ui
-namespace quorvin::mox::data {
-class Ingredient;
-class Level;
-}  // namespace quorvin::mox::data
+#include "engine/ui/fwd.h"
 
 namespace quorvin::mox::core {
 

@@ -15,17 +15,8 @@
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "gameplay/ScoreComputation.h"
-
-namespace quorvin::mox {
-class Conveyor;
-class Cup;
-class FluidDispenser;
-class MainCamera;
-class PowerupManager;
-}  // namespace quorvin::mox
-namespace quorvin::mox::ui {
-class UIController;
-}
+#include "gameplay/fwd.h"
+#include "ui/fwd.h"
 
 namespace quorvin::mox::core {
 

@@ -5,10 +5,9 @@
 
 #include "data/SkinType.h"
 #include "data/SkinUnlockMethod.h"
+#include "data/fwd.h"
 
 namespace quorvin::mox::data {
-
-class SkinShopRules;
 
 class BaseSkin {
  public:

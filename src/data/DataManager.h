@@ -22,11 +22,10 @@
 #include "data/SkinLid.h"
 #include "data/SkinShopRules.h"
 #include "data/SkinUnlockMethod.h"
+#include "data/fwd.h"
 #include "toolkit/patterns/ProtectedSingletonBehaviour.h"
 
 namespace quorvin::mox::data {
-
-class LevelGenerator;
 
 class DataManager final : public nimbrel::patterns::ProtectedSingletonBehaviour<DataManager> {
  public:

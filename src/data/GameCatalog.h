@@ -16,11 +16,10 @@
 #include "data/Ingredient.h"
 #include "data/Level.h"
 #include "data/Rank.h"
+#include "data/fwd.h"
 #include "engine/core/Object.h"
 
 namespace quorvin::mox::data {
-
-class LevelGenerator;
 
 class GameCatalog final {
  public:

@@ -10,11 +10,10 @@
 #include "data/SkinCup.h"
 #include "data/SkinLid.h"
 #include "data/SkinUnlockMethod.h"
+#include "data/fwd.h"
 
 namespace quorvin::mox::data {
 
-class GameCatalog;
-class PlayerRecordStore;
 using SkinList = std::vector<const BaseSkin*>;
 
 class SkinShopRules final {

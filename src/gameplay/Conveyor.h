@@ -2,12 +2,8 @@
 // The belt on the counter. In boss levels it carries the cup (and its holder) to the left while its
 // texture scrolls at the same speed; each kind of level shows its own set dressing.
 #include "engine/core/Behaviour.h"
-
-namespace engine {
-class GameObject;
-class ScrollingTextureRenderer;
-class Transform;
-}  // namespace engine
+#include "engine/core/fwd.h"
+#include "engine/render/fwd.h"
 
 namespace quorvin::mox {
 

@@ -13,18 +13,14 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/fwd.h"
+#include "engine/physics/fwd.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/fwd.h"
 #include "engine/routine/Routine.h"
-
-namespace engine {
-class GameObject;
-class Rigidbody2D;
-class SpriteRenderer;
-}  // namespace engine
+#include "gameplay/fwd.h"
 
 namespace quorvin::mox {
-
-class FluidHolder;
 
 // The sprite a skin's picture (a content path) shows as; the scene decides the size and the raster.
 using SkinSprites = std::function<engine::SpritePtr(const data::BaseSkin&)>;

@@ -2,10 +2,7 @@
 // The cup's soft shadow on the counter: it stays on the counter and under the cup wherever the
 // belt carries it.
 #include "engine/core/Behaviour.h"
-
-namespace engine {
-class Transform;
-}
+#include "engine/core/fwd.h"
 
 namespace quorvin::mox {
 

@@ -11,14 +11,10 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
-
-namespace engine {
-class Transform;
-}
+#include "engine/core/fwd.h"
+#include "gameplay/fwd.h"
 
 namespace quorvin::mox {
-
-class Cup;
 
 // The object template of one piece, by the name an ingredient's InGameTemplate gives.
 using PieceTemplates = std::map<std::string, engine::Prefab, std::less<>>;

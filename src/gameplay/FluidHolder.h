@@ -7,10 +7,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "gameplay/ScoreComputation.h"
+#include "gameplay/fwd.h"
 
 namespace quorvin::mox {
-
-class InGameIngredient;
 
 class FluidHolder final : public engine::Behaviour {
  public:

@@ -6,17 +6,13 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/fwd.h"
 #include "engine/render/Drawable.h"
 #include "gameplay/FluidSurface.h"
 #include "gameplay/PourStream.h"
-
-namespace engine {
-class Transform;
-}
+#include "gameplay/fwd.h"
 
 namespace quorvin::mox {
-
-class FluidDispenser;
 
 struct FluidRendererDef {
   // Where pieces live: the dispenser's parent of new pieces and the holder that freezes them.

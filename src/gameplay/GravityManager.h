@@ -4,10 +4,7 @@
 // scene's own; switching tilt off leaves the gravity where it last pointed.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
-
-namespace engine {
-class Physics2D;
-}
+#include "engine/physics/fwd.h"
 
 namespace quorvin::mox {
 

@@ -5,13 +5,10 @@
 #include "data/Ingredient.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/core/fwd.h"
+#include "engine/physics/fwd.h"
+#include "engine/render/fwd.h"
 #include "engine/routine/Routine.h"
-
-namespace engine {
-class Rigidbody2D;
-class SpriteRenderer;
-class Transform;
-}  // namespace engine
 
 namespace quorvin::mox {
 

@@ -5,10 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
-
-namespace engine {
-class Camera;
-}
+#include "engine/render/fwd.h"
 
 namespace quorvin::mox {
 

@@ -6,11 +6,11 @@
 #include <utility>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/fwd.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/PointerHandlers.h"
 
 namespace engine {
-class GameObject;
 namespace ui {
 class Image;
 }

@@ -7,11 +7,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/fwd.h"
 #include "gameplay/PowerupBubble.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace quorvin::mox {
 

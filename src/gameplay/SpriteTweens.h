@@ -2,11 +2,8 @@
 // Colour tweens of sprite renderers. Their target is the renderer's game object, so Tweens::Kill on
 // that object stops them together with its transform tweens, and they die with it.
 #include "engine/core/Math.h"
+#include "engine/render/fwd.h"
 #include "engine/tween/Tween.h"
-
-namespace engine {
-class SpriteRenderer;
-}
 
 namespace quorvin::mox {
 

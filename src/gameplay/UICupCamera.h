@@ -2,11 +2,8 @@
 // A second camera that keeps the cup in the middle of its picture, so the screens can show the cup
 // (through an image of the camera's target texture) while a level is played.
 #include "engine/core/Behaviour.h"
-
-namespace engine {
-class Camera;
-class Transform;
-}  // namespace engine
+#include "engine/core/fwd.h"
+#include "engine/render/fwd.h"
 
 namespace quorvin::mox {
 

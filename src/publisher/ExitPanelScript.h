@@ -3,13 +3,8 @@
 // screen's native ad for the bottom one. Build its object inactive: activating it is opening it.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
-
-namespace engine {
-class GameObject;
-}
-namespace engine::ui {
-class Button;
-}
+#include "engine/core/fwd.h"
+#include "engine/ui/fwd.h"
 
 namespace quorvin::mox::publisher {
 

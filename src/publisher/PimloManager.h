@@ -6,18 +6,14 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/fwd.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/ui/fwd.h"
 
 namespace engine {
 class AudioSource;
-class GameObject;
 }  // namespace engine
-namespace engine::ui {
-class Button;
-class Label;
-class RectTransform;
-}  // namespace engine::ui
 
 namespace quorvin::mox::publisher {
 

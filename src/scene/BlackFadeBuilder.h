@@ -1,11 +1,7 @@
 #pragma once
 
-namespace engine {
-class Transform;
-}
-namespace engine::ui {
-class Image;
-}
+#include "engine/core/fwd.h"
+#include "engine/ui/fwd.h"
 
 namespace quorvin::mox::scene {
 

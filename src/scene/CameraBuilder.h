@@ -1,20 +1,12 @@
 #pragma once
+
+#include "engine/core/fwd.h"
+#include "engine/render/fwd.h"
+#include "gameplay/fwd.h"
 // The play scene's cameras and its tilt: the main camera over the counter, the camera that films the
 // cup for the screens into a texture their images show, and the gravity manager. Positions in world
 // units (SceneLayout).
 #include <memory>
-
-namespace engine {
-class Scene;
-class Texture;
-class Transform;
-}  // namespace engine
-
-namespace quorvin::mox {
-class GravityManager;
-class MainCamera;
-class UICupCamera;
-}  // namespace quorvin::mox
 
 namespace quorvin::mox::scene {
 

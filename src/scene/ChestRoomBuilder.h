@@ -1,15 +1,10 @@
 #pragma once
 
-namespace engine {
-class Transform;
-}
-namespace quorvin::mox::ui {
-class Canvas_ChestRoom;
-}
+#include "engine/core/fwd.h"
+#include "scene/fwd.h"
+#include "ui/fwd.h"
 
 namespace quorvin::mox::scene {
-
-class UiKit;
 
 // Builds the chest room at the 1080 x 1920 reference: title, the best-reward preview, the three
 // keys, a grid of nine chests and the offers below it. The coin table comes from the catalog.

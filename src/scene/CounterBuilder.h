@@ -1,17 +1,10 @@
 #pragma once
 #include "engine/core/Math.h"
-
-namespace engine {
-class Transform;
-}
-namespace quorvin::mox::ui {
-class ChestKeysWidget;
-class MoneyWidget;
-}  // namespace quorvin::mox::ui
+#include "engine/core/fwd.h"
+#include "scene/fwd.h"
+#include "ui/fwd.h"
 
 namespace quorvin::mox::scene {
-
-class UiKit;
 
 // The counters that rewards fly to: the coin balance and the three chest keys, each on a white
 // pill centred `position` away from the `anchor` point of its parent.

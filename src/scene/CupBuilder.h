@@ -1,4 +1,8 @@
 #pragma once
+
+#include "engine/core/fwd.h"
+#include "gameplay/fwd.h"
+#include "scene/fwd.h"
 // The cup: one kinematic compound body on the "Cup" layer. Cup-local world units, origin at the
 // glass's centre:
 //   Glass        the skin picture, 2 x 2.4, and the inner wall as one chain from rim to rim
@@ -8,17 +12,8 @@
 //   zhangai1-7   the obstacles: pegs and shelves clear of the mouth, so the stream is split and the
 //                room shrinks, but every piece still lands in the cup
 // and, beside it, its shadow on the counter.
-namespace engine {
-class Scene;
-}
-
-namespace quorvin::mox {
-class Cup;
-}
 
 namespace quorvin::mox::scene {
-
-class ScenePictures;
 
 class CupBuilder final {
  public:

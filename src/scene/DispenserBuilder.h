@@ -1,18 +1,12 @@
 #pragma once
+
+#include "engine/core/fwd.h"
+#include "gameplay/fwd.h"
+#include "scene/fwd.h"
 // The dispenser above the cup, its nozzle 0.8 below its centre, where the pieces start, and the
 // "Ingredients" object that parents every piece.
-namespace engine {
-class Scene;
-}
-
-namespace quorvin::mox {
-class Cup;
-class FluidDispenser;
-}  // namespace quorvin::mox
 
 namespace quorvin::mox::scene {
-
-class ScenePictures;
 
 class DispenserBuilder final {
  public:

@@ -2,18 +2,9 @@
 // The liquid inside the cup: a fluid renderer on the cup, held in by the glass's inner wall, drawing
 // the fluid pieces of the dispenser's piece parent and of the cup's holder. Its look is tuned to the
 // fluid pieces' size (PiecePrefabs).
+#include "engine/core/fwd.h"
 #include "gameplay/FluidSurface.h"
-
-namespace engine {
-class Scene;
-class Transform;
-}  // namespace engine
-
-namespace quorvin::mox {
-class Cup;
-class FluidDispenser;
-class FluidRenderer;
-}  // namespace quorvin::mox
+#include "gameplay/fwd.h"
 
 namespace quorvin::mox::scene {
 

@@ -1,13 +1,12 @@
 #pragma once
+
+#include "engine/physics/fwd.h"
 // The play scene's named layers and which of them never touch, and its sorting layers.
 //   Cup                  the glass, its obstacles and the holder's trigger
 //   Ingredients          pieces: fluid, fresh solids, ice cubes
 //   ToppingsNoCollision  solids that have touched fluid: they sink through it
 //   Destroyer            the zones around the play area
 //   CupShadow            the cup's shadow on the counter: the main camera leaves it out with the cup
-namespace engine {
-class Physics2D;
-}
 
 namespace quorvin::mox::scene {
 

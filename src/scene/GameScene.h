@@ -1,35 +1,13 @@
 #pragma once
+
+#include "gameplay/fwd.h"
+#include "publisher/fwd.h"
+#include "ui/fwd.h"
 // The game scene's main objects, as the assembler wired them, for the program and the tests that
 // drive it. Every pointer is owned by the scene.
-namespace quorvin::mox {
-class Conveyor;
-class Cup;
-class FluidDispenser;
-class MainCamera;
-class PowerupManager;
-class UICupCamera;
-}  // namespace quorvin::mox
 namespace quorvin::mox::core {
 class GameController;
 }
-namespace quorvin::mox::publisher {
-class PimloManager;
-}
-namespace quorvin::mox::ui {
-class Canvas_ChestRoom;
-class Canvas_InGame;
-class Canvas_Lose;
-class Canvas_Main;
-class Canvas_MysteryCup;
-class Canvas_StarLevelPresentation;
-class Canvas_StarLevelWin;
-class Canvas_Rate;
-class Canvas_SettingsMenu;
-class Canvas_SkinMenu;
-class Canvas_Win;
-class UIController;
-class ValidationPresenter;
-}  // namespace quorvin::mox::ui
 
 namespace quorvin::mox::scene {
 

@@ -7,12 +7,9 @@
 #include <optional>
 
 #include "data/Content.h"
+#include "engine/core/fwd.h"
 #include "scene/GameScene.h"
 #include "toolkit/localization/LocalizationEngine.h"
-
-namespace engine {
-class Engine;
-}
 
 namespace quorvin::mox::scene {
 

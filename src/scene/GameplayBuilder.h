@@ -1,19 +1,12 @@
 #pragma once
+
+#include "engine/core/fwd.h"
+#include "engine/physics/fwd.h"
+#include "gameplay/fwd.h"
 // The part of the play scene where the drink is made: layers, cup, dispenser, counter with its
 // conveyor, and the destroyer zones around the play area. The managers (catalog, sound) and the
 // screens are built elsewhere; the in-game screen's presenter follows the cup's validation beats.
 #include <filesystem>
-
-namespace engine {
-class Physics2D;
-class Scene;
-}  // namespace engine
-
-namespace quorvin::mox {
-class Conveyor;
-class Cup;
-class FluidDispenser;
-}  // namespace quorvin::mox
 
 namespace quorvin::mox::scene {
 

@@ -1,18 +1,11 @@
 #pragma once
 
-namespace engine {
-class Transform;
-}
-namespace engine::ui {
-class RectTransform;
-}
-namespace quorvin::mox::ui {
-class Canvas_Main;
-}
+#include "engine/core/fwd.h"
+#include "engine/ui/fwd.h"
+#include "scene/fwd.h"
+#include "ui/fwd.h"
 
 namespace quorvin::mox::scene {
-
-class UiKit;
 
 // The home screen and the area its native ad is laid out in (the publisher glue's m_mainHT).
 struct HomeScreen {

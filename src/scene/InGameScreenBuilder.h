@@ -1,22 +1,11 @@
 #pragma once
 
-namespace engine {
-class Transform;
-}
-namespace engine::ui {
-class RawImage;
-class RectTransform;
-}  // namespace engine::ui
-namespace quorvin::mox::ui {
-class Canvas_InGame;
-class ChestKeysWidget;
-class MoneyWidget;
-class ValidationPresenter;
-}  // namespace quorvin::mox::ui
+#include "engine/core/fwd.h"
+#include "engine/ui/fwd.h"
+#include "scene/fwd.h"
+#include "ui/fwd.h"
 
 namespace quorvin::mox::scene {
-
-class UiKit;
 
 // The in-game screen and the buttons the rest of the scene needs to reach.
 struct InGameScreen {

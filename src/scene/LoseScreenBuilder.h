@@ -1,18 +1,11 @@
 #pragma once
 
-namespace engine {
-class Transform;
-}
-namespace engine::ui {
-class RawImage;
-}
-namespace quorvin::mox::ui {
-class Canvas_Lose;
-}
+#include "engine/core/fwd.h"
+#include "engine/ui/fwd.h"
+#include "scene/fwd.h"
+#include "ui/fwd.h"
 
 namespace quorvin::mox::scene {
-
-class UiKit;
 
 // The lose screen and what the scene wires to it: the picture that shows the UI cup camera's
 // texture (the screen's m_InGameCup and m_OriginalThumbnail are the scene's to set too).

@@ -1,15 +1,10 @@
 #pragma once
 
-namespace engine {
-class Transform;
-}
-namespace quorvin::mox::ui {
-class Canvas_MysteryCup;
-}
+#include "engine/core/fwd.h"
+#include "scene/fwd.h"
+#include "ui/fwd.h"
 
 namespace quorvin::mox::scene {
-
-class UiKit;
 
 // Builds the mystery cup at the 1080 x 1920 reference, over the win screen: a violet dimmer,
 // the title and two panels side by side in time (the skin won, then the bonus skin's offer).

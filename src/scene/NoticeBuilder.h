@@ -1,11 +1,7 @@
 #pragma once
 
-namespace engine {
-class Transform;
-}
-namespace quorvin::mox::ui {
-class ErrorDisplayer;
-}
+#include "engine/core/fwd.h"
+#include "ui/fwd.h"
 
 namespace quorvin::mox::scene {
 

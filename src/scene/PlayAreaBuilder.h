@@ -1,10 +1,9 @@
 #pragma once
+
+#include "engine/core/fwd.h"
 // The destroyer zones around the play area, on the "Destroyer" layer: one wide zone below the
 // screen (y -8), where a tipped cup's contents fall, and one on each side (x -8 and 8), beyond
 // where a boss cup slides out and in.
-namespace engine {
-class Scene;
-}
 
 namespace quorvin::mox::scene {
 

@@ -3,18 +3,11 @@
 // them and their reward can fly to the counters), the manager, and the bubble's template. Sizes in UI
 // units of the 1080 x 1920 reference; the bubbles cross the view between the cup and the dispenser.
 #include "engine/core/Prefab.h"
-
-namespace engine {
-class Scene;
-}
-
-namespace quorvin::mox {
-class PowerupManager;
-}
+#include "engine/core/fwd.h"
+#include "gameplay/fwd.h"
+#include "scene/fwd.h"
 
 namespace quorvin::mox::scene {
-
-class ScenePictures;
 
 class PowerupBuilder final {
  public:

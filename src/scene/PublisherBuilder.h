@@ -1,17 +1,12 @@
 #pragma once
+
+#include "engine/core/fwd.h"
+#include "publisher/fwd.h"
 // The publisher glue's objects: the manager with its background music, and a canvas of its own over
 // every screen (so the screens' input lock never holds it) carrying the bottom native-ad area, the
 // floating notice and the exit panel, built inactive. The home screen's native-ad area belongs to the
 // home screen. Sizes in UI units of the 1080 x 1920 reference.
 #include <filesystem>
-
-namespace engine {
-class Scene;
-}
-namespace quorvin::mox::publisher {
-class ExitPanelScript;
-class PimloManager;
-}  // namespace quorvin::mox::publisher
 
 namespace quorvin::mox::scene {
 

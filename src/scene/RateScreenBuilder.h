@@ -1,15 +1,10 @@
 #pragma once
 
-namespace engine {
-class Transform;
-}
-namespace quorvin::mox::ui {
-class Canvas_Rate;
-}
+#include "engine/core/fwd.h"
+#include "scene/fwd.h"
+#include "ui/fwd.h"
 
 namespace quorvin::mox::scene {
-
-class UiKit;
 
 // Builds the rating overlay at the 1080 x 1920 reference: a dimmed backdrop and a dialog with a
 // heart, a question and two answers. Drawn above the result screens.

@@ -1,23 +1,13 @@
 #pragma once
 #include <string>
 
+#include "engine/core/fwd.h"
 #include "engine/ui/LayoutGroup.h"
-
-namespace engine {
-class Transform;
-}
-
-namespace engine::ui {
-class HorizontalLayoutGroup;
-class RectTransform;
-}  // namespace engine::ui
-namespace quorvin::mox::ui {
-class LoseRecipeGauge;
-}
+#include "engine/ui/fwd.h"
+#include "scene/fwd.h"
+#include "ui/fwd.h"
 
 namespace quorvin::mox::scene {
-
-class UiKit;
 
 // One ingredient's gauge, laid out by its parent's layout group (HEIGHT units tall, as wide as
 // the group gives): the ingredient's badge, the bar with its marker, fill and difference segment,

@@ -4,11 +4,10 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
+#include "scene/fwd.h"
 #include "ui/FrameAnimation.h"
 
 namespace quorvin::mox::scene {
-
-class PixelCanvas;
 
 // The drink pictures the screens paint in code, at the screen's pixels per UI unit. Most are
 // shades of white, for an image to tint with an ingredient's or a recipe's colour. The drink's

@@ -2,18 +2,9 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/fwd.h"
+#include "engine/ui/fwd.h"
 #include "scene/UiKit.h"
-
-namespace engine {
-class Transform;
-}
-namespace engine::ui {
-class Button;
-class Canvas;
-class CanvasGroup;
-class RawImage;
-class RectTransform;
-}  // namespace engine::ui
 
 namespace quorvin::mox::scene {
 

@@ -2,17 +2,10 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/fwd.h"
+#include "engine/ui/fwd.h"
 #include "scene/UiKit.h"
 #include "ui/SkinSprites.h"
-
-namespace engine {
-class Transform;
-}
-namespace engine::ui {
-class Button;
-class Image;
-class Label;
-}  // namespace engine::ui
 
 namespace quorvin::mox::scene {
 

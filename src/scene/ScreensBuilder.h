@@ -1,30 +1,14 @@
 #pragma once
 #include <string>
 
+#include "engine/core/fwd.h"
+#include "engine/ui/fwd.h"
 #include "scene/HomeScreenBuilder.h"
 #include "scene/InGameScreenBuilder.h"
-#include "scene/SkinShopBuilder.h"
 #include "scene/LoseScreenBuilder.h"
+#include "scene/SkinShopBuilder.h"
 #include "scene/WinScreenBuilder.h"
-
-namespace engine {
-class Transform;
-}
-namespace engine::ui {
-class Image;
-}
-namespace quorvin::mox::ui {
-class Canvas_ChestRoom;
-class Canvas_MysteryCup;
-class Canvas_StarLevelPresentation;
-class Canvas_StarLevelWin;
-class Canvas_Rate;
-class Canvas_SettingsMenu;
-class ErrorDisplayer;
-class ImageSpawner;
-class TutorialManager;
-class UIController;
-}  // namespace quorvin::mox::ui
+#include "ui/fwd.h"
 
 namespace quorvin::mox::scene {
 

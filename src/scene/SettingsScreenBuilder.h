@@ -1,15 +1,10 @@
 #pragma once
 
-namespace engine {
-class Transform;
-}
-namespace quorvin::mox::ui {
-class Canvas_SettingsMenu;
-}
+#include "engine/core/fwd.h"
+#include "scene/fwd.h"
+#include "ui/fwd.h"
 
 namespace quorvin::mox::scene {
-
-class UiKit;
 
 // Builds the settings panel at the 1080 x 1920 reference: a page that covers the screen, with the
 // close button where the in-game screen has its gear, a card of the three switches, the

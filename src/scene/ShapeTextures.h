@@ -1,11 +1,9 @@
 #pragma once
+
+#include "engine/render/fwd.h"
 // White shapes drawn in code with smooth edges, for sprites that their renderer tints: the fluid's
 // drops and the obstacles have no picture of their own.
 #include <memory>
-
-namespace engine {
-class Texture;
-}
 
 namespace quorvin::mox::scene {
 

@@ -1,18 +1,11 @@
 #pragma once
 
-namespace engine {
-class Transform;
-}
-namespace engine::ui {
-class RectTransform;
-}
-namespace quorvin::mox::ui {
-class Canvas_SkinMenu;
-}
+#include "engine/core/fwd.h"
+#include "engine/ui/fwd.h"
+#include "scene/fwd.h"
+#include "ui/fwd.h"
 
 namespace quorvin::mox::scene {
-
-class UiKit;
 
 // The shop and what the shop tutorial points at: the cheap roulette's unlock button (whose price
 // decides whether the tutorial is due) and the close button.

@@ -1,15 +1,10 @@
 #pragma once
 
-namespace engine {
-class Transform;
-}
-namespace quorvin::mox::ui {
-class Canvas_StarLevelWin;
-}
+#include "engine/core/fwd.h"
+#include "scene/fwd.h"
+#include "ui/fwd.h"
 
 namespace quorvin::mox::scene {
-
-class UiKit;
 
 // Builds the star-level win screen at the 1080 x 1920 reference: on the night sky, a panel with
 // the three star slots of the current group and the reward chest, and the OK button.

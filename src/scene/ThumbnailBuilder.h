@@ -2,18 +2,11 @@
 #include <string>
 
 #include "engine/core/Math.h"
-
-namespace engine {
-class Transform;
-}
-
-namespace quorvin::mox::ui {
-class LevelThumbnailGenerator;
-}
+#include "engine/core/fwd.h"
+#include "scene/fwd.h"
+#include "ui/fwd.h"
 
 namespace quorvin::mox::scene {
-
-class UiKit;
 
 // The target drink's card: a white card and its shadow, the glass with its liquid, toppings or
 // jelly and ice, the (hidden) tips, and a gentle rocking loop.

@@ -1,20 +1,11 @@
 #pragma once
 
-namespace engine {
-class Transform;
-}
-namespace engine::ui {
-class RectTransform;
-}
-namespace quorvin::mox::ui {
-class TutorialManager;
-}
+#include "engine/core/fwd.h"
+#include "engine/ui/fwd.h"
+#include "scene/fwd.h"
+#include "ui/fwd.h"
 
 namespace quorvin::mox::scene {
-
-struct InGameScreen;
-struct SkinShop;
-class UiKit;
 
 // Builds the tutorial manager with its mask (a darkening layer over the HUD with a soft round hole,
 // drawn above the in-game screen and taking no touches), its arrow and hold caption, and the

@@ -2,26 +2,14 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/fwd.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextStyle.h"
+#include "engine/ui/fwd.h"
 #include "scene/Palette.h"
 #include "scene/RecipePictures.h"
 #include "scene/RectDef.h"
-
-namespace engine {
-class Transform;
-}
-namespace engine::ui {
-class Button;
-class Canvas;
-class Image;
-class Label;
-class RectTransform;
-class RoundedRect;
-}  // namespace engine::ui
-namespace quorvin::mox::ui {
-class PointerUpDownButton;
-}
+#include "ui/fwd.h"
 
 namespace quorvin::mox::scene {
 

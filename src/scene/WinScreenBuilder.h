@@ -1,19 +1,11 @@
 #pragma once
 
-namespace engine {
-class Transform;
-}
-namespace engine::ui {
-class RawImage;
-}
-namespace quorvin::mox::ui {
-class Canvas_Win;
-class MoneyWidget;
-}  // namespace quorvin::mox::ui
+#include "engine/core/fwd.h"
+#include "engine/ui/fwd.h"
+#include "scene/fwd.h"
+#include "ui/fwd.h"
 
 namespace quorvin::mox::scene {
-
-class UiKit;
 
 // The win screen and what the scene wires to it: the picture that shows the UI cup camera's
 // texture (the screen's m_InGameCup is the scene's to set too) and its coin counter.

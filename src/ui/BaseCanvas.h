@@ -1,13 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-
-namespace engine {
-class GameObject;
-}
-namespace engine::ui {
-class Canvas;
-class GraphicRaycaster;
-}  // namespace engine::ui
+#include "engine/core/fwd.h"
+#include "engine/ui/fwd.h"
 
 namespace quorvin::mox::ui {
 

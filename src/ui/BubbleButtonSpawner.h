@@ -2,11 +2,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/fwd.h"
 #include "engine/routine/Routine.h"
-
-namespace engine {
-class GameObject;
-}
 
 namespace quorvin::mox::ui {
 

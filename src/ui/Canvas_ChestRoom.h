@@ -7,26 +7,15 @@
 #include "data/CurrencyReward.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/fwd.h"
 #include "engine/render/Sprite.h"
 #include "engine/routine/Routine.h"
+#include "engine/ui/fwd.h"
 #include "ui/BaseCanvas.h"
 #include "ui/SkinSprites.h"
-
-namespace engine {
-class GameObject;
-class Transform;
-}  // namespace engine
-namespace engine::ui {
-class Button;
-class CanvasGroup;
-class Image;
-class RectTransform;
-}  // namespace engine::ui
+#include "ui/fwd.h"
 
 namespace quorvin::mox::ui {
-
-class ChestRoomButton;
-class PointerUpDownButton;
 
 // The bonus room of nine chests. Keys come three at a time, one chest each; at most one chest
 // of a visit holds the best reward (a chest-room skin, or a coin prize once they are all owned),

@@ -3,26 +3,13 @@
 #include "data/Level.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/fwd.h"
 #include "engine/routine/Routine.h"
+#include "engine/ui/fwd.h"
 #include "ui/BaseCanvas.h"
-
-namespace engine {
-class GameObject;
-class Transform;
-}  // namespace engine
-namespace engine::ui {
-class Button;
-class CanvasGroup;
-class HorizontalLayoutGroup;
-class Label;
-class RectTransform;
-}  // namespace engine::ui
+#include "ui/fwd.h"
 
 namespace quorvin::mox::ui {
-
-class IngredientsUI;
-class LevelThumbnailGenerator;
-class SkinAccessButton;
 
 // The play HUD over the counter: the target drink, the level banner, the dispenser buttons, trash
 // and validate, settings, keys, the shop access and the hint. Its buttons only raise intents; the

@@ -1,24 +1,13 @@
 #pragma once
 #include "data/Level.h"
 #include "engine/core/Event.h"
+#include "engine/core/fwd.h"
 #include "engine/routine/Routine.h"
+#include "engine/ui/fwd.h"
 #include "ui/BaseCanvas.h"
-
-namespace engine {
-class Transform;
-}
-namespace engine::ui {
-class Button;
-class CanvasGroup;
-class HorizontalLayoutGroup;
-class Label;
-class RectTransform;
-}  // namespace engine::ui
+#include "ui/fwd.h"
 
 namespace quorvin::mox::ui {
-
-class LevelThumbnailGenerator;
-class PointerUpDownButton;
 
 // The screen after a failed validation: the target drink again, one gauge per target ingredient
 // against what was poured, the match counted up to the grade, and the ways on: skip or try again

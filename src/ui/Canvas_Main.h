@@ -1,10 +1,7 @@
 #pragma once
 #include "engine/core/Event.h"
+#include "engine/ui/fwd.h"
 #include "ui/BaseCanvas.h"
-
-namespace engine::ui {
-class Button;
-}
 
 namespace quorvin::mox::ui {
 

@@ -2,18 +2,12 @@
 #include "data/BaseSkin.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/ui/fwd.h"
 #include "ui/BaseCanvas.h"
 #include "ui/SkinSprites.h"
-
-namespace engine::ui {
-class Button;
-class Image;
-class RectTransform;
-}  // namespace engine::ui
+#include "ui/fwd.h"
 
 namespace quorvin::mox::ui {
-
-class PointerUpDownButton;
 
 // The reward of a full mystery gauge, over the win screen: first the skin already given, then,
 // when there is one, a bonus skin offered for a rewarded ad.

@@ -1,14 +1,10 @@
 #pragma once
 #include "engine/core/Event.h"
+#include "engine/ui/fwd.h"
 #include "ui/BaseCanvas.h"
-
-namespace engine::ui {
-class RectTransform;
-}
+#include "ui/fwd.h"
 
 namespace quorvin::mox::ui {
-
-class PointerUpDownButton;
 
 // The rating overlay: a dialog that pops in over the win screen when it asks for a rating. Rating
 // opens nothing; both answers close it.

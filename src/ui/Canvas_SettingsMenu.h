@@ -3,21 +3,13 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/fwd.h"
 #include "engine/routine/Routine.h"
+#include "engine/ui/fwd.h"
 #include "ui/BaseCanvas.h"
-
-namespace engine {
-class GameObject;
-}
-namespace engine::ui {
-class Button;
-class Label;
-class RectTransform;
-}  // namespace engine::ui
+#include "ui/fwd.h"
 
 namespace quorvin::mox::ui {
-
-class SettingsItem;
 
 // The settings panel: three switches, the version line and the publisher's channel buttons. The
 // screen flow slides it in from the left over the in-game screen and out again.

@@ -1,16 +1,11 @@
 #pragma once
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/ui/fwd.h"
 #include "ui/BaseCanvas.h"
-
-namespace engine::ui {
-class RectTransform;
-}
+#include "ui/fwd.h"
 
 namespace quorvin::mox::ui {
-
-class PointerUpDownButton;
-class SkinScrollRect;
 
 // The skin shop: a panel that slides up with the page roll of every skin, one page per way of
 // winning them, and the close button. Hidden, not destroyed, between visits.

@@ -3,17 +3,11 @@
 
 #include "engine/core/Event.h"
 #include "engine/routine/Routine.h"
+#include "engine/ui/fwd.h"
 #include "ui/BaseCanvas.h"
-
-namespace engine::ui {
-class Image;
-class Label;
-class RectTransform;
-}  // namespace engine::ui
+#include "ui/fwd.h"
 
 namespace quorvin::mox::ui {
-
-class PointerUpDownButton;
 
 // Announces the next star level by its number and waits for the player to start it.
 class Canvas_StarLevelPresentation final : public BaseCanvas {

@@ -3,16 +3,11 @@
 
 #include "engine/core/Event.h"
 #include "engine/routine/Routine.h"
+#include "engine/ui/fwd.h"
 #include "ui/BaseCanvas.h"
-
-namespace engine::ui {
-class CanvasGroup;
-}
+#include "ui/fwd.h"
 
 namespace quorvin::mox::ui {
-
-class PointerUpDownButton;
-class StarRewardProgression;
 
 // Shown over the boss level's last cup once it is won: three star slots of the current group of
 // three star levels and a chest. The slot of the level just won lights up and pays; the third

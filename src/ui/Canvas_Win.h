@@ -4,25 +4,13 @@
 #include "data/Rank.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/fwd.h"
 #include "engine/routine/Routine.h"
+#include "engine/ui/fwd.h"
 #include "ui/BaseCanvas.h"
-
-namespace engine {
-class GameObject;
-class Transform;
-}  // namespace engine
-namespace engine::ui {
-class Button;
-class CanvasGroup;
-class Image;
-class Label;
-class RectTransform;
-}  // namespace engine::ui
+#include "ui/fwd.h"
 
 namespace quorvin::mox::ui {
-
-class PointerUpDownButton;
-class StarWidgetCircle;
 
 // The screen after a won normal level: one timed sequence that pays the level's coins, advances
 // the star-level gauge by a step, shows the way forward (next level, star level or chest room)

@@ -1,18 +1,10 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/fwd.h"
 #include "engine/render/Sprite.h"
 #include "engine/routine/Routine.h"
-
-namespace engine {
-class GameObject;
-class Transform;
-}  // namespace engine
-namespace engine::ui {
-class Button;
-class Image;
-class Label;
-}  // namespace engine::ui
+#include "engine/ui/fwd.h"
 
 namespace quorvin::mox::ui {
 

@@ -5,13 +5,8 @@
 #include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/ui/fwd.h"
 #include "toolkit/patterns/ProtectedSingletonBehaviour.h"
-
-namespace engine::ui {
-class CanvasGroup;
-class Label;
-class RectTransform;
-}  // namespace engine::ui
 
 namespace quorvin::mox::ui {
 

@@ -4,10 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/render/Texture.h"
-
-namespace engine::ui {
-class RawImage;
-}
+#include "engine/ui/fwd.h"
 
 namespace quorvin::mox::ui {
 

@@ -3,16 +3,11 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/fwd.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/AnimationCurve.h"
+#include "engine/ui/fwd.h"
 #include "toolkit/patterns/ProtectedSingletonBehaviour.h"
-
-namespace engine {
-class GameObject;
-}
-namespace engine::ui {
-class RectTransform;
-}
 
 namespace quorvin::mox::ui {
 

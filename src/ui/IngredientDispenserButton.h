@@ -4,18 +4,10 @@
 #include "data/Ingredient.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/fwd.h"
 #include "engine/render/Sprite.h"
 #include "engine/routine/Routine.h"
-
-namespace engine {
-class Transform;
-}
-namespace engine::ui {
-class Graphic;
-class Image;
-class Label;
-class RawImage;
-}  // namespace engine::ui
+#include "engine/ui/fwd.h"
 
 namespace quorvin::mox::ui {
 

@@ -4,16 +4,10 @@
 #include "data/Level.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/core/fwd.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/fwd.h"
 
-namespace engine {
-class Transform;
-}
-namespace engine::ui {
-class Graphic;
-class Image;
-class RectTransform;
-}  // namespace engine::ui
 namespace nimbrel::tweening {
 class TweenLoop;
 }

@@ -4,14 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
 #include "engine/routine/Routine.h"
-
-namespace engine::ui {
-class CanvasGroup;
-class Graphic;
-class Image;
-class Label;
-class RectTransform;
-}  // namespace engine::ui
+#include "engine/ui/fwd.h"
 
 namespace quorvin::mox::ui {
 

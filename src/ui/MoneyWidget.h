@@ -5,11 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
-
-namespace engine::ui {
-class Label;
-class RectTransform;
-}  // namespace engine::ui
+#include "engine/ui/fwd.h"
 
 namespace quorvin::mox::ui {
 

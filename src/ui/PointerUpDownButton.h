@@ -3,10 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/ui/PointerHandlers.h"
-
-namespace engine::ui {
-class RectTransform;
-}
+#include "engine/ui/fwd.h"
 
 namespace quorvin::mox::ui {
 

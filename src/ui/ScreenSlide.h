@@ -1,9 +1,6 @@
 #pragma once
 #include "engine/tween/Tween.h"
-
-namespace engine::ui {
-class RectTransform;
-}
+#include "engine/ui/fwd.h"
 
 namespace quorvin::mox::ui {
 

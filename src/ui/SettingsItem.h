@@ -2,13 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
-
-namespace engine::ui {
-class Button;
-class Graphic;
-class Label;
-class RectTransform;
-}  // namespace engine::ui
+#include "engine/ui/fwd.h"
 
 namespace quorvin::mox::ui {
 

@@ -1,27 +1,18 @@
 #pragma once
 #include <functional>
 
+#include "data/fwd.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/fwd.h"
 #include "engine/render/Sprite.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/AnimationCurve.h"
-
-namespace engine {
-class GameObject;
-}
-namespace engine::ui {
-class Graphic;
-class Image;
-}  // namespace engine::ui
-namespace quorvin::mox::data {
-class BaseSkin;
-}
+#include "engine/ui/fwd.h"
+#include "ui/fwd.h"
 
 namespace quorvin::mox::ui {
-
-class SkinScrollRect;
 
 // One tile of the shop: the skin's picture, dimmed while locked, framed while equipped. A tap on an
 // owned skin equips it. Sits on the same object as a PointerUpDownButton, inside the page roll.

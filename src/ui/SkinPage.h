@@ -4,17 +4,11 @@
 #include "data/SkinUnlockMethod.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/fwd.h"
 #include "engine/routine/Routine.h"
-
-namespace engine {
-class GameObject;
-class Transform;
-}  // namespace engine
+#include "ui/fwd.h"
 
 namespace quorvin::mox::ui {
-
-class SkinButton;
-class UnlockSkinButton;
 
 // One page of the shop: the skins of one unlock method on a grid of nine tiles, with what to do to
 // win them (the unlock button on the roulette pages), or a word that all are owned.

@@ -1,14 +1,9 @@
 #pragma once
 #include "engine/core/Math.h"
+#include "engine/core/fwd.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/ScrollRect.h"
-
-namespace engine {
-class Transform;
-}
-namespace engine::ui {
-class Canvas;
-}
+#include "engine/ui/fwd.h"
 
 namespace quorvin::mox::ui {
 

@@ -3,10 +3,7 @@
 
 #include "data/Ingredient.h"
 #include "engine/render/Sprite.h"
-
-namespace engine::ui {
-class Image;
-}
+#include "engine/ui/fwd.h"
 
 namespace quorvin::mox::ui {
 

@@ -4,14 +4,8 @@
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
 #include "engine/routine/Routine.h"
+#include "engine/ui/fwd.h"
 #include "ui/SkinSprites.h"
-
-namespace engine::ui {
-class Graphic;
-class Image;
-class Label;
-class RectTransform;
-}  // namespace engine::ui
 
 namespace quorvin::mox::ui {
 

@@ -1,13 +1,8 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
-
-namespace engine {
-class GameObject;
-}
-namespace engine::ui {
-class Graphic;
-}
+#include "engine/core/fwd.h"
+#include "engine/ui/fwd.h"
 
 namespace quorvin::mox::ui {
 

@@ -8,19 +8,11 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/fwd.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/ui/fwd.h"
 #include "toolkit/patterns/ProtectedSingletonBehaviour.h"
-
-namespace engine {
-class GameObject;
-class Transform;
-}  // namespace engine
-namespace engine::ui {
-class Canvas;
-class CanvasGroup;
-class RectTransform;
-}  // namespace engine::ui
 
 namespace quorvin::mox::ui {
 

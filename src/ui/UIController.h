@@ -9,29 +9,11 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
-
-namespace engine::ui {
-class CanvasGroup;
-class Image;
-}  // namespace engine::ui
-namespace quorvin::mox {
-class UICupCamera;
-}
+#include "engine/ui/fwd.h"
+#include "gameplay/fwd.h"
+#include "ui/fwd.h"
 
 namespace quorvin::mox::ui {
-
-class Canvas_ChestRoom;
-class Canvas_InGame;
-class Canvas_Main;
-class Canvas_MysteryCup;
-class Canvas_StarLevelPresentation;
-class Canvas_StarLevelWin;
-class Canvas_Rate;
-class Canvas_SettingsMenu;
-class Canvas_SkinMenu;
-class Canvas_Lose;
-class Canvas_Win;
-class ValidationPresenter;
 
 // The screen flow: the only place where one screen is swapped for another, along a fixed graph of
 // transitions, most of them through a black fade. It also owns the game-wide input lock: while any

@@ -2,17 +2,11 @@
 #include "data/SkinUnlockMethod.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
-
-namespace engine {
-class GameObject;
-}
-namespace engine::ui {
-class Label;
-}
+#include "engine/core/fwd.h"
+#include "engine/ui/fwd.h"
+#include "ui/fwd.h"
 
 namespace quorvin::mox::ui {
-
-class SkinPage;
 
 // A page's roulette button: pays the next price in coins, or, short of coins, offers a coin ad; on
 // the rewarded page a watched ad pays for the roulette. Sits on the same object as a

@@ -9,16 +9,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/fwd.h"
 #include "engine/render/Sprite.h"
-
-namespace engine {
-class Transform;
-}
-namespace engine::ui {
-class Image;
-class Label;
-class RectTransform;
-}  // namespace engine::ui
+#include "engine/ui/fwd.h"
 
 namespace quorvin::mox::ui {
 

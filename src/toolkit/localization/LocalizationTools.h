@@ -1,10 +1,8 @@
 #pragma once
+
+#include "engine/ui/fwd.h"
 #include <string>
 #include <vector>
-
-namespace engine::ui {
-class Label;
-}
 
 namespace nimbrel::localization {
 

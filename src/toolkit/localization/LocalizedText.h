@@ -5,11 +5,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/ui/fwd.h"
 #include "toolkit/localization/LocalizationEngine.h"
-
-namespace engine::ui {
-class Label;
-}
 
 namespace nimbrel::localization {
 

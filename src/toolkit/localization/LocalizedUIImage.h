@@ -5,12 +5,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/fwd.h"
 #include "toolkit/localization/LocalizationData.h"
 #include "toolkit/localization/LocalizationEngine.h"
-
-namespace engine::ui {
-class Image;
-}
 
 namespace nimbrel::localization {
 

@@ -1,9 +1,6 @@
 #pragma once
+#include "engine/core/fwd.h"
 #include "engine/tween/Tween.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace nimbrel::tweening {
 

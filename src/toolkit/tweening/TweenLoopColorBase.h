@@ -2,15 +2,10 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/fwd.h"
+#include "engine/render/fwd.h"
+#include "engine/ui/fwd.h"
 #include "toolkit/tweening/ITweenLoopable.h"
-
-namespace engine {
-class GameObject;
-class Tintable;
-}  // namespace engine
-namespace engine::ui {
-class CanvasGroup;
-}
 
 namespace nimbrel::tweening {
 

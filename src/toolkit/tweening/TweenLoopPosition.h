@@ -1,13 +1,8 @@
 #pragma once
 #include "engine/core/Math.h"
+#include "engine/core/fwd.h"
 #include "engine/tween/TransformTweens.h"
-
-namespace engine {
-class Transform;
-}
-namespace engine::ui {
-class RectTransform;
-}
+#include "engine/ui/fwd.h"
 
 namespace nimbrel::tweening {
 

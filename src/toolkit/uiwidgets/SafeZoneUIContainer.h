@@ -4,14 +4,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
-
-namespace engine {
-class Camera;
-}
-namespace engine::ui {
-class Canvas;
-class RectTransform;
-}  // namespace engine::ui
+#include "engine/render/fwd.h"
+#include "engine/ui/fwd.h"
 
 namespace nimbrel::uiwidgets {
 

@@ -2,14 +2,11 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/fwd.h"
 #include "engine/render/Sprite.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Tween.h"
-
-namespace engine {
-class GameObject;
-}
 
 namespace nimbrel::uiwidgets {
 

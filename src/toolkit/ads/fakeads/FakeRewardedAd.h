@@ -1,10 +1,7 @@
 #pragma once
 #include "engine/core/Event.h"
+#include "engine/ui/fwd.h"
 #include "toolkit/ads/fakeads/FakeAd.h"
-
-namespace engine::ui {
-class Button;
-}
 
 namespace nimbrel::ads::fakeads {
 
