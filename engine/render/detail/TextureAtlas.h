@@ -24,8 +24,8 @@ struct AtlasSlot {
 
 class TextureAtlas final {
  public:
-  static constexpr int PAGE_SIZE = 2048;  // pixels per side
-  static constexpr int MAX_SIDE = 1024;   // larger pictures keep a texture of their own
+  static constexpr int PAGE_SIZE = 1024;  // pixels per side
+  static constexpr int MAX_SIDE = 512;    // larger pictures keep a texture of their own
   static constexpr int MAX_PAGES = 4;     // past these, pictures keep a texture of their own
 
   // Copies the surface into a page; nothing when it is too large or every page is full.
