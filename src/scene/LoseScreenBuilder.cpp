@@ -16,7 +16,6 @@
 #include "scene/ThumbnailBuilder.h"
 #include "scene/UiKit.h"
 #include "toolkit/localization/LocalizedText.h"
-#include "toolkit/tweening/TweenLoop.h"
 #include "ui/Canvas_Lose.h"
 #include "ui/LevelThumbnailGenerator.h"
 #include "ui/LoseRecipeGauge.h"
@@ -27,24 +26,12 @@ namespace quorvin::mox::scene {
 using engine::FontRole;
 using engine::Vec2;
 using engine::ui::RectTransform;
-using nimbrel::tweening::TweenLoop;
 
 namespace {
 
 using L = LoseLayout;
 constexpr Vec2 TITLE_SIZE = L::TITLE.size;
 constexpr Vec2 BUTTON_SIZE = L::FIRST_BUTTON.size;
-
-void Pulse(engine::GameObject& button) {
-  auto& loop = button.AddComponent<TweenLoop>();
-  loop.m_AutoStart = false;
-  loop.m_AnimationType = TweenLoop::AnimationType::Scale;
-  loop.m_Axis = {1, 1, 0};
-  loop.m_Amplitude = 0.06f;
-  loop.m_Duration = 0.6f;
-  loop.m_LoopType = engine::LoopType::Yoyo;
-  loop.m_Curve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-}
 
 void BuildTitle(RectTransform& safe) {
   RectTransform& ribbon = UiKit::Rect(safe, "Title", L::TITLE);
@@ -67,14 +54,14 @@ void BuildButtons(RectTransform& safe, const UiKit& kit, ui::Canvas_Lose& screen
       safe, kit, "SkipButton", {.rect = L::FIRST_BUTTON, .face = Palette::Reward, .slab = Palette::RewardShadow},
       "ui/Play", "UI/Lose/Skip");
   ResultScreenParts::VideoBadge(*skip.face, kit, BUTTON_SIZE);
-  Pulse(skip.root->gameObject());
+  ResultScreenParts::Pulse(skip.root->gameObject());
   screen.m_SkipButton = skip.button;
   PushButtonParts retry =
       ResultScreenParts::Button(safe, kit, "BossLevelRetryButton",
                                 {.rect = L::FIRST_BUTTON, .face = Palette::Special, .slab = Palette::SpecialShadow},
                                 "ui/Retry", "UI/Lose/BossRetry");
   ResultScreenParts::VideoBadge(*retry.face, kit, BUTTON_SIZE);
-  Pulse(retry.root->gameObject());
+  ResultScreenParts::Pulse(retry.root->gameObject());
   screen.m_BossLevelRetryButton = retry.button;
   screen.m_TryAgainButton =
       &ResultScreenParts::QuietButton(safe, "TryAgainButton", L::SECOND_BUTTON, "UI/Lose/TryAgain");

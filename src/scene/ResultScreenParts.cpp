@@ -11,6 +11,7 @@
 #include "engine/ui/RoundedRect.h"
 #include "scene/Palette.h"
 #include "toolkit/localization/LocalizedText.h"
+#include "toolkit/tweening/TweenLoop.h"
 
 namespace quorvin::mox::scene {
 
@@ -82,6 +83,19 @@ void ResultScreenParts::VideoBadge(engine::Transform& face, const UiKit& kit, Ve
       UiKit::Rect(face, "Video", {.size = {70, 70}, .position = {buttonSize.x / 2 - 20, buttonSize.y / 2 - 10}});
   UiKit::Rounded(badge, Palette::Secondary, 35).SetRaycastTarget(false);
   kit.Icon(badge, "Icon", "ui/Video", 44);
+}
+
+nimbrel::tweening::TweenLoop& ResultScreenParts::Pulse(engine::GameObject& button) {
+  using nimbrel::tweening::TweenLoop;
+  auto& loop = button.AddComponent<TweenLoop>();
+  loop.m_AutoStart = false;
+  loop.m_AnimationType = TweenLoop::AnimationType::Scale;
+  loop.m_Axis = {1, 1, 0};
+  loop.m_Amplitude = 0.06f;
+  loop.m_Duration = 0.6f;
+  loop.m_LoopType = engine::LoopType::Yoyo;
+  loop.m_Curve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+  return loop;
 }
 
 }  // namespace quorvin::mox::scene

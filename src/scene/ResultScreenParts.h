@@ -6,6 +6,10 @@
 #include "engine/ui/fwd.h"
 #include "scene/UiKit.h"
 
+namespace nimbrel::tweening {
+class TweenLoop;
+}
+
 namespace quorvin::mox::scene {
 
 // The cup picture of a result screen and the rectangles that pose it.
@@ -33,6 +37,8 @@ class ResultScreenParts final {
                                          const char* textID);
   // A small red badge with the video icon: the button plays a rewarded ad.
   static void VideoBadge(engine::Transform& face, const UiKit& kit, engine::Vec2 buttonSize);
+  // The gentle grow-and-shrink that draws the eye to the way forward; started by the screen.
+  static nimbrel::tweening::TweenLoop& Pulse(engine::GameObject& button);
 };
 
 }  // namespace quorvin::mox::scene

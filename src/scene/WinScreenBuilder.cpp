@@ -180,18 +180,6 @@ engine::GameObject& Rays(RectTransform& safe, Vec2 at) {
   return rays.gameObject();
 }
 
-TweenLoop& Pulse(engine::GameObject& button) {
-  auto& loop = button.AddComponent<TweenLoop>();
-  loop.m_AutoStart = false;
-  loop.m_AnimationType = TweenLoop::AnimationType::Scale;
-  loop.m_Axis = {1, 1, 0};
-  loop.m_Amplitude = 0.06f;
-  loop.m_Duration = 0.6f;
-  loop.m_LoopType = engine::LoopType::Yoyo;
-  loop.m_Curve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-  return loop;
-}
-
 void BuildButtons(RectTransform& safe, const UiKit& kit, ui::Canvas_Win& screen) {
   screen.m_StarLevelRays = &Rays(safe, L::FORWARD.position);
 
@@ -213,12 +201,12 @@ void BuildButtons(RectTransform& safe, const UiKit& kit, ui::Canvas_Win& screen)
       safe, kit, "StarLevelButton", {.rect = L::FORWARD, .face = Palette::Special, .slab = Palette::SpecialShadow},
       "ui/Star", "UI/Win/StarLevel");
   ResultScreenParts::VideoBadge(*star.face, kit, L::FORWARD.size);
-  Pulse(star.root->gameObject());
+  ResultScreenParts::Pulse(star.root->gameObject());
   screen.m_StarLevelButton = star.button;
   PushButtonParts chest = ResultScreenParts::Button(
       safe, kit, "ChestRoomButton", {.rect = L::FORWARD, .face = Palette::Primary, .slab = Palette::PrimaryShadow},
       "ui/ChestClosed", "UI/Win/ChestRoom");
-  Pulse(chest.root->gameObject());
+  ResultScreenParts::Pulse(chest.root->gameObject());
   screen.m_ChestRoomButton = chest.button;
 
   screen.m_NoNeedButton = &ResultScreenParts::QuietButton(safe, "NoNeedButton", L::NO_NEED, "UI/Win/NoThanks");
