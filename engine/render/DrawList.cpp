@@ -109,7 +109,7 @@ void DrawList::AddGeometry(const Texture* texture, std::span<const Vertex> verti
       pixels[i] = ToPixels(vertices[i].position);
       uvs[i] = vertices[i].uv;
     }
-    PushPixelQuad(texture, pixels, uvs, vertices[0].color);
+    PushPixelQuad(texture, pixels, uvs, vertices[0].color, true);
     return;
   }
   // Solid triangles are drawn through the page's white block: the software renderer blends those far faster.
@@ -121,8 +121,17 @@ void DrawList::AddGeometry(const Texture* texture, std::span<const Vertex> verti
   for (std::uint32_t i : indices) m_Indices.push_back(base + i);
 }
 
-void DrawList::PushPixelQuad(const Texture* texture, std::array<Vec2, 4> p, std::array<Vec2, 4> uvs, Rgba8 color) {
+void DrawList::PushPixelQuad(const Texture* texture, std::array<Vec2, 4> p, std::array<Vec2, 4> uvs, Rgba8 color, bool measure) {
   const bool upright = AxisParallel(p[0], p[1]) && AxisParallel(p[1], p[2]) && AxisParallel(p[2], p[3]) && AxisParallel(p[3], p[0]);
+  if (texture && measure) {
+    // The whole picture's size on the target: an edge's length over the share of the picture it shows.
+    auto across = [](Vec2 a, Vec2 b, float share, int logical) {
+      return share > 1e-6f ? (b - a).Length() / share / static_cast<float>(logical) : 0.0f;
+    };
+    float wide = across(p[0], p[1], std::fabs(uvs[1].x - uvs[0].x), texture->width());
+    float tall = across(p[0], p[3], std::fabs(uvs[3].y - uvs[0].y), texture->height());
+    detail::TextureAccess::NoteDrawn(*texture, std::max(wide, tall));
+  }
   bool atOwnSize = false;
   if (texture && upright) {
     constexpr float Slack = 1.5f;  // pixels: the quad's corners are rounded to whole pixels
@@ -130,8 +139,8 @@ void DrawList::PushPixelQuad(const Texture* texture, std::array<Vec2, 4> p, std:
       auto [lo, hi] = std::minmax({q[0].*axis, q[1].*axis, q[2].*axis, q[3].*axis});
       return hi - lo;
     };
-    atOwnSize = std::fabs(span(p, &Vec2::x) - span(uvs, &Vec2::x) * static_cast<float>(texture->width())) < Slack &&
-                std::fabs(span(p, &Vec2::y) - span(uvs, &Vec2::y) * static_cast<float>(texture->height())) < Slack;
+    atOwnSize = std::fabs(span(p, &Vec2::x) - span(uvs, &Vec2::x) * static_cast<float>(texture->pixelWidth())) < Slack &&
+                std::fabs(span(p, &Vec2::y) - span(uvs, &Vec2::y) * static_cast<float>(texture->pixelHeight())) < Slack;
   }
   const Texture& sampled = Sampled(texture, atOwnSize);
   if (texture) {
@@ -167,9 +176,11 @@ void DrawList::PushPixelQuad(const Texture* texture, std::array<Vec2, 4> p, std:
   for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m_Indices.push_back(base + i);
 }
 
-void DrawList::AddQuad(const Texture* texture, const std::array<Vec2, 4>& corners, Rect uv, Color color) {
+void DrawList::AddQuad(const Texture* texture, const std::array<Vec2, 4>& corners, Rect uv, Color color) { Quad(texture, corners, uv, color, true); }
+
+void DrawList::Quad(const Texture* texture, const std::array<Vec2, 4>& corners, Rect uv, Color color, bool measure) {
   std::array<Vec2, 4> pixels{ToPixels(corners[0]), ToPixels(corners[1]), ToPixels(corners[2]), ToPixels(corners[3])};
-  PushPixelQuad(texture, pixels, UvCorners(uv), Rgba8::From(color));
+  PushPixelQuad(texture, pixels, UvCorners(uv), Rgba8::From(color), measure);
 }
 
 void DrawList::AddRect(Rect rect, Color color) { AddQuad(nullptr, Corners(rect), {0, 0, 1, 1}, color); }
@@ -197,7 +208,7 @@ void DrawList::AddNineSlice(const Texture& texture, Rect rect, Rect uv, std::arr
       if (solidCentre && i == 1 && j == 1)
         AddRect(cell, tint);
       else
-        AddQuad(&texture, Corners(cell), {us[i], vs[j + 1], us[i + 1] - us[i], vs[j] - vs[j + 1]}, tint);
+        Quad(&texture, Corners(cell), {us[i], vs[j + 1], us[i + 1] - us[i], vs[j] - vs[j + 1]}, tint, false);
     }
 }
 
@@ -213,6 +224,8 @@ void DrawList::AddSlicedSprite(const Sprite& sprite, Rect rect, Color tint, floa
   float fy = in[1] + in[3] > rect.height ? rect.height / (in[1] + in[3]) : 1;
   in = {in[0] * fx, in[1] * fy, in[2] * fx, in[3] * fy};
   float tw = static_cast<float>(sprite.texture()->width()), th = static_cast<float>(sprite.texture()->height());
+  // The corners keep their size while the rest stretches: they are what the raster must show crisp.
+  detail::TextureAccess::NoteDrawn(*sprite.texture(), borderScale * std::min(fx, fy) * TransformScale());
   AddNineSlice(*sprite.texture(), rect, sprite.uv(), in, {b.left / tw, b.bottom / th, b.right / tw, b.top / th}, tint, false);
 }
 

@@ -112,7 +112,9 @@ class DrawList final {
   // Starts or extends the command for this sampled texture, clip and key by indexCount; returns the next vertex's index.
   std::uint32_t Begin(const Texture& texture, std::size_t indexCount);
   // Corners and uvs bottom-left, bottom-right, top-right, top-left; uv over `texture` (ignored for solid colour).
-  void PushPixelQuad(const Texture* texture, std::array<Vec2, 4> pixels, std::array<Vec2, 4> uvs, Rgba8 color);
+  // measure: the draw shows the texture at the size its raster should have (a nine-slice's cells do not).
+  void PushPixelQuad(const Texture* texture, std::array<Vec2, 4> pixels, std::array<Vec2, 4> uvs, Rgba8 color, bool measure);
+  void Quad(const Texture* texture, const std::array<Vec2, 4>& corners, Rect uv, Color color, bool measure);
   void AddNineSlice(const Texture& texture, Rect rect, Rect uv, std::array<float, 4> insetsLocal,
                     std::array<float, 4> insetsUv, Color tint, bool solidCentre);
   void AddCorners(Rect rect, float radius, float blur, Color color);

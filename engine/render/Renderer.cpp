@@ -121,7 +121,10 @@ void Renderer::OnDraw() {
   SDL_Renderer* r = m_Device->renderer;
   if (!r) return;
   SDL_Point size = m_Device->OutputSize();
-  if (size.x > 0 && size.y > 0 && (size.x != Screen::width() || size.y != Screen::height())) Screen::SetSize(size.x, size.y);
+  if (size.x > 0 && size.y > 0 && (size.x != Screen::width() || size.y != Screen::height())) {
+    Screen::SetSize(size.x, size.y);
+    detail::TextureAccess::ResolutionChanged();
+  }
   m_DrawCalls = 0;
   m_Triangles = 0;
 
@@ -175,6 +178,7 @@ void Renderer::OnDraw() {
   }
   if (m_Device->window) SDL_RenderPresent(r);
   detail::TextCache::EndFrame();
+  detail::TextureAccess::EndFrame();
 }
 
 Renderer::Pass& Renderer::NextPass(Camera* camera, const Rect& viewport) {

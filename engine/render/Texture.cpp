@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/detail/Report.h"
@@ -21,6 +22,17 @@ namespace {
 
 SDL_Renderer* g_Renderer = nullptr;
 unsigned g_Epoch = 1;
+unsigned g_Resolution = 1;
+// A size held this many frames is one the picture rests at (a tween has ended or turned).
+constexpr int SETTLE_FRAMES = 4;
+// Rasters of a picture that grows frame after frame are made this much larger than drawn.
+constexpr float GROWTH_HEADROOM = 2;
+
+// SVG textures drawn in the frame under way, whose sizes the frame's end weighs.
+std::vector<const Texture*>& DrawnThisFrame() {
+  static auto* drawn = new std::vector<const Texture*>;  // never destroyed: textures may outlive static destructors
+  return *drawn;
+}
 
 SDL_Surface* MakeChecker() {
   constexpr int Size = 16, Cell = 4;
@@ -44,16 +56,66 @@ std::shared_ptr<Texture> Failed(const std::string& name, int width, int height, 
 }  // namespace
 
 Texture::Texture(SDL_Surface* surface, std::string name, float rasterScale, bool smooth, bool placeholder)
-    : m_Surface(surface), m_Width(surface->w), m_Height(surface->h), m_RasterScale(rasterScale), m_Smooth(smooth),
-      m_Placeholder(placeholder), m_Name(std::move(name)) {}
+    : m_Surface(surface), m_Width(surface->w), m_Height(surface->h), m_PixelWidth(surface->w), m_PixelHeight(surface->h),
+      m_RasterScale(rasterScale), m_Smooth(smooth), m_Placeholder(placeholder), m_Name(std::move(name)) {}
 
 Texture::Texture(int width, int height, std::string name)
-    : m_Width(width), m_Height(height), m_RenderTarget(true), m_Name(std::move(name)) {}
+    : m_Width(width), m_Height(height), m_PixelWidth(width), m_PixelHeight(height), m_RenderTarget(true), m_Name(std::move(name)) {}
+
+Texture::Texture(std::string svg, int width, int height, float rasterScale, std::string name)
+    : m_Width(width), m_Height(height), m_PixelWidth(width), m_PixelHeight(height), m_RasterScale(rasterScale),
+      m_Svg(std::move(svg)), m_Name(std::move(name)) {}
 
 Texture::~Texture() {
+  if (m_FrameScale > 0) std::erase(DrawnThisFrame(), this);
   if (m_Native && m_NativeEpoch == g_Epoch) SDL_DestroyTexture(m_Native);
   if (m_Surface) SDL_FreeSurface(m_Surface);
-  if (m_Page) detail::TextureAtlas::Release({m_Page, {m_PageX, m_PageY, m_Width, m_Height}});
+  if (m_Page) detail::TextureAtlas::Release({m_Page, {m_PageX, m_PageY, m_PixelWidth, m_PixelHeight}});
+}
+
+bool Texture::IsPlaceholder() const { return m_Placeholder || (!m_Svg.empty() && !EnsureRaster()); }
+
+bool Texture::RasterizeSurface() const {
+  if (m_Surface || m_Failed) return !m_Failed;
+  SDL_RWops* rw = SDL_RWFromConstMem(m_Svg.data(), static_cast<int>(m_Svg.size()));
+  SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, m_PixelWidth, m_PixelHeight) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    surface = converted;
+  }
+  if (!surface) {
+    m_Failed = true;
+    Failed(m_Name, m_PixelWidth, m_PixelHeight, "malformed or empty picture");
+    return false;
+  }
+  m_Surface = surface;
+  m_PixelWidth = surface->w;
+  m_PixelHeight = surface->h;
+  return true;
+}
+
+bool Texture::EnsureRaster() const {
+  if (m_Svg.empty() || m_Page || (m_Native && m_NativeEpoch == g_Epoch)) return true;
+  return RasterizeSurface();
+}
+
+void Texture::PlanRaster(float pixelsPerLogical) const {
+  auto side = [&](int logical) {
+    return std::clamp(static_cast<int>(std::lround(static_cast<float>(logical) * pixelsPerLogical)), 1, MAX_SVG_SIDE);
+  };
+  const int width = side(m_Width), height = side(m_Height);
+  if (width == m_PixelWidth && height == m_PixelHeight) return;
+  if (m_Page) detail::TextureAtlas::Release({m_Page, {m_PageX, m_PageY, m_PixelWidth, m_PixelHeight}});
+  m_Page.reset();
+  m_AtlasTried = false;
+  if (m_Native && m_NativeEpoch == g_Epoch) SDL_DestroyTexture(m_Native);
+  m_Native = nullptr;
+  if (m_Surface) SDL_FreeSurface(m_Surface);
+  m_Surface = nullptr;
+  m_PixelWidth = width;
+  m_PixelHeight = height;
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<const std::uint8_t> rgba, std::string name) {
@@ -108,11 +170,7 @@ std::shared_ptr<Texture> Texture::FromSvgText(std::string_view svg, int width, i
     if (width > MAX_SVG_SIDE || height > MAX_SVG_SIDE)
       return Failed(name, width, height, "each side must be at most " + std::to_string(MAX_SVG_SIDE));
   }
-  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
-  if (rw) SDL_RWclose(rw);
-  if (!surface) return Failed(name, width, height, "malformed or empty picture");
-  return detail::TextureAccess::Adopt(surface, name, scale);
+  return std::shared_ptr<Texture>(new Texture(std::string(svg), width, height, scale, name));
 }
 
 std::shared_ptr<Texture> Texture::CreateRenderTarget(int width, int height, std::string name) {
@@ -131,8 +189,12 @@ std::shared_ptr<Texture> Texture::Placeholder() {
 }
 
 Color Texture::GetPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= m_Width || y >= m_Height) return Color::Clear();
+  if (!m_Svg.empty() && !m_Page && !RasterizeSurface()) return Color::Clear();
   const SDL_Surface* s = m_Page ? m_Page->m_Surface : m_Surface;
-  if (!s || x < 0 || y < 0 || x >= m_Width || y >= m_Height) return Color::Clear();
+  if (!s) return Color::Clear();
+  x = x * m_PixelWidth / m_Width;
+  y = y * m_PixelHeight / m_Height;
   if (m_Page) {
     x += m_PageX;
     y += m_PageY;
@@ -172,7 +234,45 @@ void TextureAccess::MarkDirty(const Texture& page, SDL_Rect area) {
   d[2] = std::max(d[2], area.x + area.w), d[3] = std::max(d[3], area.y + area.h);
 }
 
+void TextureAccess::NoteDrawn(const Texture& t, float pixelsPerLogical) {
+  if (t.m_Svg.empty() || t.m_Failed || !(pixelsPerLogical > 0) || !std::isfinite(pixelsPerLogical)) return;
+  if (t.m_Resolution != g_Resolution) {
+    t.m_Resolution = g_Resolution;
+    t.m_LargestScale = 0;
+    t.m_LastFrameWidth = 0;
+    t.m_SteadyFrames = 0;
+  }
+  if (!t.m_Drawn) {
+    t.m_Drawn = true;
+    t.PlanRaster(pixelsPerLogical);
+  }
+  if (t.m_FrameScale == 0) DrawnThisFrame().push_back(&t);
+  t.m_FrameScale = std::max(t.m_FrameScale, pixelsPerLogical);
+}
+
+void TextureAccess::EndFrame() {
+  for (const Texture* t : DrawnThisFrame()) {
+    const float scale = t->m_FrameScale;
+    t->m_FrameScale = 0;
+    const int side = static_cast<int>(std::lround(static_cast<float>(t->LongerSide()) * scale));
+    const bool grew = t->m_LastFrameWidth > 0 && side > t->m_LastFrameWidth;
+    t->m_SteadyFrames = side == t->m_LastFrameWidth ? t->m_SteadyFrames + 1 : 0;
+    t->m_LastFrameWidth = side;
+    t->m_LargestScale = std::max(t->m_LargestScale, scale);
+    const int raster = std::max(t->m_PixelWidth, t->m_PixelHeight);
+    const int largest = static_cast<int>(std::lround(static_cast<float>(t->LongerSide()) * t->m_LargestScale));
+    if (side > raster + 1)
+      t->PlanRaster(grew ? GROWTH_HEADROOM * scale : t->m_LargestScale);
+    else if (t->m_SteadyFrames >= SETTLE_FRAMES && std::abs(largest - raster) > 1)
+      t->PlanRaster(t->m_LargestScale);
+  }
+  DrawnThisFrame().clear();
+}
+
+void TextureAccess::ResolutionChanged() { ++g_Resolution; }
+
 const Texture& TextureAccess::Drawn(const Texture& t, bool atOwnSize) {
+  if (!t.EnsureRaster()) return *Texture::Placeholder();
   // Placed on first draw, so that what one screen shows shares few pages. Pages are sampled nearest:
   // a smooth picture first drawn stretched keeps its own texture and its filtering.
   if (!t.m_Page && !t.m_AtlasTried && t.m_Surface && !t.m_IsPage && !t.m_Placeholder && (atOwnSize || !t.m_Smooth)) {
@@ -191,8 +291,8 @@ const Texture& TextureAccess::Drawn(const Texture& t, bool atOwnSize) {
 Vec2 TextureAccess::UvInPage(const Texture& t, Vec2 uv) {
   if (!t.m_Page) return uv;
   const float side = static_cast<float>(TextureAtlas::PAGE_SIZE);
-  return {(static_cast<float>(t.m_PageX) + uv.x * static_cast<float>(t.m_Width)) / side,
-          (static_cast<float>(t.m_PageY) + uv.y * static_cast<float>(t.m_Height)) / side};
+  return {(static_cast<float>(t.m_PageX) + uv.x * static_cast<float>(t.m_PixelWidth)) / side,
+          (static_cast<float>(t.m_PageY) + uv.y * static_cast<float>(t.m_PixelHeight)) / side};
 }
 
 SDL_Texture* TextureAccess::Native(const Texture& t) {
@@ -209,11 +309,17 @@ SDL_Texture* TextureAccess::Native(const Texture& t) {
     return t.m_Native;
   }
   t.m_Dirty[2] = t.m_Dirty[0];  // the upload takes every pixel
+  if (!t.m_Svg.empty() && !t.RasterizeSurface()) return Native(*Texture::Placeholder());
   SDL_Texture* native = nullptr;
   if (t.m_RenderTarget)
     native = SDL_CreateTexture(g_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, t.m_Width, t.m_Height);
   else if (t.m_Surface)
     native = SDL_CreateTextureFromSurface(g_Renderer, t.m_Surface);
+  // An SVG rasterizes again when it needs its pixels; what was made in code keeps them to upload again.
+  if (native && !t.m_Svg.empty()) {
+    SDL_FreeSurface(t.m_Surface);
+    t.m_Surface = nullptr;
+  }
   if (!native) {
     ReportOnce("upload:" + t.m_Name, "[Render] Cannot upload texture '" + t.m_Name + "': " + SDL_GetError());
     return nullptr;

@@ -27,6 +27,13 @@ class TextureAccess final {
   // atOwnSize: this draw shows its pixels 1:1 (upright, unstretched).
   static const Texture& Drawn(const Texture& texture, bool atOwnSize);
   static Vec2 UvInPage(const Texture& texture, Vec2 uv);
+  // A draw shows the texture at this many target pixels per logical pixel (SVGs keep the largest of a frame).
+  static void NoteDrawn(const Texture& texture, float pixelsPerLogical);
+  // At a frame's end, once its lists are drawn: SVGs drawn larger than their raster, or settled at
+  // another size than it, plan their next raster (see Texture).
+  static void EndFrame();
+  // The target's size changed: SVG sizes are measured afresh (their rasters follow once settled).
+  static void ResolutionChanged();
   // The texture on the live renderer, made on first use; null without a renderer.
   static SDL_Texture* Native(const Texture& texture);
 
