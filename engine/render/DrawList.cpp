@@ -79,9 +79,10 @@ void DrawList::PopClipRect() {
 }
 
 const Texture& DrawList::Sampled(const Texture* texture, bool atOwnSize) const {
-  if (texture) return detail::TextureAccess::Drawn(*texture, atOwnSize);
+  const Texture* previous = m_Commands.empty() ? nullptr : m_Commands.back().texture;
+  if (texture) return detail::TextureAccess::Drawn(*texture, atOwnSize, previous);
   // Solid colour samples the white block of the page the last draw used, so it joins that draw.
-  if (!m_Commands.empty() && detail::TextureAtlas::IsPage(*m_Commands.back().texture)) return *m_Commands.back().texture;
+  if (previous && detail::TextureAtlas::IsPage(*previous)) return *previous;
   return detail::TextureAtlas::DefaultPage();
 }
 

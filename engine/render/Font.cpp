@@ -31,18 +31,21 @@ float RunWidth(TTF_Font* face, std::string_view run) {
 
 }  // namespace
 
-Font::Font(FontRole role, int pixelSize, TTF_Font* primary, TTF_Font* fallback)
-    : m_Role(role), m_PixelSize(pixelSize), m_Primary(primary), m_Fallback(fallback) {
+Font::Font(FontRole role, int pixelSize, TTF_Font* primary, std::string fallbackPath, std::optional<FontMetrics> fallbackMetrics)
+    : m_Role(role), m_PixelSize(pixelSize), m_Primary(primary), m_FallbackPath(std::move(fallbackPath)),
+      m_HasFallback(fallbackMetrics.has_value()) {
   float size = static_cast<float>(pixelSize);
-  if (!primary && !fallback) {
+  if (!primary && !fallbackMetrics) {
     m_Metrics = {size * MissingAscent, size * MissingDescent, size * (MissingAscent + MissingDescent)};
     return;
   }
-  for (TTF_Font* face : {primary, fallback}) {
-    if (!face) continue;
-    m_Metrics.ascent = std::max(m_Metrics.ascent, static_cast<float>(TTF_FontAscent(face)));
-    m_Metrics.descent = std::max(m_Metrics.descent, static_cast<float>(-TTF_FontDescent(face)));
-    m_Metrics.lineHeight = std::max(m_Metrics.lineHeight, static_cast<float>(TTF_FontLineSkip(face)));
+  if (primary)
+    m_Metrics = {static_cast<float>(TTF_FontAscent(primary)), static_cast<float>(-TTF_FontDescent(primary)),
+                 static_cast<float>(TTF_FontLineSkip(primary))};
+  if (fallbackMetrics) {
+    m_Metrics.ascent = std::max(m_Metrics.ascent, fallbackMetrics->ascent);
+    m_Metrics.descent = std::max(m_Metrics.descent, fallbackMetrics->descent);
+    m_Metrics.lineHeight = std::max(m_Metrics.lineHeight, fallbackMetrics->lineHeight);
   }
   m_Metrics.lineHeight = std::max(m_Metrics.lineHeight, m_Metrics.ascent + m_Metrics.descent);
 }
@@ -52,11 +55,20 @@ Font::~Font() {
   if (m_Fallback) TTF_CloseFont(m_Fallback);
 }
 
+TTF_Font* Font::Fallback() const {
+  if (!m_FallbackTried && m_HasFallback) {
+    m_FallbackTried = true;
+    m_Fallback = TTF_OpenFontIndex(m_FallbackPath.c_str(), m_PixelSize, 0);
+  }
+  return m_Fallback;
+}
+
 bool Font::HasGlyph(char32_t c) const { return m_Primary && TTF_GlyphIsProvided32(m_Primary, c); }
 
 TTF_Font* Font::FaceFor(char32_t c) const {
   if (HasGlyph(c)) return m_Primary;
-  return m_Fallback ? m_Fallback : m_Primary;
+  TTF_Font* fallback = Fallback();
+  return fallback ? fallback : m_Primary;
 }
 
 float Font::MeasureWidth(std::string_view text) const {

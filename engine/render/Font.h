@@ -2,6 +2,8 @@
 // A face of one role at one pixel size, with the fallback face for characters it lacks.
 // Measures and wraps UTF-8 text; FontLibrary owns every Font.
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,7 +19,10 @@ class TextRasterizer;
 
 class Font final {
  public:
-  Font(FontRole role, int pixelSize, TTF_Font* primary, TTF_Font* fallback);  // takes ownership; either may be null
+  // Takes ownership of primary (may be null). The fallback face at fallbackPath is opened only when a
+  // text needs a character the primary lacks; its metrics (read by the library, absent when it
+  // cannot be opened) count in the line height from the start.
+  Font(FontRole role, int pixelSize, TTF_Font* primary, std::string fallbackPath, std::optional<FontMetrics> fallbackMetrics);
   ~Font();
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
@@ -37,7 +42,9 @@ class Font final {
   // Whether the primary face has the character (else the fallback draws it).
   bool HasGlyph(char32_t codepoint) const;
   // False when neither face could be loaded: text then shows as placeholder boxes.
-  bool IsLoaded() const { return m_Primary || m_Fallback; }
+  bool IsLoaded() const { return m_Primary || m_HasFallback; }
+  // Whether the fallback face has been opened (a text needed it).
+  bool FallbackOpen() const { return m_Fallback != nullptr; }
 
 
  private:
@@ -49,8 +56,13 @@ class Font final {
 
   FontRole m_Role;
   int m_PixelSize;
+  TTF_Font* Fallback() const;
+
   TTF_Font* m_Primary;
-  TTF_Font* m_Fallback;
+  std::string m_FallbackPath;
+  bool m_HasFallback;
+  mutable TTF_Font* m_Fallback = nullptr;
+  mutable bool m_FallbackTried = false;
   FontMetrics m_Metrics;
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "engine/render/detail/Report.h"
@@ -17,6 +18,8 @@ namespace {
 struct State {
   FontFiles files;
   std::map<std::pair<FontRole, int>, std::unique_ptr<Font>> fonts;
+  // The fallback face's metrics by pixel size: read once, without keeping the face open.
+  std::map<int, std::optional<FontMetrics>> fallbackMetrics;
 };
 
 State& Library() {
@@ -55,17 +58,29 @@ Font& FontLibrary::Get(FontRole role, int pixelSize) {
   auto& slot = state.fonts[{role, pixelSize}];
   if (!slot) {
     TTF_Font* primary = nullptr;
-    TTF_Font* fallback = nullptr;
+    std::optional<FontMetrics> fallback;
     if (EnsureTtf()) {
       bool bold = role == FontRole::Bold;
       primary = Open(bold ? state.files.bold : state.files.medium, pixelSize, bold ? "Bold" : "Medium");
-      fallback = Open(state.files.fallback, pixelSize, "the fallback");
+      auto known = state.fallbackMetrics.find(pixelSize);
+      if (known == state.fallbackMetrics.end()) {
+        if (TTF_Font* face = Open(state.files.fallback, pixelSize, "the fallback")) {
+          fallback = FontMetrics{static_cast<float>(TTF_FontAscent(face)), static_cast<float>(-TTF_FontDescent(face)),
+                                 static_cast<float>(TTF_FontLineSkip(face))};
+          TTF_CloseFont(face);
+        }
+        known = state.fallbackMetrics.emplace(pixelSize, fallback).first;
+      }
+      fallback = known->second;
     }
-    slot = std::make_unique<Font>(role, pixelSize, primary, fallback);
+    slot = std::make_unique<Font>(role, pixelSize, primary, state.files.fallback, fallback);
   }
   return *slot;
 }
 
-void FontLibrary::ReleaseAll() { Library().fonts.clear(); }
+void FontLibrary::ReleaseAll() {
+  Library().fonts.clear();
+  Library().fallbackMetrics.clear();
+}
 
 }  // namespace engine

@@ -271,13 +271,13 @@ void TextureAccess::EndFrame() {
 
 void TextureAccess::ResolutionChanged() { ++g_Resolution; }
 
-const Texture& TextureAccess::Drawn(const Texture& t, bool atOwnSize) {
+const Texture& TextureAccess::Drawn(const Texture& t, bool atOwnSize, const Texture* preferredPage) {
   if (!t.EnsureRaster()) return *Texture::Placeholder();
   // Placed on first draw, so that what one screen shows shares few pages. Pages are sampled nearest:
   // a smooth picture first drawn stretched keeps its own texture and its filtering.
   if (!t.m_Page && !t.m_AtlasTried && t.m_Surface && !t.m_IsPage && !t.m_Placeholder && (atOwnSize || !t.m_Smooth)) {
     t.m_AtlasTried = true;
-    if (std::optional<AtlasSlot> slot = TextureAtlas::Place(t.m_Surface)) {
+    if (std::optional<AtlasSlot> slot = TextureAtlas::Place(t.m_Surface, preferredPage)) {
       t.m_Page = std::move(slot->page);
       t.m_PageX = slot->rect.x;
       t.m_PageY = slot->rect.y;

@@ -25,7 +25,8 @@ class TextureAccess final {
   // The texture a draw of this one samples (its page, placing it there on first use, or itself), and
   // where uv (0..1 over it) falls there.
   // atOwnSize: this draw shows its pixels 1:1 (upright, unstretched).
-  static const Texture& Drawn(const Texture& texture, bool atOwnSize);
+  // A texture not yet in a page goes to `preferredPage` when it has room (see TextureAtlas::Place).
+  static const Texture& Drawn(const Texture& texture, bool atOwnSize, const Texture* preferredPage = nullptr);
   static Vec2 UvInPage(const Texture& texture, Vec2 uv);
   // A draw shows the texture at this many target pixels per logical pixel (SVGs keep the largest of a frame).
   static void NoteDrawn(const Texture& texture, float pixelsPerLogical);

@@ -15,11 +15,53 @@ constexpr int WhiteSide = 4;
 // A picture may go on a shelf up to this much taller than itself, so shelves get reused.
 constexpr float ShelfSlack = 1.25f;
 
+struct Span {
+  int x = 0, width = 0;
+};
+
 struct Shelf {
   int y = 0;
   int height = 0;
   int x = 0;     // next free column
   int live = 0;  // pictures still on it
+  std::vector<Span> holes;  // columns left by pictures that are gone, left to right, none touching x
+
+  // The first column of w free ones: a hole that fits, else at the end; -1 when neither.
+  int Take(int w) {
+    for (auto hole = holes.begin(); hole != holes.end(); ++hole)
+      if (hole->width >= w) {
+        int at = hole->x;
+        hole->x += w;
+        hole->width -= w;
+        if (hole->width == 0) holes.erase(hole);
+        return at;
+      }
+    if (x + w > TextureAtlas::PAGE_SIZE) return -1;
+    x += w;
+    return x - w;
+  }
+
+  void Give(Span span) {
+    if (--live == 0) {
+      x = 0;
+      holes.clear();
+      return;
+    }
+    auto at = std::find_if(holes.begin(), holes.end(), [&](const Span& h) { return h.x > span.x; });
+    at = holes.insert(at, span);
+    if (at + 1 != holes.end() && at->x + at->width == (at + 1)->x) {
+      at->width += (at + 1)->width;
+      holes.erase(at + 1);
+    }
+    if (at != holes.begin() && (at - 1)->x + (at - 1)->width == at->x) {
+      (at - 1)->width += at->width;
+      at = holes.erase(at) - 1;
+    }
+    if (at + 1 == holes.end() && at->x + at->width == x) {
+      x = at->x;
+      holes.erase(at);
+    }
+  }
 };
 
 struct Page {
@@ -42,7 +84,7 @@ Page MakePage() {
   SDL_FillRect(s, &white, 0xFFFFFFFFu);
   Page page;
   page.texture = TextureAccess::MakePage(s);
-  page.shelves.push_back({0, WhiteSide, WhiteSide, 1});  // the white block never leaves
+  page.shelves.push_back({0, WhiteSide, WhiteSide, 1, {}});  // the white block never leaves
   page.bottom = WhiteSide;
   return page;
 }
@@ -61,42 +103,46 @@ void CopyBorder(SDL_Surface* s, const SDL_Rect& r) {
   }
 }
 
-// Room for w x h (border included) on a page: a shelf tall enough and not far taller, or a new one.
-Shelf* FindRoom(Page& page, int w, int h) {
+struct Room {
+  Shelf* shelf = nullptr;
+  int x = 0;
+};
+
+// Room for w x h (border included) on a page, taken: a shelf tall enough and not far taller, or a new one.
+Room FindRoom(Page& page, int w, int h) {
   for (Shelf& shelf : page.shelves)
-    if (shelf.height >= h && static_cast<float>(shelf.height) <= static_cast<float>(h) * ShelfSlack + 2 && shelf.x + w <= TextureAtlas::PAGE_SIZE) return &shelf;
-  if (page.bottom + h > TextureAtlas::PAGE_SIZE) return nullptr;
-  page.shelves.push_back({page.bottom, h, 0, 0});
+    if (shelf.height >= h && static_cast<float>(shelf.height) <= static_cast<float>(h) * ShelfSlack + 2)
+      if (int x = shelf.Take(w); x >= 0) return {&shelf, x};
+  if (page.bottom + h > TextureAtlas::PAGE_SIZE) return {};
+  page.shelves.push_back({page.bottom, h, 0, 0, {}});
   page.bottom += h;
-  return &page.shelves.back();
+  return {&page.shelves.back(), page.shelves.back().Take(w)};
 }
 
 }  // namespace
 
-std::optional<AtlasSlot> TextureAtlas::Place(SDL_Surface* surface) {
+std::optional<AtlasSlot> TextureAtlas::Place(SDL_Surface* surface, const Texture* preferred) {
   if (!surface || surface->w > MAX_SIDE || surface->h > MAX_SIDE || surface->format->format != SDL_PIXELFORMAT_ARGB8888)
     return std::nullopt;
   const int w = surface->w + 2 * Border, h = surface->h + 2 * Border;
   auto& pages = Pages();
   Page* page = nullptr;
-  Shelf* shelf = nullptr;
+  Room room;
+  auto first = std::find_if(pages.begin(), pages.end(), [&](const Page& p) { return p.texture.get() == preferred; });
+  if (first != pages.end() && (room = FindRoom(*first, w, h)).shelf) page = &*first;
   for (Page& p : pages)
-    if ((shelf = FindRoom(p, w, h))) {
-      page = &p;
-      break;
-    }
-  if (!shelf) {
+    if (!page && (room = FindRoom(p, w, h)).shelf) page = &p;
+  if (!page) {
     if (static_cast<int>(pages.size()) >= MAX_PAGES) return std::nullopt;
     Page fresh = MakePage();
     if (!fresh.texture) return std::nullopt;
     pages.push_back(std::move(fresh));
     page = &pages.back();
-    shelf = FindRoom(*page, w, h);
-    if (!shelf) return std::nullopt;
+    room = FindRoom(*page, w, h);
+    if (!room.shelf) return std::nullopt;
   }
-  SDL_Rect at{shelf->x + Border, shelf->y + Border, surface->w, surface->h};
-  shelf->x += w;
-  ++shelf->live;
+  SDL_Rect at{room.x + Border, room.shelf->y + Border, surface->w, surface->h};
+  ++room.shelf->live;
   SDL_Surface* target = TextureAccess::Surface(*page->texture);
   SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
   SDL_Rect copy = at;
@@ -110,7 +156,7 @@ void TextureAtlas::Release(const AtlasSlot& slot) {
   for (Page& page : Pages()) {
     if (page.texture != slot.page) continue;
     for (Shelf& shelf : page.shelves)
-      if (slot.rect.y - Border == shelf.y && --shelf.live == 0) shelf.x = 0;
+      if (slot.rect.y - Border == shelf.y) shelf.Give({slot.rect.x - Border, slot.rect.w + 2 * Border});
     return;
   }
 }

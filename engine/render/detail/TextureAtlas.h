@@ -28,8 +28,9 @@ class TextureAtlas final {
   static constexpr int MAX_SIDE = 512;    // larger pictures keep a texture of their own
   static constexpr int MAX_PAGES = 4;     // past these, pictures keep a texture of their own
 
-  // Copies the surface into a page; nothing when it is too large or every page is full.
-  static std::optional<AtlasSlot> Place(SDL_Surface* surface);
+  // Copies the surface into a page, `preferred` first when it is one (the page of the draw before, so
+  // that the two merge); nothing when it is too large or every page is full.
+  static std::optional<AtlasSlot> Place(SDL_Surface* surface, const Texture* preferred = nullptr);
   // Gives a slot's room back (its texture is gone).
   static void Release(const AtlasSlot& slot);
   // The page solid colour uses when no other page is at hand.
