@@ -109,7 +109,7 @@ void Texture::PlanRaster(float pixelsPerLogical) const {
   if (width == m_PixelWidth && height == m_PixelHeight) return;
   if (m_Page) detail::TextureAtlas::Release({m_Page, {m_PageX, m_PageY, m_PixelWidth, m_PixelHeight}});
   m_Page.reset();
-  m_AtlasTried = false;
+  m_AtlasTried = 0;
   if (m_Native && m_NativeEpoch == g_Epoch) SDL_DestroyTexture(m_Native);
   m_Native = nullptr;
   if (m_Surface) SDL_FreeSurface(m_Surface);
@@ -275,14 +275,18 @@ const Texture& TextureAccess::Drawn(const Texture& t, bool atOwnSize, const Text
   if (!t.EnsureRaster()) return *Texture::Placeholder();
   // Placed on first draw, so that what one screen shows shares few pages. Pages are sampled nearest:
   // a smooth picture first drawn stretched keeps its own texture and its filtering.
-  if (!t.m_Page && !t.m_AtlasTried && t.m_Surface && !t.m_IsPage && !t.m_Placeholder && (atOwnSize || !t.m_Smooth)) {
-    t.m_AtlasTried = true;
+  // One that found the pages full tries again once a picture has left them.
+  const unsigned room = TextureAtlas::Releases() + 1;
+  if (!t.m_Page && t.m_AtlasTried != room && t.m_Surface && !t.m_IsPage && !t.m_Placeholder && (atOwnSize || !t.m_Smooth)) {
+    t.m_AtlasTried = room;
     if (std::optional<AtlasSlot> slot = TextureAtlas::Place(t.m_Surface, preferredPage)) {
       t.m_Page = std::move(slot->page);
       t.m_PageX = slot->rect.x;
       t.m_PageY = slot->rect.y;
       SDL_FreeSurface(t.m_Surface);
       t.m_Surface = nullptr;
+      if (t.m_Native && t.m_NativeEpoch == g_Epoch) SDL_DestroyTexture(t.m_Native);
+      t.m_Native = nullptr;
     }
   }
   return t.m_Page ? *t.m_Page : t;

@@ -89,7 +89,7 @@ class Texture final {
   mutable SDL_Surface* m_Surface = nullptr;
   mutable std::shared_ptr<Texture> m_Page;  // the page holding the pixels, or null
   mutable int m_PageX = 0, m_PageY = 0;     // where they start in it
-  mutable bool m_AtlasTried = false;
+  mutable unsigned m_AtlasTried = 0;  // 1 + the atlas's releases when placing it last failed or was not wanted
   // Pages only: the part changed since the last upload (x0, y0, x1, y1; empty when x1 <= x0).
   mutable int m_Dirty[4] = {0, 0, 0, 0};
   bool m_IsPage = false;

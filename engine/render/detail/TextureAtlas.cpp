@@ -41,6 +41,10 @@ struct Shelf {
     return x - w;
   }
 
+  bool Fits(int w) const {
+    return x + w <= TextureAtlas::PAGE_SIZE || std::any_of(holes.begin(), holes.end(), [&](const Span& h) { return h.width >= w; });
+  }
+
   void Give(Span span) {
     if (--live == 0) {
       x = 0;
@@ -108,15 +112,22 @@ struct Room {
   int x = 0;
 };
 
-// Room for w x h (border included) on a page, taken: a shelf tall enough and not far taller, or a new one.
+// Room for w x h (border included) on a page, taken: a shelf tall enough and not far taller, else a
+// new one, else (the page's rows all given out) the lowest shelf that still has the columns.
 Room FindRoom(Page& page, int w, int h) {
   for (Shelf& shelf : page.shelves)
     if (shelf.height >= h && static_cast<float>(shelf.height) <= static_cast<float>(h) * ShelfSlack + 2)
       if (int x = shelf.Take(w); x >= 0) return {&shelf, x};
-  if (page.bottom + h > TextureAtlas::PAGE_SIZE) return {};
-  page.shelves.push_back({page.bottom, h, 0, 0, {}});
-  page.bottom += h;
-  return {&page.shelves.back(), page.shelves.back().Take(w)};
+  if (page.bottom + h <= TextureAtlas::PAGE_SIZE) {
+    page.shelves.push_back({page.bottom, h, 0, 0, {}});
+    page.bottom += h;
+    return {&page.shelves.back(), page.shelves.back().Take(w)};
+  }
+  Shelf* lowest = nullptr;
+  for (Shelf& shelf : page.shelves)
+    if (shelf.height >= h && (!lowest || shelf.height < lowest->height) && shelf.Fits(w)) lowest = &shelf;
+  if (!lowest) return {};
+  return {lowest, lowest->Take(w)};
 }
 
 }  // namespace
@@ -152,7 +163,14 @@ std::optional<AtlasSlot> TextureAtlas::Place(SDL_Surface* surface, const Texture
   return AtlasSlot{page->texture, at};
 }
 
+namespace {
+unsigned g_Releases = 0;
+}  // namespace
+
+unsigned TextureAtlas::Releases() { return g_Releases; }
+
 void TextureAtlas::Release(const AtlasSlot& slot) {
+  ++g_Releases;
   for (Page& page : Pages()) {
     if (page.texture != slot.page) continue;
     for (Shelf& shelf : page.shelves)

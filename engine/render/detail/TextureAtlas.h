@@ -33,6 +33,8 @@ class TextureAtlas final {
   static std::optional<AtlasSlot> Place(SDL_Surface* surface, const Texture* preferred = nullptr);
   // Gives a slot's room back (its texture is gone).
   static void Release(const AtlasSlot& slot);
+  // How many slots were given back so far: a picture that did not fit may fit after one.
+  static unsigned Releases();
   // The page solid colour uses when no other page is at hand.
   static const Texture& DefaultPage();
   // Whether the texture is one of the pages.

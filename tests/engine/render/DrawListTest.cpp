@@ -79,18 +79,24 @@ TEST_F(RenderTest, PicturesTextAndSolidColourInTurnShareOneDrawCallAndKeepTheirO
 }
 
 // Pages are sampled nearest: a smooth picture shown stretched keeps its own texture and its filtering.
+// An SVG is rasterized at the size it is drawn, so only a picture stretched out of its proportions is.
 TEST_F(RenderTest, SmoothPicturesShareTheRunOnlyWhenDrawnAtTheirOwnSize) {
   const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20"><rect width="20" height="20" fill="#0000ff"/></svg>)";
-  for (float side : {20.0f, 35.0f}) {
+  struct Case {
+    float width, height;
+    int calls;
+  };
+  for (Case c : {Case{20, 20, 3}, Case{35, 35, 3}, Case{35, 20, 5}}) {
     auto picture = Texture::FromSvgText(svg, 0, 0, "square");
     Overlay overlay(renderer, [&](DrawList& list) {
       list.AddRect({0, 0, 10, 10}, Red);
-      list.AddTexture(*picture, {20, 20, side, side});
+      list.AddTexture(*picture, {20, 20, c.width, c.height});
       list.AddRect({80, 80, 10, 10}, Green);
     });
     Frame();
-    EXPECT_EQ(renderer.DrawCalls(), side == 20 ? 3 : 5) << "drawn at " << side;
+    EXPECT_EQ(renderer.DrawCalls(), c.calls) << "drawn at " << c.width << "x" << c.height;
     EXPECT_TRUE(Near(Pixel(30, Row(30)), Blue));
+    EXPECT_EQ(picture->width(), 20) << "the logical size stays what was asked";
   }
 }
 

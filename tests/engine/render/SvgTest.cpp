@@ -1,5 +1,10 @@
 #include "tests/engine/render/RenderTestSupport.h"
 
+#include "engine/render/detail/TextureAccess.h"
+
+#include <set>
+#include <vector>
+
 using namespace rendertest;
 
 
@@ -112,5 +117,71 @@ TEST_F(RenderTest, APictureIsSizedByWhatItDeclaresAndRefusedWhenThatIsMissingOrH
       EXPECT_EQ(t->height(), c.expectH);
       EXPECT_TRUE(errors.messages.empty());
     }
+  }
+}
+
+// A 20-pixel square sprite (2 units at 10 pixels per unit) drawn at each scale in turn, one frame each.
+class SvgAtDrawnSize : public RenderTest {
+ protected:
+  SvgAtDrawnSize() : sprite(Sprite::FromSvg({Fixtures + "square.svg", 20, 0, {0.5f, 0.5f}, 10})), renderer(AddSprite({0, 0, 0}, Color::White(), sprite)) {}
+
+  // The raster's width after each frame.
+  std::vector<int> Draw(std::initializer_list<float> scales) {
+    std::vector<int> widths;
+    for (float s : scales) {
+      renderer.transform().SetLocalScale({s, s, 1});
+      Frame();
+      widths.push_back(sprite->texture()->pixelWidth());
+    }
+    return widths;
+  }
+
+  SpritePtr sprite;
+  SpriteRenderer& renderer;
+};
+
+TEST_F(SvgAtDrawnSize, APopInRasterizesAFewTimesAndEndsAtItsPeakSoTheNextPopIsNeverStretched) {
+  // Growing from small, overshooting to 1.2, resting at 1.
+  const std::initializer_list<float> popIn{0.25f, 0.5f, 0.75f, 1.0f, 1.2f, 1.1f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
+  std::vector<int> first = Draw(popIn);
+  EXPECT_EQ(first.front(), 5) << "the first raster is the size drawn";
+  std::set<int> rasters(first.begin(), first.end());
+  EXPECT_LE(rasters.size(), 5u) << "a growing picture is rasterized a few times, not every frame";
+  EXPECT_EQ(first.back(), 24) << "it rests rasterized at the largest size drawn, the overshoot's";
+  std::vector<int> again = Draw(popIn);
+  std::size_t i = 0;
+  for (float scale : popIn) EXPECT_GE(again[i++], static_cast<int>(20 * scale)) << "at " << scale;
+  EXPECT_EQ(sprite->texture()->width(), 20) << "the logical size is what sprites measure";
+  EXPECT_FLOAT_EQ(sprite->size().x, 2);
+}
+
+TEST_F(SvgAtDrawnSize, FollowsTheLargestSizeAndARasterOfANewResolution) {
+  const Texture& t = *sprite->texture();
+  Draw({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
+  EXPECT_EQ(t.pixelWidth(), 10);
+  Draw({2, 2, 2, 2, 2, 2});
+  EXPECT_EQ(t.pixelWidth(), 40);
+  Draw({1, 1, 1, 1, 1, 1});
+  EXPECT_EQ(t.pixelWidth(), 40) << "smaller draws keep the largest raster";
+  detail::TextureAccess::ResolutionChanged();
+  Draw({1, 1, 1, 1, 1, 1});
+  EXPECT_EQ(t.pixelWidth(), 20) << "measured afresh at the new resolution";
+  EXPECT_TRUE(Near(Pixel(50, 50), Color::FromHex(0x3DCB6C)));
+}
+
+TEST_F(SvgAtDrawnSize, FreesItsPixelsOnceUploadedAndReadsThemAgain) {
+  struct Case {
+    Vec3 scale;
+    const char* where;
+  };
+  for (Case c : {Case{{1, 1, 1}, "in a page"}, Case{{2, 1, 1}, "stretched, in a texture of its own"}}) {
+    SCOPED_TRACE(c.where);
+    renderer.transform().SetLocalScale(c.scale);
+    Frame();
+    const Texture& t = *sprite->texture();
+    EXPECT_EQ(detail::TextureAccess::Surface(t), nullptr);
+    EXPECT_TRUE(Near(t.GetPixel(10, 10), Color::FromHex(0x3DCB6C)));
+    EXPECT_EQ(t.GetPixel(2, 10).a, 0.0f);
+    EXPECT_TRUE(Near(Pixel(50, 50), Color::FromHex(0x3DCB6C)));
   }
 }

@@ -3,6 +3,10 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/detail/TextCache.h"
 
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
 using namespace rendertest;
 
 namespace {
@@ -54,6 +58,28 @@ TEST_F(RenderTest, WrappingKeepsLinesWithinTheWidth) {
   body.Layout(chinese, body.MeasureWidth("完成关卡"), lines);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(chinese.substr(lines[1].begin, lines[1].end - lines[1].begin), "赢取金币");
+}
+
+// The fallback face opens only for a text that needs it, yet every line is as tall from the start.
+TEST_F(RenderTest, TheFallbackFaceOpensOnlyForCharactersTheLatinFaceLacks) {
+  Font& bold = FontLibrary::Get(FontRole::Bold, 40);  // starts the font library too
+  const FontFiles files = FontFiles::InFolder(std::string(MOX_ASSET_DIR) + "/fonts");
+  TTF_Font* latin = TTF_OpenFont(files.bold.c_str(), 40);
+  TTF_Font* chinese = TTF_OpenFont(files.fallback.c_str(), 40);
+  ASSERT_TRUE(latin && chinese);
+  const float tallest = static_cast<float>(std::max(TTF_FontLineSkip(latin), TTF_FontLineSkip(chinese)));
+  TTF_CloseFont(latin);
+  TTF_CloseFont(chinese);
+
+  EXPECT_FALSE(bold.FallbackOpen());
+  EXPECT_FLOAT_EQ(bold.Metrics().lineHeight, tallest) << "the line height takes both faces";
+  auto latinText = DrawText(renderer, "Play", {FontRole::Bold, 40, Color::White()});
+  Frame();
+  EXPECT_GT(bold.Measure("Servieren").x, 0);
+  EXPECT_FALSE(bold.FallbackOpen()) << "Latin text never opens it";
+  EXPECT_GT(bold.MeasureWidth("关卡"), 40);
+  EXPECT_TRUE(bold.FallbackOpen());
+  EXPECT_FLOAT_EQ(bold.Metrics().lineHeight, tallest);
 }
 
 TEST_F(RenderTest, ChineseFallsBackToTheChineseFaceAndRenders) {
