@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Screen.h"
+#include "engine/render/detail/ShapeCache.h"
 #include "engine/render/detail/TextCache.h"
 #include "engine/render/detail/TextureAccess.h"
 
@@ -178,6 +179,7 @@ void Renderer::OnDraw() {
   }
   if (m_Device->window) SDL_RenderPresent(r);
   detail::TextCache::EndFrame();
+  detail::ShapeCache::EndFrame();
   detail::TextureAccess::EndFrame();
 }
 

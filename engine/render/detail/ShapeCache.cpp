@@ -40,10 +40,16 @@ CornerTexture Make(int radius, int blur) {
   return c;
 }
 
+// Unused this many frames, a set goes (the text cache keeps lines as long).
+constexpr long KeepFrames = 120;
+constexpr long SweepEvery = 30;
+
 std::map<std::pair<int, int>, CornerTexture>& CornerSets() {
   static std::map<std::pair<int, int>, CornerTexture> corners;
   return corners;
 }
+
+long g_Frame = 0;
 
 }  // namespace
 
@@ -52,7 +58,15 @@ const CornerTexture& ShapeCache::Corners(int radius, int blur) {
   blur = std::clamp(blur, 0, MaxBlur);
   auto& slot = CornerSets()[{radius, blur}];
   if (!slot.texture) slot = Make(radius, blur);
+  slot.lastUsed = g_Frame;
   return slot;
 }
+
+void ShapeCache::EndFrame() {
+  if (++g_Frame % SweepEvery != 0) return;
+  std::erase_if(CornerSets(), [](const auto& entry) { return g_Frame - entry.second.lastUsed > KeepFrames; });
+}
+
+std::size_t ShapeCache::Size() { return CornerSets().size(); }
 
 }  // namespace engine::detail

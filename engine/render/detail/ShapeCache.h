@@ -3,6 +3,7 @@
 // set (four quadrants around a 2-texel flat band) whose alpha is the exact coverage of the edge, or
 // its soft falloff. Drawn as nine slices, they give
 // anti-aliased rounded rectangles and soft shadows through the fast upright-copy path.
+#include <cstddef>
 #include <memory>
 
 #include "engine/render/Texture.h"
@@ -13,6 +14,7 @@ struct CornerTexture {
   std::shared_ptr<Texture> texture;
   int quadrant = 0;  // texels from the texture's edge to the flat band: margin + radius
   int margin = 0;    // texels outside the shape's edge (anti-aliasing or blur)
+  long lastUsed = 0;  // the frame that last drew it
 };
 
 class ShapeCache final {
@@ -22,6 +24,10 @@ class ShapeCache final {
 
   // The corner set for a radius and blur in whole pixels (clamped to 0..MaxRadius and 0..MaxBlur).
   static const CornerTexture& Corners(int radius, int blur);
+  // Once a frame is drawn: sets unused for a while are dropped, so the sizes a scale tween passes
+  // through (a pop-in, a pulse) do not keep room in the atlas.
+  static void EndFrame();
+  static std::size_t Size();
 };
 
 }  // namespace engine::detail

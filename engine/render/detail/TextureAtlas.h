@@ -25,7 +25,7 @@ struct AtlasSlot {
 class TextureAtlas final {
  public:
   static constexpr int PAGE_SIZE = 1024;  // pixels per side
-  static constexpr int MAX_SIDE = 512;    // larger pictures keep a texture of their own
+  static constexpr int MAX_SIDE = 640;    // larger pictures keep a texture of their own
   static constexpr int MAX_PAGES = 4;     // past these, pictures keep a texture of their own
 
   // Copies the surface into a page, `preferred` first when it is one (the page of the draw before, so

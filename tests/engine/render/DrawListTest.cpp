@@ -1,6 +1,7 @@
 #include "tests/engine/render/RenderTestSupport.h"
 
 #include "engine/render/DrawList.h"
+#include "engine/render/detail/ShapeCache.h"
 
 using namespace rendertest;
 
@@ -167,4 +168,17 @@ TEST_F(RenderTest, UnmatchedPopAndBadGeometryAreRefused) {
   list.AddGeometry(nullptr, v, bad);
   EXPECT_TRUE(list.Empty());
   EXPECT_EQ(errors.messages.size(), 2u);
+}
+
+// A rounded rectangle that pops in passes through many radii; their corner sets do not stay.
+TEST_F(RenderTest, CornerSetsOfSizesNoLongerDrawnAreDropped) {
+  float radius = 2;
+  Overlay overlay(renderer, [&](DrawList& list) { list.AddRoundedRect({10, 10, 60, 60}, radius, Red); });
+  for (int frame = 0; frame < 200; ++frame) Frame();  // what earlier tests drew is gone
+  const std::size_t before = detail::ShapeCache::Size();
+  for (++radius; radius < 30; ++radius) Frame();
+  EXPECT_GE(detail::ShapeCache::Size(), before + 20) << "one set per radius while it grows";
+  for (int frame = 0; frame < 200; ++frame) Frame();
+  EXPECT_EQ(detail::ShapeCache::Size(), before) << "only the radius still drawn is kept";
+  EXPECT_TRUE(Near(Pixel(40, Row(40)), Red));
 }
