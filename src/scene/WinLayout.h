@@ -15,7 +15,7 @@ struct WinLayout final {
   static constexpr RectDef LEVEL_TEXT{.size = {700, 64}, .position = {0, 58}};
   static constexpr RectDef LEVEL_CLEAR{.size = {820, 120}, .position = {0, -24}};
   // Where the cup picture ends, and at what scale.
-  static constexpr engine::Vec2 CUP_TARGET{0, 190};  // its lid clear of the nozzle above
+  static constexpr engine::Vec2 CUP_TARGET{0, 140};  // its lid clear of the nozzle above
   static constexpr float CUP_TARGET_SCALE = 1.15f;
   static constexpr RectDef RANK{.size = {900, 100}, .position = {0, -150}};
   static constexpr RectDef COIN_GAIN{.size = {700, 100}, .position = {0, -245}};
