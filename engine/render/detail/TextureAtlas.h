@@ -26,7 +26,7 @@ class TextureAtlas final {
  public:
   static constexpr int PAGE_SIZE = 1024;  // pixels per side
   static constexpr int MAX_SIDE = 640;    // larger pictures keep a texture of their own
-  static constexpr int MAX_PAGES = 4;     // past these, pictures keep a texture of their own
+  static constexpr int MAX_PAGES = 5;     // past these, pictures keep a texture of their own
 
   // Copies the surface into a page, `preferred` first when it is one (the page of the draw before, so
   // that the two merge); nothing when it is too large or every page is full.
