@@ -10,8 +10,9 @@
 // SVG keeps its text and is rasterized on first draw at the size it is drawn at, then again at the
 // largest size it has been drawn at since the screen's resolution last changed: at once when drawn
 // larger than its raster (while it keeps growing, at twice that size, so a pop-in tween rasterizes
-// a few times and is never stretched), and when its size has held for a few frames (so the raster
-// ends at the largest size drawn: a pop-in's overshoot above 1 is drawn from a raster of its peak).
+// a few times, stretched at most by one frame's growth), and when its size has held for a few frames
+// (so the raster ends at the largest size drawn: a pop-in that overshot above 1 rests rasterized at
+// its peak, and every later pop draws without stretching).
 // Its CPU pixels are freed once uploaded or copied into a page; it rasterizes again when needed.
 #include <algorithm>
 #include <cstdint>
@@ -43,7 +44,7 @@ class Texture final {
   // An SVG file of logical size width x height. 0 on one axis keeps the picture's aspect ratio; both 0 is
   // its own size. It is rasterized when first drawn or read (see above). A missing or malformed file logs
   // one error naming it and returns the placeholder.
-  // Uncached: prefer TextureCache::Svg, which rasterizes each file once per size.
+  // Uncached: prefer TextureCache::Svg, which keeps one texture per file and logical size.
   // The size is read from the picture's width, height or viewBox; a picture that declares none, or more than
   // MAX_SVG_SIDE on a side, or a request above it, is refused with an error: placeholder.
   static std::shared_ptr<Texture> FromSvgFile(const std::string& path, int width, int height);
@@ -106,7 +107,7 @@ class Texture final {
   mutable bool m_Drawn = false;         // drawn at least once
   mutable float m_FrameScale = 0;       // the largest this frame, 0 when not drawn yet
   mutable float m_LargestScale = 0;     // since the resolution changed
-  mutable int m_LastFrameWidth = 0;     // pixels wide at the last frame's largest
+  mutable int m_LastFrameWidth = 0;     // pixels on its longer side at the last frame's largest
   mutable int m_SteadyFrames = 0;       // frames it kept that width
   mutable unsigned m_Resolution = 0;    // the resolution those were measured at
   bool m_Smooth = true;
