@@ -1,5 +1,7 @@
 // The publisher's quit dialog keeps its layout's rules as built: its buttons inside the safe area,
 // clear of the banner and apart, on every screen shape; its texts in their boxes in every language.
+// So do the stand-in ads in the player's language: the full-screen ads' close buttons inside their
+// panels, every text of the interstitial, the rewarded video and the banner inside its box.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +12,8 @@
 #include "scene/LayoutRules.h"
 #include "scene/PlacedApart.h"
 #include "scene/PublisherBuilder.h"
+#include "sdk/publisher/PublisherSdk.h"
+#include "sdk/publisher/StandInAdPresenter.h"
 
 using namespace mox_test;
 
@@ -51,6 +55,43 @@ TEST(QuitDialogTexts, FitTheirBoxesInEveryLanguage) {
   ScreensScene game(TestName());
   publisher::ExitPanelScript& exit = OpenQuitDialog(game);
   ExpectTextsFit(game, *exit.transform().parent()->gameObject().GetComponent<engine::ui::Canvas>(), [] {});
+}
+
+TEST(StandInAdLayout, ClosesInTheirPanelsAndTextsInTheirBoxesInEveryLanguage) {
+  ScreensScene game(TestName());
+  game.StartAt(5);
+  game.driver().StepSeconds(2.5f);  // the videos load
+  using sdk::publisher::PublisherSdk;
+  const char* ads[] = {"game_win", "double_mfzs", "banner"};
+  for (const char* ad : ads) PublisherSdk::Open(ad);
+  game.driver().Step();
+  auto* standIn = game.engine().scene().FindObjectOfType<sdk::publisher::StandInAdPresenter>();
+  ASSERT_NE(standIn, nullptr);
+  int closes = 0;
+  for (const auto* close : standIn->gameObject().GetComponentsInChildren<engine::ui::Button>()) {
+    const RectTransform& panel = *RectTransform::Of(close->transform().parent());
+    const Rect rect = RectIn(panel, RectOf(*close));
+    EXPECT_TRUE(Inside(rect, {0, 0, panel.rect().width, panel.rect().height}))
+        << panel.parent()->gameObject().name() << ": the close button at " << Describe(rect);
+    ++closes;
+  }
+  EXPECT_EQ(closes, 2) << "the interstitial's and the rewarded video's";
+  // The ads built in a language speak it: each language's are built afresh.
+  for (Language language : {Language::ENG, Language::FRA, Language::ITA, Language::SPA, Language::GER, Language::CHI}) {
+    game.engine().scene().FindObjectOfType<nimbrel::localization::LocalizationEngine>()->SetDebugLanguage(true,
+                                                                                                       language);
+    for (const char* ad : ads) PublisherSdk::Dismiss(ad);
+    game.driver().StepSeconds(2.5f);
+    for (const char* ad : ads) PublisherSdk::Open(ad);
+    game.driver().Step();
+    for (const auto* label : standIn->gameObject().GetComponentsInChildren<engine::ui::Label>()) {
+      const Vec2 text = label->TextSize(), box = RectOf(*label).size();
+      EXPECT_TRUE(text.x <= box.x + 0.5f && text.y <= box.y + 0.5f)
+          << nimbrel::localization::LocalizationEngine::ToString(language) << ": \"" << label->text() << "\" in "
+          << label->gameObject().name() << " is " << text.x << " x " << text.y << ", its box " << box.x << " x "
+          << box.y;
+    }
+  }
 }
 
 }  // namespace
