@@ -8,14 +8,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
+#include "scene/ScreensFixture.h"
+#include "scene/support/LayoutChecks.h"
 #include "publisher/ExitPanelScript.h"
-#include "scene/LayoutRules.h"
-#include "scene/PlacedApart.h"
 #include "scene/PublisherBuilder.h"
 #include "sdk/publisher/PublisherSdk.h"
 #include "sdk/publisher/StandInAdPresenter.h"
 
+using namespace quorvin::mox;
 using namespace mox_test;
+using namespace mox_test::layout_checks;
 
 namespace {
 
@@ -37,19 +39,16 @@ TEST_P(QuitDialogLayoutRules, ButtonsStayInTheSafeAreaAboveTheBannerApart) {
   ScreensScene game(TestName(), {shape.width, shape.height});
   publisher::ExitPanelScript& exit = OpenQuitDialog(game);
   const RectTransform& safe = *RectTransform::Of(exit.transform().Find("SafeArea"));
-  const Rect area{0, scene::UiKit::BANNER_HEIGHT, safe.rect().width, safe.rect().height - scene::UiKit::BANNER_HEIGHT};
+  const Rect area = AboveBanner(safe);
   ExpectPlacedApart({{"yes", RectIn(safe, RectOf(*exit.m_sureBtn))},
                      {"no", RectIn(safe, RectOf(*exit.m_cancelBtn))},
                      {"close", RectIn(safe, RectOf(*exit.m_closeBtn))}},
-                    area, "quit " + std::to_string(shape.width) + "x" + std::to_string(shape.height));
+                    area, "quit " + ShapeName(shape));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, QuitDialogLayoutRules,
-                         ::testing::Values(ScreenShape{1080, 1920, 0, 0}, ScreenShape{1080, 2400, 120, 60},
-                                           ScreenShape{1536, 2048, 0, 0}),
-                         [](const ::testing::TestParamInfo<ScreenShape>& paramInfo) {
-                           return std::to_string(paramInfo.param.width) + "x" + std::to_string(paramInfo.param.height);
-                         });
+::testing::ValuesIn(SCREEN_SHAPES),
+                         [](const ::testing::TestParamInfo<ScreenShape>& paramInfo) { return ShapeName(paramInfo.param); });
 
 TEST(QuitDialogTexts, FitTheirBoxesInEveryLanguage) {
   ScreensScene game(TestName());

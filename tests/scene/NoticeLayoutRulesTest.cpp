@@ -6,11 +6,14 @@
 #include <string>
 
 #include "engine/render/Screen.h"
-#include "scene/LayoutRules.h"
+#include "scene/ScreensFixture.h"
+#include "scene/support/LayoutChecks.h"
 #include "toolkit/localization/LocalizationTools.h"
 #include "ui/ErrorDisplayer.h"
 
+using namespace quorvin::mox;
 using namespace mox_test;
+using namespace mox_test::layout_checks;
 
 namespace {
 
@@ -23,7 +26,7 @@ TEST_P(NoticeLayoutRules, StaysInTheSafeAreaAboveTheBannerAllTheWayUp) {
   game.StartAt(5);
   ui::ErrorDisplayer& notices = *game.screens().notices;
   const RectTransform& safe = SafeAreaOf(*notices.GetComponent<engine::ui::Canvas>());
-  const Rect area{0, scene::UiKit::BANNER_HEIGHT, safe.rect().width, safe.rect().height - scene::UiKit::BANNER_HEIGHT};
+  const Rect area = AboveBanner(safe);
   ui::ErrorDisplayer::DisplayCurrencyError();
   game.driver().StepSeconds(0.3f);  // popped up
   const Rect start = RectIn(safe, *notices.m_ErrorObject);
@@ -35,11 +38,8 @@ TEST_P(NoticeLayoutRules, StaysInTheSafeAreaAboveTheBannerAllTheWayUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, NoticeLayoutRules,
-                         ::testing::Values(ScreenShape{1080, 1920, 0, 0}, ScreenShape{1080, 2400, 120, 60},
-                                           ScreenShape{1536, 2048, 0, 0}),
-                         [](const ::testing::TestParamInfo<ScreenShape>& paramInfo) {
-                           return std::to_string(paramInfo.param.width) + "x" + std::to_string(paramInfo.param.height);
-                         });
+::testing::ValuesIn(SCREEN_SHAPES),
+                         [](const ::testing::TestParamInfo<ScreenShape>& paramInfo) { return ShapeName(paramInfo.param); });
 
 TEST(NoticeTexts, EveryMessageFitsThePillInEveryLanguage) {
   ScreensScene game(TestName());

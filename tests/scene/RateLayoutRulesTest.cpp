@@ -6,10 +6,13 @@
 #include <string>
 
 #include "engine/render/Screen.h"
-#include "scene/LayoutRules.h"
+#include "scene/ScreensFixture.h"
+#include "scene/support/LayoutChecks.h"
 #include "ui/Canvas_Rate.h"
 
+using namespace quorvin::mox;
 using namespace mox_test;
+using namespace mox_test::layout_checks;
 
 namespace {
 
@@ -23,15 +26,12 @@ TEST_P(RateLayoutRules, AnswersStayInTheSafeAreaAboveTheBannerApartAndTextsInThe
   ui::Canvas_Rate& rate = *game.screens().rate;
   rate.Show();
   game.driver().StepSeconds(0.5f);  // popped in
-  ExpectButtonsPlaced(rate.GetCanvas(), "rating " + std::to_string(shape.width) + "x" + std::to_string(shape.height));
+  ExpectButtonsPlaced(rate.GetCanvas(), "rating " + ShapeName(shape));
   ExpectTextsFit(game, rate.GetCanvas(), [] {});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RateLayoutRules,
-                         ::testing::Values(ScreenShape{1080, 1920, 0, 0}, ScreenShape{1080, 2400, 120, 60},
-                                           ScreenShape{1536, 2048, 0, 0}),
-                         [](const ::testing::TestParamInfo<ScreenShape>& paramInfo) {
-                           return std::to_string(paramInfo.param.width) + "x" + std::to_string(paramInfo.param.height);
-                         });
+::testing::ValuesIn(SCREEN_SHAPES),
+                         [](const ::testing::TestParamInfo<ScreenShape>& paramInfo) { return ShapeName(paramInfo.param); });
 
 }  // namespace

@@ -7,15 +7,17 @@
 #include <vector>
 
 #include "engine/render/Screen.h"
+#include "scene/ScreensFixture.h"
+#include "scene/support/LayoutChecks.h"
 #include "scene/AdsLayout.h"
-#include "scene/LayoutRules.h"
-#include "scene/PlacedApart.h"
 #include "sdk/publisher/PublisherSdk.h"
 #include "ui/Canvas_Main.h"
 #include "ui/Canvas_SettingsMenu.h"
 #include "ui/SettingsItem.h"
 
+using namespace quorvin::mox;
 using namespace mox_test;
+using namespace mox_test::layout_checks;
 
 namespace {
 
@@ -49,8 +51,7 @@ TEST_P(SettingsLayoutRules, ButtonsAndLinesStayInTheSafeAreaAboveTheBottomAdApar
   sdk::publisher::PublisherSdk::SetChannel(channel);
   ui::Canvas_SettingsMenu& menu = OpenSettings(game);
   const RectTransform& safe = *RectTransform::Of(menu.m_MainContainer->Find("SafeArea"));
-  const Rect area{0, scene::AdsLayout::BOTTOM_AD_HEIGHT, safe.rect().width,
-                  safe.rect().height - scene::AdsLayout::BOTTOM_AD_HEIGHT};
+  const Rect area = AboveBanner(safe, scene::AdsLayout::BOTTOM_AD_HEIGHT);
 
   std::vector<Placed_> placed;
   for (const auto* b : menu.gameObject().GetComponentsInChildren<engine::ui::Button>())

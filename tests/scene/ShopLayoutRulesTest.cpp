@@ -8,9 +8,9 @@
 
 #include "data/DataManager.h"
 #include "engine/render/Screen.h"
+#include "scene/ScreensFixture.h"
+#include "scene/support/LayoutChecks.h"
 #include "scene/AdsLayout.h"
-#include "scene/LayoutRules.h"
-#include "scene/PlacedApart.h"
 #include "ui/Canvas_InGame.h"
 #include "ui/Canvas_Main.h"
 #include "ui/Canvas_SkinMenu.h"
@@ -18,7 +18,9 @@
 #include "ui/SkinPage.h"
 #include "ui/SkinScrollRect.h"
 
+using namespace quorvin::mox;
 using namespace mox_test;
+using namespace mox_test::layout_checks;
 
 namespace {
 
@@ -41,8 +43,7 @@ TEST_P(ShopLayoutRules, EveryPagesButtonsStayInTheirWindowApart) {
   ScreensScene game(TestName(), {shape.width, shape.height});
   ui::Canvas_SkinMenu& shop = OpenShop(game);
   const RectTransform& safe = SafeAreaOf(shop.GetCanvas());
-  const Rect area{0, scene::AdsLayout::BOTTOM_AD_HEIGHT, safe.rect().width,
-                  safe.rect().height - scene::AdsLayout::BOTTOM_AD_HEIGHT};
+  const Rect area = AboveBanner(safe, scene::AdsLayout::BOTTOM_AD_HEIGHT);
   const Rect panel = RectIn(safe, *shop.m_MainPanel);
   EXPECT_TRUE(Inside(panel, area)) << "the panel at " << Describe(panel) << " leaves " << Describe(area);
 
@@ -65,11 +66,8 @@ TEST_P(ShopLayoutRules, EveryPagesButtonsStayInTheirWindowApart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ShopLayoutRules,
-                         ::testing::Values(ScreenShape{1080, 1920, 0, 0}, ScreenShape{1080, 2400, 120, 60},
-                                           ScreenShape{1536, 2048, 0, 0}),
-                         [](const ::testing::TestParamInfo<ScreenShape>& paramInfo) {
-                           return std::to_string(paramInfo.param.width) + "x" + std::to_string(paramInfo.param.height);
-                         });
+::testing::ValuesIn(SCREEN_SHAPES),
+                         [](const ::testing::TestParamInfo<ScreenShape>& paramInfo) { return ShapeName(paramInfo.param); });
 
 // Every page's texts, shown or not: the caption over the price and the free coins' video alike.
 TEST(ShopTexts, FitTheirBoxesInEveryLanguage) {
