@@ -21,6 +21,8 @@
 #include "publisher/PimloManager.h"
 #include "engine/ui/Button.h"
 #include "ui/Canvas_Main.h"
+#include "ui/Canvas_Win.h"
+#include "ui/PointerUpDownButton.h"
 #include "sdk/analytics/AnalyticsSdk.h"
 #include "ui/IngredientDispenserButton.h"
 #include "ui/TrashButton.h"
@@ -215,8 +217,11 @@ TEST_F(RecordedSessionTest, ASessionRecordedInAWindowReplaysHeadlessToTheSameEnd
     AutoPlayer player(session.driver());
     auto played = player.PlayLevel();
     ASSERT_TRUE(played && played->win) << player.StopReason();
-    Step(session, 30);
-    recorded = recording.Finish("");
+    ASSERT_TRUE(StepUntil(session, [] { return !ui::UIController::IsLocked(); }, 10));
+    PushClick(session, RectTransform::Ensure(session.game().win->m_NextLevelButton->gameObject()));
+    Step(session, 15);
+    ASSERT_TRUE(ui::UIController::IsLocked()) << "the black fade to the next level";
+    recorded = recording.Finish("");  // mid-fade, every frame differs from the last: the very same one is compared
   }
   EXPECT_FALSE(recorded.headless);
   EXPECT_EQ(Count("complete"), 1);
