@@ -8,9 +8,9 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "scene/LayoutRules.h"
 #include "scene/ScreensFixture.h"
 #include "scene/UiKit.h"
+#include "scene/support/LayoutChecks.h"
 #include "sdk/publisher/PublisherSdk.h"
 #include "ui/Canvas_ChestRoom.h"
 #include "ui/Canvas_Main.h"
@@ -19,7 +19,9 @@
 #include "ui/UIController.h"
 
 using namespace quorvin::mox;
-using namespace mox_test;
+using namespace mox_test::layout_checks;
+using mox_test::ScreenSize;
+using mox_test::ScreensScene;
 
 namespace {
 
@@ -52,11 +54,11 @@ struct ChestRoomVisit {
   const RectTransform& Safe() { return SafeAreaOf(room.GetCanvas()); }
 };
 
-class ChestRoomLayoutRules : public ::testing::TestWithParam<ScreenShape> {};
+class ChestRoomLayoutRules : public ::testing::TestWithParam<PhoneScreen> {};
 
 // Each offer in turn: more keys with the decline under it, and at last the way on.
 TEST_P(ChestRoomLayoutRules, ThePiecesStandApartInTheSafeAreaAboveTheBanner) {
-  const ScreenShape shape = GetParam();
+  const PhoneScreen shape = GetParam();
   engine::Screen::SetSafeAreaInsets(0, shape.notch, 0, shape.bottomBar);
   ScreensScene game(TestName(), {shape.width, shape.height});
   ChestRoomVisit visit(game);
@@ -105,11 +107,7 @@ TEST_P(ChestRoomLayoutRules, ThePiecesStandApartInTheSafeAreaAboveTheBanner) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ChestRoomLayoutRules,
-                         ::testing::Values(ScreenShape{1080, 1920, 0, 0}, ScreenShape{1080, 2340, 120, 60},
-                                           ScreenShape{1536, 2048, 0, 0}),
-                         [](const ::testing::TestParamInfo<ScreenShape>& paramInfo) {
-                           return std::to_string(paramInfo.param.width) + "x" + std::to_string(paramInfo.param.height);
-                         });
+                         ::testing::ValuesIn(PHONE_SCREENS), PhoneScreenName);
 
 // With the chests' coins and the prize's tick showing.
 TEST(ChestRoomLayoutTexts, TheRoomsTextsFitTheirBoxesInEveryLanguage) {

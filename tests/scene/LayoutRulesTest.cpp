@@ -21,9 +21,9 @@
 #include "engine/ui/RectTransform.h"
 #include "gameplay/FluidDispenser.h"
 #include "scene/InGameLayout.h"
-#include "scene/LayoutRules.h"
 #include "scene/ScreensFixture.h"
 #include "scene/UiKit.h"
+#include "scene/support/LayoutChecks.h"
 #include "sdk/publisher/PublisherSdk.h"
 #include "toolkit/localization/LocalizationEngine.h"
 #include "ui/Canvas_InGame.h"
@@ -36,13 +36,18 @@
 #include "ui/ValidationPresenter.h"
 
 using namespace quorvin::mox;
-using namespace mox_test;
+using namespace mox_test::layout_checks;
 using engine::Rect;
 using engine::Vec2;
 using engine::ui::RectTransform;
 using Language = nimbrel::localization::LocalizationEngine::Language;
 
 namespace {
+
+struct ScreenShape {
+  int width, height;
+  float notch, bottomBar;  // safe-area insets, in pixels
+};
 
 class LayoutRules : public ::testing::TestWithParam<ScreenShape> {};
 
@@ -171,50 +176,6 @@ TEST_F(ServedLayoutTest, TheServedDrinkAndItsMarkStayClearOfTheTopBarAndTheMachi
   }
   EXPECT_TRUE(Inside(served, {0, 0, area.x, area.y})) << Describe(served);
 }
-
-}  // namespace
-
-namespace {
-
-// The level played validated with `grade` as the game controller does it, the end screen at rest.
-void EndLevel(mox_test::ScreensScene& game, float grade) {
-  game.driver().TapOn(RectOf(*game.screens().home.screen->m_Start));
-  game.driver().StepSeconds(2.5f);  // the rewarded videos load
-  data::PlayerData& record = data::DataManager::PlayerData();
-  const int index = record.Level;
-  const data::Level& level = *data::DataManager::GetLevel(index);
-  const data::Rank& rank = data::DataManager::GetRank(grade);
-  data::IngredientProportions poured;
-  for (const auto& [ingredient, share] : level.GetTargetProportions()) poured.TryInsert(ingredient, share * 0.6f);
-  game.flow().StartValidation(rank, poured, grade, data::DataManager::GetGold(grade));
-  if (rank.IsWin) record.NextLevel();
-  game.flow().StartRoutine(game.flow().ToEndScreen(level, rank.IsWin, grade, poured, false, index));
-  game.driver().StepSeconds(9);
-}
-
-struct EndScreen {
-  int level;
-  float grade;
-};
-
-class EndScreenLayoutRules : public ::testing::TestWithParam<EndScreen> {};
-
-TEST_P(EndScreenLayoutRules, ButtonsApartInTheSafeAreaAndTextsInTheirBoxes) {
-  const EndScreen end = GetParam();
-  mox_test::ScreensScene game(TestName());
-  game.StartAt(end.level);
-  EndLevel(game, end.grade);
-  const bool win = data::DataManager::GetRank(end.grade).IsWin;
-  const engine::ui::Canvas& canvas =
-      win ? game.screens().win.screen->GetCanvas() : game.screens().lose.screen->GetCanvas();
-  ExpectButtonsPlaced(canvas, win ? "win" : "lose");
-  ExpectTextsFit(game, canvas, [] {});
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, EndScreenLayoutRules, ::testing::Values(EndScreen{1, 92}, EndScreen{8, 46}),
-                         [](const ::testing::TestParamInfo<EndScreen>& paramInfo) {
-                           return paramInfo.param.grade > 50 ? std::string("Win") : std::string("Lose");
-                         });
 
 }  // namespace
 

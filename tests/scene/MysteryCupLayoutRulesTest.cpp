@@ -11,14 +11,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "scene/LayoutRules.h"
 #include "scene/ScreensFixture.h"
+#include "scene/support/LayoutChecks.h"
 #include "ui/Canvas_Main.h"
 #include "ui/Canvas_MysteryCup.h"
 #include "ui/PointerUpDownButton.h"
 
 using namespace quorvin::mox;
-using namespace mox_test;
+using namespace mox_test::layout_checks;
+using mox_test::ScreenSize;
+using mox_test::ScreensScene;
 using data::SkinUnlockMethod;
 
 namespace {
@@ -68,10 +70,10 @@ void ExpectPanelLaidOut(ui::Canvas_MysteryCup& cup, const RectTransform& panel, 
   }
 }
 
-class MysteryCupLayoutRules : public ::testing::TestWithParam<ScreenShape> {};
+class MysteryCupLayoutRules : public ::testing::TestWithParam<PhoneScreen> {};
 
 TEST_P(MysteryCupLayoutRules, BothPanelsKeepTheirPiecesApartInTheSafeArea) {
-  const ScreenShape shape = GetParam();
+  const PhoneScreen shape = GetParam();
   engine::Screen::SetSafeAreaInsets(0, shape.notch, 0, shape.bottomBar);
   ScreensScene game(TestName(), {shape.width, shape.height});
   const std::string size = std::to_string(shape.width) + "x" + std::to_string(shape.height);
@@ -86,11 +88,7 @@ TEST_P(MysteryCupLayoutRules, BothPanelsKeepTheirPiecesApartInTheSafeArea) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MysteryCupLayoutRules,
-                         ::testing::Values(ScreenShape{1080, 1920, 0, 0}, ScreenShape{1080, 2340, 120, 60},
-                                           ScreenShape{1536, 2048, 0, 0}),
-                         [](const ::testing::TestParamInfo<ScreenShape>& paramInfo) {
-                           return std::to_string(paramInfo.param.width) + "x" + std::to_string(paramInfo.param.height);
-                         });
+                         ::testing::ValuesIn(PHONE_SCREENS), PhoneScreenName);
 
 TEST(MysteryCupLayoutTexts, BothPanelsTextsFitTheirBoxesInEveryLanguage) {
   ScreensScene game(TestName());

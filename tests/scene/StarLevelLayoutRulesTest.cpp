@@ -11,8 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "scene/LayoutRules.h"
 #include "scene/ScreensFixture.h"
+#include "scene/support/LayoutChecks.h"
 #include "ui/Canvas_InGame.h"
 #include "ui/Canvas_Main.h"
 #include "ui/Canvas_StarLevelPresentation.h"
@@ -21,7 +21,9 @@
 #include "ui/StarRewardProgression.h"
 
 using namespace quorvin::mox;
-using namespace mox_test;
+using namespace mox_test::layout_checks;
+using mox_test::ScreenSize;
+using mox_test::ScreensScene;
 
 namespace {
 
@@ -61,10 +63,10 @@ void ExpectStacked(const std::vector<Piece>& column, const std::string& context)
         << Describe(column[i + 1].rect) << " under " << Describe(column[i].rect);
 }
 
-class StarLevelLayoutRules : public ::testing::TestWithParam<ScreenShape> {
+class StarLevelLayoutRules : public ::testing::TestWithParam<PhoneScreen> {
  protected:
   void SetUp() override {
-    const ScreenShape shape = GetParam();
+    const PhoneScreen shape = GetParam();
     engine::Screen::SetSafeAreaInsets(0, shape.notch, 0, shape.bottomBar);
     size = std::to_string(shape.width) + "x" + std::to_string(shape.height);
   }
@@ -113,11 +115,7 @@ TEST_P(StarLevelLayoutRules, TheWinPanelHoldsItsSlotsAboveTheOKButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, StarLevelLayoutRules,
-                         ::testing::Values(ScreenShape{1080, 1920, 0, 0}, ScreenShape{1080, 2340, 120, 60},
-                                          ScreenShape{1536, 2048, 0, 0}),
-                         [](const ::testing::TestParamInfo<ScreenShape>& paramInfo) {
-                           return std::to_string(paramInfo.param.width) + "x" + std::to_string(paramInfo.param.height);
-                         });
+                         ::testing::ValuesIn(PHONE_SCREENS), PhoneScreenName);
 
 TEST(StarLevelLayoutTexts, BothScreensTextsFitTheirBoxesInEveryLanguage) {
   {

@@ -10,9 +10,9 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "scene/LayoutRules.h"
 #include "scene/ScreensFixture.h"
 #include "scene/UiKit.h"
+#include "scene/support/LayoutChecks.h"
 #include "ui/Canvas_InGame.h"
 #include "ui/Canvas_Main.h"
 #include "ui/Canvas_SkinMenu.h"
@@ -21,17 +21,19 @@
 #include "ui/TutorialManager.h"
 
 using namespace quorvin::mox;
-using namespace mox_test;
+using namespace mox_test::layout_checks;
+using mox_test::ScreenSize;
+using mox_test::ScreensScene;
 using ui::TutorialManager;
 
 namespace {
 
 constexpr float BOB_PERIOD = 0.9f;  // up and down again
 
-class TutorialLayoutRules : public ::testing::TestWithParam<ScreenShape> {
+class TutorialLayoutRules : public ::testing::TestWithParam<PhoneScreen> {
  protected:
   void SetUp() override {
-    const ScreenShape shape = GetParam();
+    const PhoneScreen shape = GetParam();
     engine::Screen::SetSafeAreaInsets(0, shape.notch, 0, shape.bottomBar);
     size = std::to_string(shape.width) + "x" + std::to_string(shape.height);
   }
@@ -108,10 +110,6 @@ TEST_P(TutorialLayoutRules, TheShopTutorialsArrowCoversNoOtherButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialLayoutRules,
-                         ::testing::Values(ScreenShape{1080, 1920, 0, 0}, ScreenShape{1080, 2340, 120, 60},
-                                           ScreenShape{1536, 2048, 0, 0}),
-                         [](const ::testing::TestParamInfo<ScreenShape>& paramInfo) {
-                           return std::to_string(paramInfo.param.width) + "x" + std::to_string(paramInfo.param.height);
-                         });
+                         ::testing::ValuesIn(PHONE_SCREENS), PhoneScreenName);
 
 }  // namespace

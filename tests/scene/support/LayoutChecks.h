@@ -1,6 +1,6 @@
 #pragma once
-// What the layout rules measure on the screens as built: rectangles in a safe area's units, whether
-// they overlap or lie inside each other, the buttons a finger can reach, the texts in their boxes.
+// What the screens' layout rules measure: rectangles in a safe area's units, overlaps, the buttons a
+// finger can reach, and texts against their boxes in every language.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -21,11 +20,13 @@
 #include "toolkit/localization/LocalizationEngine.h"
 #include "ui/PointerUpDownButton.h"
 
-namespace mox_test {
+namespace mox_test::layout_checks {
 
 using engine::Rect;
 using engine::Vec2;
 using engine::ui::RectTransform;
+namespace ui = quorvin::mox::ui;
+namespace scene = quorvin::mox::scene;
 using Language = nimbrel::localization::LocalizationEngine::Language;
 
 inline std::string TestName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
@@ -49,7 +50,7 @@ inline Rect RectIn(const RectTransform& space, const RectTransform& rt) {
 }
 
 // A layout table's rectangle placed in a parent of `parent` units, as RectIn measures.
-inline Rect Placed(const quorvin::mox::scene::RectDef& def, Vec2 parent) {
+inline Rect Placed(const scene::RectDef& def, Vec2 parent) {
   const Vec2 centre{parent.x * def.anchor.x + def.position.x, parent.y * def.anchor.y + def.position.y};
   return {centre.x - def.size.x / 2, centre.y - def.size.y / 2, def.size.x, def.size.y};
 }
@@ -88,14 +89,14 @@ inline std::vector<Placed_> ActiveButtons(const engine::ui::Canvas& canvas) {
     if (r.width > 1 && r.height > 1) out.push_back({b.gameObject().name(), r});
   };
   for (const auto* b : canvas.gameObject().GetComponentsInChildren<engine::ui::Button>()) add(*b);
-  for (const auto* b : canvas.gameObject().GetComponentsInChildren<quorvin::mox::ui::PointerUpDownButton>()) add(*b);
+  for (const auto* b : canvas.gameObject().GetComponentsInChildren<ui::PointerUpDownButton>()) add(*b);
   return out;
 }
 
 // Inside the safe area, above the banner's strip, and no two on top of each other.
 inline void ExpectButtonsPlaced(const engine::ui::Canvas& canvas, const std::string& context) {
   const RectTransform& safe = SafeAreaOf(canvas);
-  const Rect area{0, quorvin::mox::scene::UiKit::BANNER_HEIGHT, safe.rect().width, safe.rect().height - quorvin::mox::scene::UiKit::BANNER_HEIGHT};
+  const Rect area{0, scene::UiKit::BANNER_HEIGHT, safe.rect().width, safe.rect().height - scene::UiKit::BANNER_HEIGHT};
   std::vector<Placed_> buttons = ActiveButtons(canvas);
   ASSERT_FALSE(buttons.empty()) << context;
   for (std::size_t i = 0; i < buttons.size(); ++i) {
@@ -108,7 +109,7 @@ inline void ExpectButtonsPlaced(const engine::ui::Canvas& canvas, const std::str
 }
 
 // Every text of `canvas`, shown or not, fits its box in every language.
-inline void ExpectTextsFit(ScreensScene& game, const engine::ui::Canvas& canvas,
+inline void ExpectTextsFit(mox_test::ScreensScene& game, const engine::ui::Canvas& canvas,
                     const std::function<void()>& refresh) {
   auto& localization = *game.engine().scene().FindObjectOfType<nimbrel::localization::LocalizationEngine>();
   for (Language language : {Language::ENG, Language::FRA, Language::ITA, Language::SPA, Language::GER, Language::CHI}) {
@@ -127,9 +128,14 @@ inline void ExpectTextsFit(ScreensScene& game, const engine::ui::Canvas& canvas,
   localization.SetDebugLanguage(true, Language::ENG);
 }
 
-struct ScreenShape {
+// The screens the rules run on: 9:16, 9:19.5 with a notch and a gesture bar, 3:4.
+struct PhoneScreen {
   int width, height;
   float notch, bottomBar;  // safe-area insets, in pixels
 };
+inline constexpr PhoneScreen PHONE_SCREENS[] = {{1080, 1920, 0, 0}, {1080, 2340, 120, 60}, {1536, 2048, 0, 0}};
+inline std::string PhoneScreenName(const ::testing::TestParamInfo<PhoneScreen>& info) {
+  return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
 
-}  // namespace mox_test
+}  // namespace mox_test::layout_checks
