@@ -54,11 +54,11 @@ struct ChestRoomVisit {
   const RectTransform& Safe() { return SafeAreaOf(room.GetCanvas()); }
 };
 
-class ChestRoomLayoutRules : public ::testing::TestWithParam<PhoneScreen> {};
+class ChestRoomLayoutRules : public ::testing::TestWithParam<ScreenShape> {};
 
 // Each offer in turn: more keys with the decline under it, and at last the way on.
 TEST_P(ChestRoomLayoutRules, ThePiecesStandApartInTheSafeAreaAboveTheBanner) {
-  const PhoneScreen shape = GetParam();
+  const ScreenShape shape = GetParam();
   engine::Screen::SetSafeAreaInsets(0, shape.notch, 0, shape.bottomBar);
   ScreensScene game(TestName(), {shape.width, shape.height});
   ChestRoomVisit visit(game);
@@ -107,7 +107,8 @@ TEST_P(ChestRoomLayoutRules, ThePiecesStandApartInTheSafeAreaAboveTheBanner) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ChestRoomLayoutRules,
-                         ::testing::ValuesIn(PHONE_SCREENS), PhoneScreenName);
+                         ::testing::ValuesIn(SCREEN_SHAPES),
+                         [](const ::testing::TestParamInfo<ScreenShape>& shape) { return ShapeName(shape.param); });
 
 // With the chests' coins and the prize's tick showing.
 TEST(ChestRoomLayoutTexts, TheRoomsTextsFitTheirBoxesInEveryLanguage) {

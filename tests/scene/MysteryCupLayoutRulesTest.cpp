@@ -70,10 +70,10 @@ void ExpectPanelLaidOut(ui::Canvas_MysteryCup& cup, const RectTransform& panel, 
   }
 }
 
-class MysteryCupLayoutRules : public ::testing::TestWithParam<PhoneScreen> {};
+class MysteryCupLayoutRules : public ::testing::TestWithParam<ScreenShape> {};
 
 TEST_P(MysteryCupLayoutRules, BothPanelsKeepTheirPiecesApartInTheSafeArea) {
-  const PhoneScreen shape = GetParam();
+  const ScreenShape shape = GetParam();
   engine::Screen::SetSafeAreaInsets(0, shape.notch, 0, shape.bottomBar);
   ScreensScene game(TestName(), {shape.width, shape.height});
   const std::string size = std::to_string(shape.width) + "x" + std::to_string(shape.height);
@@ -88,7 +88,8 @@ TEST_P(MysteryCupLayoutRules, BothPanelsKeepTheirPiecesApartInTheSafeArea) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MysteryCupLayoutRules,
-                         ::testing::ValuesIn(PHONE_SCREENS), PhoneScreenName);
+                         ::testing::ValuesIn(SCREEN_SHAPES),
+                         [](const ::testing::TestParamInfo<ScreenShape>& shape) { return ShapeName(shape.param); });
 
 TEST(MysteryCupLayoutTexts, BothPanelsTextsFitTheirBoxesInEveryLanguage) {
   ScreensScene game(TestName());

@@ -63,10 +63,10 @@ void ExpectStacked(const std::vector<Piece>& column, const std::string& context)
         << Describe(column[i + 1].rect) << " under " << Describe(column[i].rect);
 }
 
-class StarLevelLayoutRules : public ::testing::TestWithParam<PhoneScreen> {
+class StarLevelLayoutRules : public ::testing::TestWithParam<ScreenShape> {
  protected:
   void SetUp() override {
-    const PhoneScreen shape = GetParam();
+    const ScreenShape shape = GetParam();
     engine::Screen::SetSafeAreaInsets(0, shape.notch, 0, shape.bottomBar);
     size = std::to_string(shape.width) + "x" + std::to_string(shape.height);
   }
@@ -115,7 +115,8 @@ TEST_P(StarLevelLayoutRules, TheWinPanelHoldsItsSlotsAboveTheOKButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, StarLevelLayoutRules,
-                         ::testing::ValuesIn(PHONE_SCREENS), PhoneScreenName);
+                         ::testing::ValuesIn(SCREEN_SHAPES),
+                         [](const ::testing::TestParamInfo<ScreenShape>& shape) { return ShapeName(shape.param); });
 
 TEST(StarLevelLayoutTexts, BothScreensTextsFitTheirBoxesInEveryLanguage) {
   {

@@ -30,10 +30,10 @@ namespace {
 
 constexpr float BOB_PERIOD = 0.9f;  // up and down again
 
-class TutorialLayoutRules : public ::testing::TestWithParam<PhoneScreen> {
+class TutorialLayoutRules : public ::testing::TestWithParam<ScreenShape> {
  protected:
   void SetUp() override {
-    const PhoneScreen shape = GetParam();
+    const ScreenShape shape = GetParam();
     engine::Screen::SetSafeAreaInsets(0, shape.notch, 0, shape.bottomBar);
     size = std::to_string(shape.width) + "x" + std::to_string(shape.height);
   }
@@ -110,6 +110,7 @@ TEST_P(TutorialLayoutRules, TheShopTutorialsArrowCoversNoOtherButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialLayoutRules,
-                         ::testing::ValuesIn(PHONE_SCREENS), PhoneScreenName);
+                         ::testing::ValuesIn(SCREEN_SHAPES),
+                         [](const ::testing::TestParamInfo<ScreenShape>& shape) { return ShapeName(shape.param); });
 
 }  // namespace
