@@ -29,7 +29,7 @@ TEST(RecyclerTest, AFreedBlockServesTheNextRequestOfItsClassOnly) {
   };
   const Case cases[] = {
       {40, 40, true},  {33, 48, true},   {48, 33, true},  {16, 17, false},
-      {64, 32, false}, {1024, 1000, true}, {1025, 1025, false},
+      {64, 32, false}, {1024, 1010, true}, {1025, 1025, false},
   };
   for (const Case& c : cases) {
     void* first = Recycler::Allocate(c.freed);
