@@ -36,7 +36,8 @@ CameraRig CameraBuilder::Build(engine::Scene& scene, engine::Transform& cup) {
       MainCameraDef{.normalBackgroundColor = CREAM,
                     .bossBackgroundColor = NIGHT_BLUE,
                     // The shadow leaves with the cup when the result screen takes the cup's picture.
-                    .cupLayers = CUP_LAYERS | 1u << GameLayers::CUP_SHADOW});
+                    .cupLayers = CUP_LAYERS | 1u << GameLayers::CUP_SHADOW,
+                    .sceneHalfExtents = {SCENE_HALF_WIDTH, ORTHOGRAPHIC_SIZE}});
 
   engine::GameObject* follow = scene.CreateGameObject("UI Cup Camera");
   engine::Vec3 c = cup.position();

@@ -19,7 +19,10 @@ struct CameraRig {
 
 class CameraBuilder final {
  public:
+  // The play scene the main camera keeps in view: 12 world units high and as wide as a 9:16 view of
+  // them, the shape of the screens' 1080 x 1920 reference.
   static constexpr float ORTHOGRAPHIC_SIZE = 6;
+  static constexpr float SCENE_HALF_WIDTH = ORTHOGRAPHIC_SIZE * 9 / 16;
   // The cup camera frames the glass and its lid, a little above the cup's centre.
   static constexpr float CUP_VIEW_ORTHOGRAPHIC_SIZE = 1.6f;
   static constexpr float CUP_VIEW_RAISE = 0.2f;

@@ -243,7 +243,7 @@ void BuildHintPanel(RectTransform& safe, const UiKit& kit, ui::Canvas_InGame& sc
   panel.SetLocalScale({L::HINT_PANEL_SCALE, L::HINT_PANEL_SCALE, 1});
   // Opaque: the level banner and the machine lie under it.
   UiKit::Panel(panel).SetColor(Palette::White);
-  auto& columns = RecipeGaugeBuilder::Columns(panel, L::GAUGES_PER_COLUMN, {100, 140, 90, 24}, kit);
+  auto& columns = RecipeGaugeBuilder::Columns(panel, L::GAUGES_PER_COLUMN, 8, {100, 140, 90, 24}, kit);
   Label& title =
       UiKit::Text(panel, "Title",
                   {.rect = {.size = {L::HINT_PANEL_SIZE.x, 80}, .position = {0, L::HINT_PANEL_SIZE.y / 2 - 50}},

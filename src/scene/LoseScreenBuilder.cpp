@@ -67,6 +67,11 @@ void BuildButtons(RectTransform& safe, const UiKit& kit, ui::Canvas_Lose& screen
       &ResultScreenParts::QuietButton(safe, "TryAgainButton", L::SECOND_BUTTON, "UI/Lose/TryAgain");
   screen.m_BossLevelGiveUpButton =
       &ResultScreenParts::QuietButton(safe, "BossLevelGiveUpButton", L::SECOND_BUTTON, "UI/Lose/GiveUp");
+  // Without its rewarded video the quiet way on takes the middle.
+  ResultScreenParts::BesideOffer(screen.m_TryAgainButton->gameObject(), skip.button->gameObject(),
+                                 L::SECOND_BUTTON.position.x);
+  ResultScreenParts::BesideOffer(screen.m_BossLevelGiveUpButton->gameObject(), retry.button->gameObject(),
+                                 L::SECOND_BUTTON.position.x);
 }
 
 }  // namespace
@@ -93,7 +98,7 @@ LoseScreen LoseScreenBuilder::Build(engine::Transform& uiRoot, const UiKit& kit)
 
   RectTransform& panel = UiKit::Rect(safe, "Gauges", L::GAUGES);
   UiKit::Panel(panel).SetRaycastTarget(false);
-  screen.m_RecipeGaugeColumns = &RecipeGaugeBuilder::Columns(panel, L::GAUGES_PER_COLUMN, {100, 140, 40, 24}, kit);
+  screen.m_RecipeGaugeColumns = &RecipeGaugeBuilder::Columns(panel, L::GAUGES_PER_COLUMN, L::GAUGE_ROW_SPACING, L::GAUGES_PADDING, kit);
   // Here every gauge gives its verdict, in colours that read on the white panel.
   for (ui::LoseRecipeGauge* gauge : panel.gameObject().GetComponentsInChildren<ui::LoseRecipeGauge>()) {
     gauge->m_CheckMark->SetEnabled(true);

@@ -91,7 +91,7 @@ ui::LoseRecipeGauge& RecipeGaugeBuilder::Build(engine::Transform& parent, std::s
   RectTransform::Of(gauge.m_CheckMark->gameObject())->SetAnchoredPosition({-VERDICT / 2, 0});
   gauge.m_CheckMark->SetEnabled(false);
   gauge.m_CheckMarkText = &UiKit::Text(root, "VerdictText",
-                                       {.rect = {.size = {220, 48}, .position = {0, -HEIGHT / 2 - 4}},
+                                       {.rect = {.size = {220, CAPTION_HEIGHT}, .position = {0, -HEIGHT / 2 - CAPTION_DROP}},
                                         .fontSize = UiKit::SMALL_SIZE,
                                         .role = engine::FontRole::Bold,
                                         .color = Palette::White});
@@ -108,7 +108,8 @@ ui::LoseRecipeGauge& RecipeGaugeBuilder::Build(engine::Transform& parent, std::s
 }
 
 engine::ui::HorizontalLayoutGroup& RecipeGaugeBuilder::Columns(engine::ui::RectTransform& panel, int perColumn,
-                                                               engine::ui::Padding padding, const UiKit& kit) {
+                                                               float rowSpacing, engine::ui::Padding padding,
+                                                               const UiKit& kit) {
   using engine::ui::Axis;
   auto& columns = panel.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
   columns.SetPadding(padding);
@@ -118,7 +119,7 @@ engine::ui::HorizontalLayoutGroup& RecipeGaugeBuilder::Columns(engine::ui::RectT
   for (int c = 0; c < 2; ++c) {
     engine::ui::RectTransform& column = engine::ui::RectTransform::Create("Column" + std::to_string(c), &panel);
     auto& gauges = column.gameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
-    gauges.SetSpacing(8);
+    gauges.SetSpacing(rowSpacing);
     gauges.SetControlChildSize(Axis::Horizontal, true);
     gauges.SetControlChildSize(Axis::Vertical, true);
     gauges.SetChildForceExpand(Axis::Vertical, false);

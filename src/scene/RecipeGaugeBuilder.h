@@ -15,10 +15,19 @@ namespace quorvin::mox::scene {
 class RecipeGaugeBuilder final {
  public:
   static constexpr float HEIGHT = 84;
+  // How far the verdict's caption reaches below its gauge: rows that give verdicts leave at least
+  // this much between them, and under the last.
+  static constexpr float CAPTION_DROP = 4, CAPTION_HEIGHT = 48;
+  static constexpr float CAPTION_BELOW = CAPTION_DROP + CAPTION_HEIGHT / 2;
+  // Rows of gauges `rowSpacing` apart.
+  static constexpr float ColumnHeight(int perColumn, float rowSpacing) {
+    return static_cast<float>(perColumn) * HEIGHT + static_cast<float>(perColumn - 1) * rowSpacing;
+  }
 
   static ui::LoseRecipeGauge& Build(engine::Transform& parent, std::string name, const UiKit& kit);
-  // Two columns of `perColumn` gauges filling `panel`, which takes the layout group returned.
-  static engine::ui::HorizontalLayoutGroup& Columns(engine::ui::RectTransform& panel, int perColumn,
+  // Two columns of `perColumn` gauges, `rowSpacing` apart, filling `panel`, which takes the layout
+  // group returned.
+  static engine::ui::HorizontalLayoutGroup& Columns(engine::ui::RectTransform& panel, int perColumn, float rowSpacing,
                                                     engine::ui::Padding padding, const UiKit& kit);
 };
 

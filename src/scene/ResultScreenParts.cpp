@@ -12,6 +12,7 @@
 #include "scene/Palette.h"
 #include "toolkit/localization/LocalizedText.h"
 #include "toolkit/tweening/TweenLoop.h"
+#include "ui/CentreWhenAlone.h"
 
 namespace quorvin::mox::scene {
 
@@ -83,6 +84,12 @@ void ResultScreenParts::VideoBadge(engine::Transform& face, const UiKit& kit, Ve
       UiKit::Rect(face, "Video", {.size = {70, 70}, .position = {buttonSize.x / 2 - 20, buttonSize.y / 2 - 10}});
   UiKit::Rounded(badge, Palette::Secondary, 35).SetRaycastTarget(false);
   kit.Icon(badge, "Icon", "ui/Video", 44);
+}
+
+void ResultScreenParts::BesideOffer(engine::GameObject& wayOn, engine::GameObject& offer, float besideX) {
+  auto& centring = wayOn.AddComponent<ui::CentreWhenAlone>();
+  centring.m_Offer = &offer;
+  centring.m_BesideX = besideX;
 }
 
 nimbrel::tweening::TweenLoop& ResultScreenParts::Pulse(engine::GameObject& button) {

@@ -37,6 +37,8 @@ class ResultScreenParts final {
                                          const char* textID);
   // A small red badge with the video icon: the button plays a rewarded ad.
   static void VideoBadge(engine::Transform& face, const UiKit& kit, engine::Vec2 buttonSize);
+  // `wayOn` stands at `besideX` while `offer` shows, in the row's middle while it is absent.
+  static void BesideOffer(engine::GameObject& wayOn, engine::GameObject& offer, float besideX);
   // The gentle grow-and-shrink that draws the eye to the way forward; started by the screen.
   static nimbrel::tweening::TweenLoop& Pulse(engine::GameObject& button);
 };

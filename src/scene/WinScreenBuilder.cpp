@@ -1,5 +1,6 @@
 #include "scene/WinScreenBuilder.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -211,6 +212,13 @@ void BuildButtons(RectTransform& safe, const UiKit& kit, ui::Canvas_Win& screen)
 
   screen.m_NoNeedButton = &ResultScreenParts::QuietButton(safe, "NoNeedButton", L::NO_NEED, "UI/Win/NoThanks");
   screen.m_NoNeedButton->gameObject().SetActive(false);
+
+  // Without the rewarded offer (no video loaded, or already watched) the way forward takes the middle.
+  engine::GameObject& offer = video.button->gameObject();
+  for (engine::Component* wayOn : std::initializer_list<engine::Component*>{
+           screen.m_NextLevelButton, screen.m_StarLevelButton, screen.m_ChestRoomButton, screen.m_NoNeedButton})
+    ResultScreenParts::BesideOffer(wayOn->gameObject(), offer, L::FORWARD.position.x);
+  ResultScreenParts::BesideOffer(*screen.m_StarLevelRays, offer, L::FORWARD.position.x);
 }
 
 }  // namespace

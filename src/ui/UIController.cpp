@@ -7,11 +7,13 @@
 #include "data/DataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
+#include "gameplay/MainCamera.h"
 #include "gameplay/UICupCamera.h"
 #include "ui/Canvas_ChestRoom.h"
 #include "ui/Canvas_InGame.h"
@@ -70,8 +72,13 @@ void UIController::ApplyLocks() {
 }
 
 float UIController::ExpandFactor() {
+  // The screens are 1920 UI units high on a 9:16 screen or a wider one, and higher on taller ones; the
+  // play scene is drawn larger against them by as much as the main camera's view grows less.
   float aspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
-  return std::max(0.5625f / aspect, 1.0f);
+  const float screensGrowth = std::max(0.5625f / aspect, 1.0f);
+  const engine::Camera* camera = engine::Camera::main();
+  const MainCamera* view = camera ? camera->gameObject().GetComponent<MainCamera>() : nullptr;
+  return screensGrowth / (view ? view->ViewGrowth() : 1.0f);
 }
 
 void UIController::Initialize() {

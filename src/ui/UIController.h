@@ -53,7 +53,10 @@ class UIController final : public engine::Behaviour {
   static bool IsLocked() { return !s_Locks.empty(); }
   // A lock other than `lockName` is held.
   static bool IsLockedExcept(const std::string& lockName);
-  // 1 on a 9:16 screen or anything wider; grows with taller screens (1.25 on 1080 x 2400).
+  // How much larger than on the 1080 x 1920 reference the play scene is drawn against the screens' UI
+  // units: the result screens' cup picture starts that much larger, over the cup it replaces. 1 while
+  // the main camera keeps the scene's size (MainCamera); a camera of fixed height makes it grow with
+  // taller screens (1.25 on 1080 x 2400).
   static float ExpandFactor();
 
   // The home screen over a ready in-game screen, every other screen hidden.
