@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundedRect.h"
 #include "sdk/publisher/PublisherSdk.h"
+#include "sdk/publisher/StandInAdLayout.h"
 
 namespace sdk::publisher {
 
@@ -18,6 +19,7 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 using engine::ui::RectTransform;
+using L = StandInAdLayout;
 
 constexpr Color INK = Color::FromHex(0x3A2E39);
 constexpr Color OVERLAY = Color::FromHex(0x000000, 0.6f);
@@ -54,10 +56,10 @@ engine::ui::Label& Text(RectTransform& rt, const std::string& text, engine::Font
   return label;
 }
 
-// A line of text across a panel, 40 units in from its sides, centred `y` units above its middle.
-engine::ui::Label& Row(RectTransform& panel, const char* name, float y, float height, const std::string& text,
-                       engine::FontRole role, float size) {
-  return Text(Child(panel, name, {0, 0.5f}, {1, 0.5f}, {0, y}, {-80, height}), text, role, size, INK);
+engine::ui::Label& Row(RectTransform& panel, const char* name, const StandInRow& row, const std::string& text,
+                       engine::FontRole role) {
+  return Text(Child(panel, name, {0, 0.5f}, {1, 0.5f}, {0, row.y}, {-2 * L::ROW_INSET, row.height}), text, role,
+              row.fontSize, INK);
 }
 
 engine::ui::RoundedRect& Face(RectTransform& rt, Color color, float radius) {
@@ -68,7 +70,8 @@ engine::ui::RoundedRect& Face(RectTransform& rt, Color color, float radius) {
 }
 
 // The gold ad tag in a corner of every stand-in.
-void Badge(RectTransform& parent, float height, float inset) {
+void Badge(RectTransform& parent, const StandInBadge& def) {
+  const float height = def.height, inset = def.inset;
   RectTransform& badge = Child(parent, "Badge", {0, 1}, {0, 1}, {inset, -inset}, {height * 1.8f, height});
   Face(badge, GOLD, height * 0.4f).SetSlab(GOLD_SHADOW, height * 0.12f);
   auto& label =
@@ -77,17 +80,17 @@ void Badge(RectTransform& parent, float height, float inset) {
   badge.SetSizeDelta({std::max(height * 1.8f, label.TextSize().x + height * 0.8f), height});
 }
 
-RectTransform& Panel(RectTransform& parent, Vec2 size) {
-  RectTransform& panel = Child(parent, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, size);
-  Face(panel, PANEL, 48).SetDropShadow(PANEL_SHADOW);
-  Badge(panel, 76, 40);
+RectTransform& Panel(RectTransform& parent) {
+  RectTransform& panel = Child(parent, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, L::PANEL_SIZE);
+  Face(panel, PANEL, L::PANEL_RADIUS).SetDropShadow(PANEL_SHADOW);
+  Badge(panel, L::PANEL_BADGE);
   return panel;
 }
 
 engine::Subscription CloseButton(RectTransform& panel, const std::string& placement) {
-  RectTransform& rt = Child(panel, "Close", {0.5f, 0}, {0.5f, 0}, {0, 130}, {360, 130});
-  Face(rt, CORAL, 52).SetSlab(CORAL_SHADOW, 10);
-  Text(Stretched(rt, "Text"), StandInAdViews::Texts().close, engine::FontRole::Bold, 64, Color::White())
+  RectTransform& rt = Child(panel, "Close", {0.5f, 0}, {0.5f, 0}, {0, L::CLOSE_Y}, L::CLOSE_SIZE);
+  Face(rt, CORAL, L::CLOSE_SIZE.y * 0.4f).SetSlab(CORAL_SHADOW, 10);
+  Text(Stretched(rt, "Text"), StandInAdViews::Texts().close, engine::FontRole::Bold, L::CLOSE_TEXT_SIZE, Color::White())
       .SetOutline(CORAL_SHADOW, 4);
   return rt.gameObject().AddComponent<engine::ui::Button>().OnClick.Subscribe(
       [placement] { PublisherSdk::Dismiss(placement); });
@@ -103,45 +106,46 @@ RectTransform& Overlay(engine::Transform& canvas, const std::string& name) {
 StandInAdView Interstitial(const ShownAd& ad, engine::Transform& canvas) {
   std::string name(ad.name);
   RectTransform& root = Overlay(canvas, name);
-  RectTransform& panel = Panel(root, {880, 1000});
-  Row(panel, "Title", 160, 140, StandInAdViews::Texts().interstitialTitle, engine::FontRole::Bold, 96);
-  Row(panel, "Body", 0, 140, StandInAdViews::Texts().interstitialBody, engine::FontRole::Medium, 48);
-  Row(panel, "Placement", -120, 60, name, engine::FontRole::Medium, 36);
+  RectTransform& panel = Panel(root);
+  Row(panel, "Title", L::INTERSTITIAL_TITLE, StandInAdViews::Texts().interstitialTitle, engine::FontRole::Bold);
+  Row(panel, "Body", L::INTERSTITIAL_BODY, StandInAdViews::Texts().interstitialBody, engine::FontRole::Medium);
+  Row(panel, "Placement", L::INTERSTITIAL_PLACEMENT, name, engine::FontRole::Medium);
   return {name, &root.gameObject(), nullptr, nullptr, -1, CloseButton(panel, name)};
 }
 
 StandInAdView Rewarded(const ShownAd& ad, engine::Transform& canvas) {
   std::string name(ad.name);
   RectTransform& root = Overlay(canvas, name);
-  RectTransform& panel = Panel(root, {880, 1000});
-  Row(panel, "Title", 240, 140, StandInAdViews::Texts().rewardedTitle, engine::FontRole::Bold, 96);
-  auto& countdown = Row(panel, "Countdown", 80, 100, "", engine::FontRole::Bold, 64);
-  RectTransform& track = Child(panel, "Track", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {680, 44});
-  Face(track, PEACH, 22);
+  RectTransform& panel = Panel(root);
+  Row(panel, "Title", L::REWARDED_TITLE, StandInAdViews::Texts().rewardedTitle, engine::FontRole::Bold);
+  auto& countdown = Row(panel, "Countdown", L::REWARDED_COUNTDOWN, "", engine::FontRole::Bold);
+  RectTransform& track =
+      Child(panel, "Track", {0.5f, 0.5f}, {0.5f, 0.5f}, L::REWARDED_TRACK, L::REWARDED_TRACK_SIZE);
+  Face(track, PEACH, L::REWARDED_TRACK_SIZE.y / 2);
   auto& fill = Stretched(track, "Fill").gameObject().AddComponent<engine::ui::Image>();
   fill.SetColor(GOLD);
   fill.SetType(engine::ui::ImageType::Filled);
   fill.SetFillMethod(engine::ui::FillMethod::Horizontal);
   fill.SetFillOrigin(engine::ui::FillOrigin::Left);
   fill.SetFillAmount(0);
-  Row(panel, "Warning", -140, 60, StandInAdViews::Texts().rewardedWarning, engine::FontRole::Medium, 36);
+  Row(panel, "Warning", L::REWARDED_WARNING, StandInAdViews::Texts().rewardedWarning, engine::FontRole::Medium);
   return {name, &root.gameObject(), &countdown, &fill, -1, CloseButton(panel, name)};
 }
 
 StandInAdView Banner(const ShownAd& ad, engine::Transform& canvas) {
-  RectTransform& root = Child(canvas, "banner", {0, 0}, {1, 0}, {}, {0, 160});
+  RectTransform& root = Child(canvas, "banner", {0, 0}, {1, 0}, {}, {0, L::BANNER_HEIGHT});
   Face(root, PANEL, 8).SetDropShadow({Color::FromHex(0x000000, 0.2f), {0, 8}, 24});
-  Badge(root, 64, 48);
-  Text(Stretched(root, "Text"), StandInAdViews::Texts().banner, engine::FontRole::Medium, 48, INK);
+  Badge(root, L::BANNER_BADGE);
+  Text(Stretched(root, "Text"), StandInAdViews::Texts().banner, engine::FontRole::Medium, L::BANNER_TEXT_SIZE, INK);
   return {std::string(ad.name), &root.gameObject(), nullptr, nullptr, -1, {}};
 }
 
 // Placed over its area every frame by the presenter.
 StandInAdView Native(const ShownAd& ad, engine::Transform& canvas) {
   RectTransform& root = Child(canvas, std::string(ad.name).c_str(), {0, 0}, {0, 0}, {}, {});
-  Face(root, PANEL, 32).SetDropShadow(PANEL_SHADOW);
-  Badge(root, 56, 24);
-  Text(Stretched(root, "Text"), StandInAdViews::Texts().sponsored, engine::FontRole::Bold, 64, INK);
+  Face(root, PANEL, L::NATIVE_RADIUS).SetDropShadow(PANEL_SHADOW);
+  Badge(root, L::NATIVE_BADGE);
+  Text(Stretched(root, "Text"), StandInAdViews::Texts().sponsored, engine::FontRole::Bold, L::NATIVE_TEXT_SIZE, INK);
   return {std::string(ad.name), &root.gameObject(), nullptr, nullptr, -1, {}};
 }
 

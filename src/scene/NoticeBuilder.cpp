@@ -8,18 +8,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundedRect.h"
+#include "scene/NoticeLayout.h"
 #include "scene/Palette.h"
 #include "scene/UiKit.h"
 #include "ui/ErrorDisplayer.h"
 
 namespace quorvin::mox::scene {
-
-namespace {
-
-constexpr engine::Vec2 NOTICE_SIZE{780, 130};
-constexpr engine::Vec2 NOTICE_POSITION{0, 120};  // rises to just below the shop button
-
-}  // namespace
 
 ui::ErrorDisplayer& NoticeBuilder::Build(engine::Transform& uiRoot) {
   engine::Scene::BuildScope build(uiRoot.gameObject().scene());
@@ -28,15 +22,15 @@ ui::ErrorDisplayer& NoticeBuilder::Build(engine::Transform& uiRoot) {
   auto& notices = canvas.gameObject().AddComponent<ui::ErrorDisplayer>();
 
   engine::ui::RectTransform& notice =
-      UiKit::Rect(canvas.transform(), "Notice", {.size = NOTICE_SIZE, .position = NOTICE_POSITION});
-  auto& pill = UiKit::Rounded(notice, Palette::Secondary, NOTICE_SIZE.y * 0.4f);
+      UiKit::Rect(UiKit::SafeArea(canvas), "Notice", NoticeLayout::NOTICE);
+  auto& pill = UiKit::Rounded(notice, Palette::Secondary, NoticeLayout::NOTICE.size.y * 0.4f);
   pill.SetSlab(Palette::SecondaryShadow, UiKit::SLAB_DEPTH);
   pill.SetDropShadow({Palette::SoftShadow, {0, -10}, 18});
   pill.SetRaycastTarget(false);
   notices.m_ErrorObject = &notice;
   notices.m_CanvasGroup = &notice.gameObject().AddComponent<engine::ui::CanvasGroup>();
   notices.m_TextMessage = &UiKit::Text(notice, "Text",
-                                       {.rect = {.size = NOTICE_SIZE - engine::Vec2{40, 0}},
+                                       {.rect = NoticeLayout::TEXT,
                                         .fontSize = UiKit::BODY_SIZE,
                                         .role = engine::FontRole::Bold,
                                         .color = Palette::White,

@@ -12,6 +12,7 @@
 #include "engine/ui/RoundedRect.h"
 #include "publisher/ExitPanelScript.h"
 #include "publisher/PimloManager.h"
+#include "scene/AdsLayout.h"
 #include "scene/Palette.h"
 #include "scene/UiKit.h"
 #include "toolkit/localization/LocalizedText.h"
@@ -24,12 +25,7 @@ using engine::ui::RectTransform;
 
 namespace {
 
-constexpr float BOTTOM_AD_HEIGHT = 170;
-constexpr engine::Vec2 TIP_SIZE{960, 140};
-constexpr engine::Vec2 PANEL_SIZE{880, 600};
-constexpr engine::Vec2 ANSWER_SIZE{340, 140};
-constexpr float ANSWER_Y = -170;
-constexpr float CLOSE_SIZE = 96;
+using L = AdsLayout;
 
 // The label goes on the button's face, so it sinks with the face.
 engine::ui::Label& FaceText(Button& button, engine::Vec2 size, engine::Color outline) {
@@ -39,16 +35,13 @@ engine::ui::Label& FaceText(Button& button, engine::Vec2 size, engine::Color out
                       .role = FontRole::Bold,
                       .color = Palette::White,
                       .outlineColor = outline,
-                      .outline = outline.a > 0 ? 4.0f : 0.0f});
+                      .outline = outline.a > 0 ? L::FACE_OUTLINE : 0.0f});
 }
 
-Button& Answer(RectTransform& panel, const char* name, const char* textId, float x, engine::Color face, engine::Color slab) {
-  Button& button = UiKit::TapButton(panel, name,
-                                    {.rect = {.size = ANSWER_SIZE, .position = {x, ANSWER_Y}},
-                                     .face = face,
-                                     .slab = slab,
-                                     .radius = ANSWER_SIZE.y * 0.4f});
-  FaceText(button, ANSWER_SIZE, slab).gameObject().AddComponent<nimbrel::localization::LocalizedText>(textId);
+Button& Answer(RectTransform& panel, const char* name, const char* textId, const RectDef& rect, engine::Color face,
+               engine::Color slab) {
+  Button& button = UiKit::TapButton(panel, name, {.rect = rect, .face = face, .slab = slab});
+  FaceText(button, rect.size, slab).gameObject().AddComponent<nimbrel::localization::LocalizedText>(textId);
   return button;
 }
 
@@ -56,26 +49,24 @@ publisher::ExitPanelScript& ExitPanel(RectTransform& canvas) {
   RectTransform& root = UiKit::Stretch(canvas, "ExitPanel");
   // The dimmed backdrop catches every touch meant for the game below.
   UiKit::Rounded(root, Palette::Overlay, 0);
-  RectTransform& panel = UiKit::Rect(root, "Panel", {.size = PANEL_SIZE});
+  RectTransform& panel = UiKit::Rect(UiKit::SafeArea(root), "Panel", L::EXIT_PANEL);
   UiKit::Panel(panel);
   engine::ui::Label& question = UiKit::Text(panel, "Question",
-                                            {.rect = {.size = {PANEL_SIZE.x - 120, 260}, .position = {0, 90}},
-                                             .fontSize = UiKit::BODY_SIZE * 1.25f,
+                                            {.rect = L::QUESTION,
+                                             .fontSize = L::QUESTION_SIZE,
                                              .role = FontRole::Bold,
                                              .color = Palette::Ink});
   question.gameObject().AddComponent<nimbrel::localization::LocalizedText>("UI/Exit/Confirm");
 
   auto& script = root.gameObject().AddComponent<publisher::ExitPanelScript>();
-  script.m_sureBtn = &Answer(panel, "Yes", "UI/Exit/Yes", -190, Palette::Secondary, Palette::SecondaryShadow);
-  script.m_cancelBtn = &Answer(panel, "No", "UI/Exit/No", 190, Palette::Primary, Palette::PrimaryShadow);
+  script.m_sureBtn = &Answer(panel, "Yes", "UI/Exit/Yes", L::YES, Palette::Secondary, Palette::SecondaryShadow);
+  script.m_cancelBtn = &Answer(panel, "No", "UI/Exit/No", L::NO, Palette::Primary, Palette::PrimaryShadow);
   script.m_closeBtn = &UiKit::TapButton(panel, "Close",
-                                        {.rect = {.size = {CLOSE_SIZE, CLOSE_SIZE},
-                                                  .position = {-CLOSE_SIZE * 0.2f, -CLOSE_SIZE * 0.2f},
-                                                  .anchor = {1, 1}},
+                                        {.rect = L::CLOSE,
                                          .face = Palette::Secondary,
                                          .slab = Palette::SecondaryShadow,
-                                         .radius = CLOSE_SIZE / 2});
-  FaceText(*script.m_closeBtn, {CLOSE_SIZE, CLOSE_SIZE}, engine::Color::Clear()).SetText("\u00D7");
+                                         .radius = L::CLOSE_SIZE / 2});
+  FaceText(*script.m_closeBtn, L::CLOSE.size, engine::Color::Clear()).SetText("\u00D7");
   root.gameObject().SetActive(false);
   return script;
 }
@@ -94,17 +85,15 @@ PublisherObjects PublisherBuilder::Build(engine::Scene& scene, const std::filesy
   RectTransform& canvas = RectTransform::Ensure(*scene.CreateGameObject("Canvas_Publisher"));
   canvas.gameObject().AddComponent<engine::ui::Canvas>().SetSortingOrder(CANVAS_SORTING_ORDER);
   canvas.gameObject().AddComponent<engine::ui::GraphicRaycaster>();
-  manager.m_bottomHT =
-      &UiKit::Rect(canvas, "BottomHT",
-                   {.size = {1080, BOTTOM_AD_HEIGHT}, .position = {0, BOTTOM_AD_HEIGHT / 2}, .anchor = {0.5f, 0}});
+  manager.m_bottomHT = &UiKit::Rect(canvas, "BottomHT", L::BOTTOM_AD);
   manager.m_bottomHT->gameObject().SetActive(false);
   engine::ui::Label& tip = UiKit::Text(canvas, "Tip",
-                                       {.rect = {.size = TIP_SIZE},
+                                       {.rect = L::TIP,
                                         .fontSize = UiKit::BODY_SIZE,
                                         .role = FontRole::Bold,
                                         .color = Palette::White,
                                         .outlineColor = Palette::Ink,
-                                        .outline = 4});
+                                        .outline = L::TIP_OUTLINE});
   tip.gameObject().SetActive(false);
   manager.Tip = &tip;
 

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundedRect.h"
 #include "scene/Palette.h"
+#include "scene/RateLayout.h"
 #include "scene/UiKit.h"
 #include "toolkit/localization/LocalizedText.h"
 #include "ui/Canvas_Rate.h"
@@ -16,25 +17,18 @@ namespace quorvin::mox::scene {
 
 using engine::Color;
 using engine::FontRole;
-using engine::Vec2;
 using engine::ui::RectTransform;
 using nimbrel::localization::LocalizedText;
 
 namespace {
 
-constexpr Vec2 DIALOG_SIZE{880, 720};
-constexpr Vec2 ANSWER_SIZE{360, 140};
-constexpr float ANSWER_Y = -230;
+using L = RateLayout;
 
-ui::PointerUpDownButton& Answer(RectTransform& dialog, const char* name, const char* textID, float x, Color face,
-                                Color slab) {
-  PushButtonParts parts = UiKit::PushButton(dialog, name,
-                                            {.rect = {.size = ANSWER_SIZE, .position = {x, ANSWER_Y}},
-                                             .face = face,
-                                             .slab = slab,
-                                             .radius = ANSWER_SIZE.y * 0.4f});
+ui::PointerUpDownButton& Answer(RectTransform& dialog, const char* name, const char* textID, const RectDef& rect,
+                                Color face, Color slab) {
+  PushButtonParts parts = UiKit::PushButton(dialog, name, {.rect = rect, .face = face, .slab = slab});
   UiKit::Text(*parts.face, "Text",
-              {.rect = {.size = ANSWER_SIZE},
+              {.rect = {.size = rect.size},
                .fontSize = UiKit::BUTTON_TEXT_SIZE,
                .role = FontRole::Bold,
                .color = Palette::White,
@@ -54,18 +48,18 @@ ui::Canvas_Rate& RateScreenBuilder::Build(engine::Transform& uiRoot, const UiKit
 
   // The backdrop catches every touch meant for the screen below.
   UiKit::Rounded(UiKit::Stretch(canvas.transform(), "Backdrop"), Palette::Overlay, 0);
-  RectTransform& dialog = UiKit::Rect(canvas.transform(), "Content", {.size = DIALOG_SIZE});
+  RectTransform& dialog = UiKit::Rect(UiKit::SafeArea(canvas), "Content", L::DIALOG);
   UiKit::Panel(dialog);
-  kit.Icon(dialog, "Heart", "ui/Heart", 170, {0, 220});
+  kit.Icon(dialog, "Heart", "ui/Heart", L::HEART_SIZE, L::HEART);
   UiKit::Text(dialog, "Title",
-              {.rect = {.size = {DIALOG_SIZE.x - 80, 120}, .position = {0, 60}},
-               .fontSize = UiKit::TITLE_SIZE - 16,
+              {.rect = L::TITLE,
+               .fontSize = L::TITLE_SIZE,
                .role = FontRole::Bold,
                .color = Palette::Ink})
       .gameObject()
       .AddComponent<LocalizedText>("UI/Rate/Title");
   UiKit::Text(dialog, "Message",
-              {.rect = {.size = {DIALOG_SIZE.x - 120, 130}, .position = {0, -70}},
+              {.rect = L::MESSAGE,
                .fontSize = UiKit::BODY_SIZE,
                .role = FontRole::Medium,
                .color = Palette::Ink})
@@ -73,8 +67,8 @@ ui::Canvas_Rate& RateScreenBuilder::Build(engine::Transform& uiRoot, const UiKit
       .AddComponent<LocalizedText>("UI/Rate/Message");
   screen.m_Content = &dialog;
   screen.m_DontRateButton =
-      &Answer(dialog, "NotNowButton", "UI/Rate/NotNow", -200, Palette::Secondary, Palette::SecondaryShadow);
-  screen.m_RateButton = &Answer(dialog, "RateButton", "UI/Rate/Rate", 200, Palette::Primary, Palette::PrimaryShadow);
+      &Answer(dialog, "NotNowButton", "UI/Rate/NotNow", L::NOT_NOW, Palette::Secondary, Palette::SecondaryShadow);
+  screen.m_RateButton = &Answer(dialog, "RateButton", "UI/Rate/Rate", L::RATE, Palette::Primary, Palette::PrimaryShadow);
   return screen;
 }
 

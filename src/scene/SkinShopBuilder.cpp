@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundedRect.h"
 #include "scene/Palette.h"
+#include "scene/ShopLayout.h"
 #include "scene/UiKit.h"
 #include "toolkit/localization/LocalizedText.h"
 #include "ui/Canvas_SkinMenu.h"
@@ -38,22 +39,7 @@ using nimbrel::localization::LocalizedText;
 
 namespace {
 
-constexpr Vec2 TOP{0.5f, 1}, BOTTOM{0.5f, 0};
-constexpr float PANEL_WIDTH = 1000;
-constexpr float PANEL_HEIGHT = 1600;
-// The bottom native ad's strip (170) and a gap stay clear; the panel is centred above it.
-constexpr float ROOM_BOTTOM = 190;
-constexpr float ROOM_TOP_MARGIN = 20;
-constexpr float ROLL_TOP = 190;
-constexpr Vec2 PAGE_SIZE{PANEL_WIDTH, 1260};
-constexpr float TILE = 270;
-constexpr float TILE_SPACING = 30;
-constexpr float TILE_BORDER = 10;
-constexpr float PICTURE = 190;
-constexpr float GRID_TOP = 20;
-constexpr float INSTRUCTION_Y = -(GRID_TOP + 3 * TILE + 2 * TILE_SPACING + 90);
-constexpr Vec2 UNLOCK_SIZE{600, 170};
-constexpr float DOT = 28;
+using L = ShopLayout;
 
 constexpr Color TILE_FRAME = Palette::Track;
 constexpr Color TILE_FACE = Color::FromHex(0xFFF8EE);
@@ -73,10 +59,10 @@ constexpr PageDef PAGES[] = {
 };
 constexpr int PAGE_COUNT = static_cast<int>(std::size(PAGES));
 
-Label& Localized(engine::Transform& parent, std::string name, Vec2 size, Vec2 position, float fontSize,
+Label& Localized(engine::Transform& parent, std::string name, const RectDef& rect, float fontSize,
                  const char* textID, Color color, Color outline = Color::Clear(), float outlineWidth = 0) {
   Label& label = UiKit::Text(parent, std::move(name),
-                             {.rect = {.size = size, .position = position},
+                             {.rect = rect,
                               .fontSize = fontSize,
                               .role = FontRole::Bold,
                               .color = color,
@@ -90,7 +76,7 @@ Label& Localized(engine::Transform& parent, std::string name, Vec2 size, Vec2 po
 // placeholder and is reported once, by the skin's name.
 ui::SkinButton::SpriteSource SkinSprites(const UiKit& kit) {
   std::string folder = kit.ContentFolder();
-  int pixels = std::max(1, static_cast<int>(std::lround(PICTURE * kit.PixelsPerUnit())));
+  int pixels = std::max(1, static_cast<int>(std::lround(L::PICTURE * kit.PixelsPerUnit())));
   return [folder, pixels](const data::BaseSkin& skin) -> engine::SpritePtr {
     std::string path = folder + "/" + skin.Sprite;
     if (!std::filesystem::is_regular_file(path)) {
@@ -103,29 +89,26 @@ ui::SkinButton::SpriteSource SkinSprites(const UiKit& kit) {
 }
 
 void BuildTile(RectTransform& grid, int index, const UiKit& kit, const ui::SkinButton::SpriteSource& sprites) {
-  float column = static_cast<float>(index % 3 - 1), row = static_cast<float>(index / 3 - 1);
-  RectTransform& root =
-      UiKit::Rect(grid, "Tile" + std::to_string(index),
-                  {.size = {TILE, TILE}, .position = {column * (TILE + TILE_SPACING), -row * (TILE + TILE_SPACING)}});
+  RectTransform& root = UiKit::Rect(grid, "Tile" + std::to_string(index), L::Tile(index));
   RectTransform& face = UiKit::Stretch(root, "Face");
-  auto& border = UiKit::Rounded(face, TILE_FRAME, 52);
+  auto& border = UiKit::Rounded(face, TILE_FRAME, L::TILE_RADIUS);
   border.SetDropShadow({Palette::SoftShadow, {0, -6}, 12});
   RectTransform& backRect = UiKit::Stretch(face, "Background");
-  backRect.SetOffsetMin({TILE_BORDER, TILE_BORDER});
-  backRect.SetOffsetMax({-TILE_BORDER, -TILE_BORDER});
-  auto& background = UiKit::Rounded(backRect, TILE_FACE, 44);
-  RectTransform& pictureRect = UiKit::Rect(face, "Picture", {.size = {PICTURE, PICTURE}});
+  backRect.SetOffsetMin({L::TILE_BORDER, L::TILE_BORDER});
+  backRect.SetOffsetMax({-L::TILE_BORDER, -L::TILE_BORDER});
+  auto& background = UiKit::Rounded(backRect, TILE_FACE, L::TILE_FACE_RADIUS);
+  RectTransform& pictureRect = UiKit::Rect(face, "Picture", L::PICTURE_BOX);
   auto& picture = pictureRect.gameObject().AddComponent<engine::ui::Image>();
   picture.SetPreserveAspect(true);
   picture.SetRaycastTarget(false);
-  RectTransform& lock = UiKit::Rect(face, "Lock", {.size = {76, 76}, .position = {TILE / 2 - 46, -(TILE / 2 - 46)}});
-  UiKit::Rounded(lock, Palette::Ink.WithAlpha(0.55f), 38).SetRaycastTarget(false);
-  kit.Icon(lock, "Icon", "ui/Lock", 46);
+  RectTransform& lock = UiKit::Rect(face, "Lock", L::LOCK);
+  UiKit::Rounded(lock, Palette::Ink.WithAlpha(0.55f), L::LOCK.size.y / 2).SetRaycastTarget(false);
+  kit.Icon(lock, "Icon", "ui/Lock", L::LOCK_ICON_SIZE);
 
   auto& press = root.gameObject().AddComponent<ui::PointerUpDownButton>();
   press.m_TransformToMove = &face;
   press.m_Translation = 0;
-  press.m_Scale = 0.06f;
+  press.m_Scale = L::TILE_PRESS_SCALE;
   press.m_PointerDownSound = audio::MoxSoundEvents::None;  // the tile says whether it is owned
   auto& tile = root.gameObject().AddComponent<ui::SkinButton>();
   tile.m_Border = &border;
@@ -139,93 +122,83 @@ void BuildTile(RectTransform& grid, int index, const UiKit& kit, const ui::SkinB
 }
 
 // The badge that says a roulette is affordable.
-engine::GameObject& NewBadge(RectTransform& face, Vec2 at) {
-  RectTransform& badge = UiKit::Rect(face, "New", {.size = {180, 60}, .position = at});
-  UiKit::Rounded(badge, Palette::Secondary, 30).SetRaycastTarget(false);
-  Localized(badge, "Label", {180, 60}, {}, 36, "UI/Shop/New", Palette::White);
+engine::GameObject& NewBadge(RectTransform& face) {
+  RectTransform& badge = UiKit::Rect(face, "New", L::NEW_BADGE);
+  UiKit::Rounded(badge, Palette::Secondary, L::NEW_BADGE.size.y / 2).SetRaycastTarget(false);
+  Localized(badge, "Label", {.size = L::NEW_BADGE.size}, L::NEW_TEXT_SIZE, "UI/Shop/New", Palette::White);
   return badge.gameObject();
 }
 
-ui::UnlockSkinButton& BuildCoinButton(RectTransform& parent, const UiKit& kit, Vec2 at) {
-  PushButtonParts parts = UiKit::PushButton(parent, "UnlockButton",
-                                            {.rect = {.size = UNLOCK_SIZE, .position = at},
-                                             .face = Palette::Reward,
-                                             .slab = Palette::RewardShadow,
-                                             .radius = UNLOCK_SIZE.y * 0.4f});
+// The gold press button under a page's instructions.
+PushButtonParts UnlockButton(RectTransform& parent) {
+  return UiKit::PushButton(parent, "UnlockButton",
+                           {.rect = L::UNLOCK, .face = Palette::Reward, .slab = Palette::RewardShadow});
+}
+
+ui::UnlockSkinButton& BuildCoinButton(RectTransform& parent, const UiKit& kit) {
+  PushButtonParts parts = UnlockButton(parent);
   auto& unlock = parts.root->gameObject().AddComponent<ui::UnlockSkinButton>();
   RectTransform& enough = UiKit::Stretch(*parts.face, "EnoughMoney");
-  Localized(enough, "Caption", {540, 60}, {0, 40}, 44, "UI/Shop/UnlockRandom", Palette::White, Palette::RewardShadow,
-            4);
-  kit.Icon(enough, "Coin", "ui/Coin", 64, {-70, -30});
+  Localized(enough, "Caption", L::CAPTION, L::CAPTION_SIZE, "UI/Shop/UnlockRandom", Palette::White,
+            Palette::RewardShadow, L::FACE_OUTLINE);
+  kit.Icon(enough, "Coin", "ui/Coin", L::COIN_ICON_SIZE, L::COIN_ICON);
   unlock.m_CostText = &UiKit::Text(enough, "Cost",
-                                   {.rect = {.size = {240, 80}, .position = {50, -30}},
+                                   {.rect = L::COST,
                                     .fontSize = UiKit::BUTTON_TEXT_SIZE,
                                     .role = FontRole::Bold,
                                     .color = Palette::White,
                                     .outlineColor = Palette::RewardShadow,
-                                    .outline = 4});
+                                    .outline = L::FACE_OUTLINE});
   unlock.enoughMoney = &enough.gameObject();
   RectTransform& add = UiKit::Stretch(*parts.face, "AddMoney");
-  kit.Icon(add, "Video", "ui/Video", 80, {-200, 0});
-  Localized(add, "Caption", {400, 120}, {50, 0}, 56, "UI/Shop/FreeCoins", Palette::White, Palette::RewardShadow, 4);
+  kit.Icon(add, "Video", "ui/Video", L::VIDEO_ICON_SIZE, L::VIDEO_ICON);
+  Localized(add, "Caption", L::FREE_COINS, L::VIDEO_CAPTION_SIZE, "UI/Shop/FreeCoins", Palette::White,
+            Palette::RewardShadow, L::FACE_OUTLINE);
   unlock.addMoney = &add.gameObject();
   add.gameObject().SetActive(false);
-  unlock.m_NewNotification = &NewBadge(*parts.face, {UNLOCK_SIZE.x / 2 - 40, UNLOCK_SIZE.y / 2});
+  unlock.m_NewNotification = &NewBadge(*parts.face);
   return unlock;
 }
 
-ui::UnlockSkinButton& BuildAdButton(RectTransform& parent, const UiKit& kit, Vec2 at) {
-  PushButtonParts parts = UiKit::PushButton(parent, "UnlockButton",
-                                            {.rect = {.size = UNLOCK_SIZE, .position = at},
-                                             .face = Palette::Reward,
-                                             .slab = Palette::RewardShadow,
-                                             .radius = UNLOCK_SIZE.y * 0.4f});
-  kit.Icon(*parts.face, "Video", "ui/Video", 84, {-200, 0});
-  Localized(*parts.face, "Caption", {400, 130}, {50, 0}, 56, "UI/Shop/UnlockAd", Palette::White, Palette::RewardShadow,
-            4);
+ui::UnlockSkinButton& BuildAdButton(RectTransform& parent, const UiKit& kit) {
+  PushButtonParts parts = UnlockButton(parent);
+  kit.Icon(*parts.face, "Video", "ui/Video", L::AD_VIDEO_ICON_SIZE, L::VIDEO_ICON);
+  Localized(*parts.face, "Caption", L::UNLOCK_AD, L::VIDEO_CAPTION_SIZE, "UI/Shop/UnlockAd", Palette::White,
+            Palette::RewardShadow, L::FACE_OUTLINE);
   return parts.root->gameObject().AddComponent<ui::UnlockSkinButton>();
 }
 
 void BuildPage(RectTransform& content, int index, const PageDef& def, const UiKit& kit,
                const ui::SkinButton::SpriteSource& sprites) {
-  RectTransform& root = UiKit::Rect(
-      content, "Page" + std::to_string(index),
-      {.size = PAGE_SIZE, .position = {(static_cast<float>(index) + 0.5f) * PAGE_SIZE.x, 0}, .anchor = {0, 0.5f}});
+  RectTransform& root = UiKit::Rect(content, "Page" + std::to_string(index), L::Page(index));
   auto& page = root.gameObject().AddComponent<ui::SkinPage>();
   page.m_UnlockMethod = def.method;
-  float gridSize = 3 * TILE + 2 * TILE_SPACING;
-  RectTransform& grid = UiKit::Rect(
-      root, "SkinGrid", {.size = {gridSize, gridSize}, .position = {0, -(GRID_TOP + gridSize / 2)}, .anchor = TOP});
+  RectTransform& grid = UiKit::Rect(root, "SkinGrid", L::GRID);
   for (int i = 0; i < ui::SkinPage::SKINS_PER_PAGE; ++i) BuildTile(grid, i, kit, sprites);
   page.m_SkinGrid = &grid;
 
   const bool coins = def.method == SkinUnlockMethod::RouletteCheap || def.method == SkinUnlockMethod::RouletteExpensive;
   const bool roulette = coins || def.method == SkinUnlockMethod::RouletteRewarded;
-  RectTransform& locked = UiKit::Rect(root, "LockedInstructions",
-                                      {.size = {PAGE_SIZE.x, 330}, .position = {0, INSTRUCTION_Y - 75}, .anchor = TOP});
-  Localized(locked, "Text", {900, 130}, {0, 60}, UiKit::BODY_SIZE, def.instruction, Palette::Ink);
+  RectTransform& locked = UiKit::Rect(root, "LockedInstructions", L::INSTRUCTIONS);
+  Localized(locked, "Text", L::INSTRUCTION_TEXT, UiKit::BODY_SIZE, def.instruction, Palette::Ink);
   if (coins)
-    page.m_UnlockButton = &BuildCoinButton(locked, kit, {0, -95});
+    page.m_UnlockButton = &BuildCoinButton(locked, kit);
   else if (roulette)
-    page.m_UnlockButton = &BuildAdButton(locked, kit, {0, -95});
+    page.m_UnlockButton = &BuildAdButton(locked, kit);
   page.m_LockedInstructions = &locked.gameObject();
 
-  RectTransform& unlocked = UiKit::Rect(
-      root, "UnlockedInstructions", {.size = {PAGE_SIZE.x, 330}, .position = {0, INSTRUCTION_Y - 75}, .anchor = TOP});
-  Localized(unlocked, "Text", {900, 130}, {0, 60}, UiKit::BUTTON_TEXT_SIZE, "UI/Shop/AllUnlocked", Palette::Primary,
-            Palette::White, 4);
+  RectTransform& unlocked = UiKit::Rect(root, "UnlockedInstructions", L::INSTRUCTIONS);
+  Localized(unlocked, "Text", L::INSTRUCTION_TEXT, UiKit::BUTTON_TEXT_SIZE, "UI/Shop/AllUnlocked", Palette::Primary,
+            Palette::White, L::FACE_OUTLINE);
   page.m_UnlockedInstructions = &unlocked.gameObject();
 }
 
 ui::SkinScrollRect& BuildPageRoll(RectTransform& panel, const UiKit& kit) {
-  RectTransform& view = UiKit::Rect(panel, "PageRoll",
-                                    {.size = PAGE_SIZE, .position = {0, -(ROLL_TOP + PAGE_SIZE.y / 2)}, .anchor = TOP});
+  RectTransform& view = UiKit::Rect(panel, "PageRoll", L::PAGE_ROLL);
   // Touchable across the whole page, so a drag can start between the tiles.
   view.gameObject().AddComponent<engine::ui::Image>().SetColor(Color::Clear());
   view.gameObject().AddComponent<engine::ui::Mask>();
-  float width = PAGE_SIZE.x * static_cast<float>(PAGE_COUNT);
-  RectTransform& content =
-      UiKit::Rect(view, "Content", {.size = {width, PAGE_SIZE.y}, .position = {width / 2, 0}, .anchor = {0, 0.5f}});
+  RectTransform& content = UiKit::Rect(view, "Content", L::Content(PAGE_COUNT));
   auto sprites = SkinSprites(kit);
   for (int i = 0; i < PAGE_COUNT; ++i) BuildPage(content, i, PAGES[i], kit, sprites);
 
@@ -239,14 +212,10 @@ ui::SkinScrollRect& BuildPageRoll(RectTransform& panel, const UiKit& kit) {
 }
 
 engine::Transform& BuildIndicator(RectTransform& panel) {
-  float width = static_cast<float>(PAGE_COUNT) * DOT * 2;
-  RectTransform& dots =
-      UiKit::Rect(panel, "PageIndicator", {.size = {width, DOT}, .position = {0, 70}, .anchor = BOTTOM});
+  RectTransform& dots = UiKit::Rect(panel, "PageIndicator", L::Dots(PAGE_COUNT));
   for (int i = 0; i < PAGE_COUNT; ++i) {
-    RectTransform& dot =
-        UiKit::Rect(dots, "Dot" + std::to_string(i),
-                    {.size = {DOT, DOT}, .position = {(static_cast<float>(i) - (PAGE_COUNT - 1) / 2.0f) * DOT * 2, 0}});
-    UiKit::Rounded(dot, Palette::Track, DOT / 2).SetRaycastTarget(false);
+    RectTransform& dot = UiKit::Rect(dots, "Dot" + std::to_string(i), L::Dot(i, PAGE_COUNT));
+    UiKit::Rounded(dot, Palette::Track, L::DOT / 2).SetRaycastTarget(false);
   }
   return dots;
 }
@@ -265,20 +234,21 @@ SkinShop SkinShopBuilder::Build(engine::Transform& uiRoot, const UiKit& kit) {
 
   RectTransform& safe = UiKit::SafeArea(canvas);
   RectTransform& room = UiKit::Stretch(safe, "Room");
-  room.SetOffsetMin({0, ROOM_BOTTOM});
-  room.SetOffsetMax({0, -ROOM_TOP_MARGIN});
-  RectTransform& panel = UiKit::Rect(room, "MainPanel", {.size = {PANEL_WIDTH, PANEL_HEIGHT}});
-  UiKit::Panel(panel);
+  room.SetOffsetMin({0, L::ROOM_BOTTOM});
+  room.SetOffsetMax({0, -L::ROOM_TOP});
+  RectTransform& panel = UiKit::Rect(room, "MainPanel", L::PANEL);
+  UiKit::Panel(panel, L::PANEL_RADIUS);
   screen.m_MainPanel = &panel;
 
-  RectTransform& title = UiKit::Rect(panel, "Title", {.size = {700, 130}, .position = {0, -95}, .anchor = TOP});
-  Localized(title, "Label", {700, 130}, {}, UiKit::TITLE_SIZE, "UI/Shop/Title", Palette::Special, Palette::White, 6);
+  RectTransform& title = UiKit::Rect(panel, "Title", L::TITLE);
+  Localized(title, "Label", {.size = L::TITLE.size}, UiKit::TITLE_SIZE, "UI/Shop/Title", Palette::Special,
+            Palette::White, L::TITLE_OUTLINE);
   PushButtonParts close = UiKit::PushButton(panel, "CloseButton",
-                                            {.rect = {.size = {120, 120}, .position = {-90, -95}, .anchor = {1, 1}},
+                                            {.rect = L::CLOSE,
                                              .face = Palette::Secondary,
                                              .slab = Palette::SecondaryShadow,
-                                             .radius = 48});
-  kit.Icon(*close.face, "Icon", "ui/Close", 72);
+                                             .radius = L::CLOSE_RADIUS});
+  kit.Icon(*close.face, "Icon", "ui/Close", L::CLOSE_ICON_SIZE);
   screen.m_CloseButton = close.button;
 
   ui::SkinScrollRect& roll = BuildPageRoll(panel, kit);

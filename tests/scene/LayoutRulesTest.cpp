@@ -44,11 +44,6 @@ using Language = nimbrel::localization::LocalizationEngine::Language;
 
 namespace {
 
-struct ScreenShape {
-  int width, height;
-  float notch, bottomBar;  // safe-area insets, in pixels
-};
-
 class LayoutRules : public ::testing::TestWithParam<ScreenShape> {};
 
 TEST_P(LayoutRules, HomeAndInGameButtonsStayInTheSafeAreaAboveTheBannerApart) {
@@ -56,19 +51,15 @@ TEST_P(LayoutRules, HomeAndInGameButtonsStayInTheSafeAreaAboveTheBannerApart) {
   engine::Screen::SetSafeAreaInsets(0, shape.notch, 0, shape.bottomBar);
   mox_test::ScreensScene game(TestName(), {shape.width, shape.height});
   game.StartAt(8);  // five dispenser buttons, the shop, the hint's place, settings and keys
-  const std::string size = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+  const std::string size = ShapeName(shape);
   ExpectButtonsPlaced(game.screens().home.screen->GetCanvas(), "home " + size);
   game.driver().TapOn(RectOf(*game.screens().home.screen->m_Start));
   game.screens().inGame.screen->m_hintButton->gameObject().SetActive(true);  // as when its ad is ready
   ExpectButtonsPlaced(game.inGame().GetCanvas(), "in-game " + size);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LayoutRules,
-                         ::testing::Values(ScreenShape{1080, 1920, 0, 0}, ScreenShape{1080, 2400, 120, 60},
-                                           ScreenShape{1536, 2048, 0, 0}),
-                         [](const ::testing::TestParamInfo<ScreenShape>& paramInfo) {
-                           return std::to_string(paramInfo.param.width) + "x" + std::to_string(paramInfo.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, LayoutRules, ::testing::ValuesIn(SCREEN_SHAPES),
+                         [](const ::testing::TestParamInfo<ScreenShape>& paramInfo) { return ShapeName(paramInfo.param); });
 
 TEST(LayoutTexts, HomeAndInGameTextsFitTheirBoxesInEveryLanguage) {
   mox_test::ScreensScene game(TestName());

@@ -93,19 +93,26 @@ inline std::vector<Placed_> ActiveButtons(const engine::ui::Canvas& canvas) {
   return out;
 }
 
+// `safe` less the banner's strip along its bottom, in its own units.
+inline Rect AboveBanner(const RectTransform& safe, float banner = scene::UiKit::BANNER_HEIGHT) {
+  return {0, banner, safe.rect().width, safe.rect().height - banner};
+}
+
+// Each piece inside `area`, and no two on top of each other.
+inline void ExpectPlacedApart(const std::vector<Placed_>& placed, const Rect& area, const std::string& context) {
+  ASSERT_FALSE(placed.empty()) << context;
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    EXPECT_TRUE(Inside(placed[i].rect, area))
+        << context << ": " << placed[i].name << " at " << Describe(placed[i].rect) << " leaves " << Describe(area);
+    for (std::size_t j = i + 1; j < placed.size(); ++j)
+      EXPECT_FALSE(Overlap(placed[i].rect, placed[j].rect))
+          << context << ": " << placed[i].name << " and " << placed[j].name << " overlap";
+  }
+}
+
 // Inside the safe area, above the banner's strip, and no two on top of each other.
 inline void ExpectButtonsPlaced(const engine::ui::Canvas& canvas, const std::string& context) {
-  const RectTransform& safe = SafeAreaOf(canvas);
-  const Rect area{0, scene::UiKit::BANNER_HEIGHT, safe.rect().width, safe.rect().height - scene::UiKit::BANNER_HEIGHT};
-  std::vector<Placed_> buttons = ActiveButtons(canvas);
-  ASSERT_FALSE(buttons.empty()) << context;
-  for (std::size_t i = 0; i < buttons.size(); ++i) {
-    EXPECT_TRUE(Inside(buttons[i].rect, area))
-        << context << ": " << buttons[i].name << " at " << Describe(buttons[i].rect) << " leaves " << Describe(area);
-    for (std::size_t j = i + 1; j < buttons.size(); ++j)
-      EXPECT_FALSE(Overlap(buttons[i].rect, buttons[j].rect))
-          << context << ": " << buttons[i].name << " and " << buttons[j].name << " overlap";
-  }
+  ExpectPlacedApart(ActiveButtons(canvas), AboveBanner(SafeAreaOf(canvas)), context);
 }
 
 // Every text of `canvas`, shown or not, fits its box in every language.
@@ -126,6 +133,18 @@ inline void ExpectTextsFit(mox_test::ScreensScene& game, const engine::ui::Canva
     }
   }
   localization.SetDebugLanguage(true, Language::ENG);
+}
+
+struct ScreenShape {
+  int width, height;
+  float notch, bottomBar;  // safe-area insets, in pixels
+};
+
+// The reference phone, a tall one with a notch and a system bar, and a tablet.
+inline constexpr ScreenShape SCREEN_SHAPES[] = {{1080, 1920, 0, 0}, {1080, 2400, 120, 60}, {1536, 2048, 0, 0}};
+
+inline std::string ShapeName(const ScreenShape& shape) {
+  return std::to_string(shape.width) + "x" + std::to_string(shape.height);
 }
 
 }  // namespace mox_test::layout_checks

@@ -1,0 +1,104 @@
+// The settings page keeps its layout's rules on the screens as built: its buttons inside the safe
+// area, clear of the bottom native ad and apart; each switch's knob and label inside the track and
+// apart, on and off; every text in its box, and big enough to read, in every language.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Screen.h"
+#include "scene/ScreensFixture.h"
+#include "scene/support/LayoutChecks.h"
+#include "scene/AdsLayout.h"
+#include "sdk/publisher/PublisherSdk.h"
+#include "ui/Canvas_Main.h"
+#include "ui/Canvas_SettingsMenu.h"
+#include "ui/SettingsItem.h"
+
+using namespace quorvin::mox;
+using namespace mox_test;
+using namespace mox_test::layout_checks;
+
+namespace {
+
+// The settings page at rest, opened from the in-game screen's gear.
+ui::Canvas_SettingsMenu& OpenSettings(ScreensScene& game) {
+  game.StartAt(5);
+  game.driver().TapOn(RectOf(*game.screens().home.screen->m_Start));
+  game.driver().TapOn(RectOf(*game.inGame().m_SettingsButton));
+  game.driver().StepSeconds(1);
+  return *game.screens().settingsMenu;
+}
+
+// The text as drawn: its size, centred in the label's box, in the units of `space`.
+Rect TextIn(const RectTransform& space, const engine::ui::Label& label) {
+  const Rect box = RectIn(space, RectOf(label));
+  const Vec2 text = label.TextSize();
+  return {box.x + (box.width - text.x) / 2, box.y + (box.height - text.y) / 2, text.x, text.y};
+}
+
+struct SettingsCase {
+  ScreenShape shape;
+  const char* channel;  // which of the publisher's pages show
+};
+
+class SettingsLayoutRules : public ::testing::TestWithParam<SettingsCase> {};
+
+TEST_P(SettingsLayoutRules, ButtonsAndLinesStayInTheSafeAreaAboveTheBottomAdApart) {
+  const auto [shape, channel] = GetParam();
+  engine::Screen::SetSafeAreaInsets(0, shape.notch, 0, shape.bottomBar);
+  ScreensScene game(TestName(), {shape.width, shape.height});
+  sdk::publisher::PublisherSdk::SetChannel(channel);
+  ui::Canvas_SettingsMenu& menu = OpenSettings(game);
+  const RectTransform& safe = *RectTransform::Of(menu.m_MainContainer->Find("SafeArea"));
+  const Rect area = AboveBanner(safe, scene::AdsLayout::BOTTOM_AD_HEIGHT);
+
+  std::vector<Placed_> placed;
+  for (const auto* b : menu.gameObject().GetComponentsInChildren<engine::ui::Button>())
+    placed.push_back({b->gameObject().name(), RectIn(safe, RectOf(*b))});
+  for (const engine::ui::Label* line : {menu.m_VersionText, menu.oppo->GetComponent<engine::ui::Label>()})
+    if (line->gameObject().activeInHierarchy()) placed.push_back({line->gameObject().name(), TextIn(safe, *line)});
+  ASSERT_GE(placed.size(), 7u) << "close, three switches, two pages at least, the version";
+  ExpectPlacedApart(placed, area, channel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SettingsLayoutRules,
+                         ::testing::Values(SettingsCase{{1080, 1920, 0, 0}, "vivo"},
+                                           SettingsCase{{1080, 2400, 120, 60}, "oppo"},
+                                           SettingsCase{{1536, 2048, 0, 0}, "oppo"}),
+                         [](const ::testing::TestParamInfo<SettingsCase>& paramInfo) {
+                           const ScreenShape& s = paramInfo.param.shape;
+                           return std::to_string(s.width) + "x" + std::to_string(s.height) + paramInfo.param.channel;
+                         });
+
+TEST(SettingsSwitchLayout, KnobAndLabelStayInTheTrackApartOnAndOff) {
+  ScreensScene game(TestName());
+  ui::Canvas_SettingsMenu& menu = OpenSettings(game);
+  for (ui::SettingsItem* item : menu.m_SettingsItems) {
+    const RectTransform& track = *RectTransform::Of(item->m_Button->gameObject());
+    const Rect inside{0, 0, track.rect().width, track.rect().height};
+    for (bool on : {true, false}) {
+      item->Setup(on);
+      const Rect knob = RectIn(track, *item->m_Circle);
+      const Rect text = TextIn(track, *item->m_OnOffText);
+      const std::string context = item->gameObject().name() + (on ? " on" : " off");
+      EXPECT_TRUE(Inside(knob, inside)) << context << ": the knob at " << Describe(knob);
+      EXPECT_TRUE(Inside(text, inside)) << context << ": \"" << item->m_OnOffText->text() << "\" at " << Describe(text);
+      EXPECT_FALSE(Overlap(knob, text)) << context << ": the knob covers \"" << item->m_OnOffText->text() << "\"";
+    }
+  }
+}
+
+TEST(SettingsTexts, FitTheirBoxesAndReadOnAPhoneInEveryLanguage) {
+  ScreensScene game(TestName());
+  ui::Canvas_SettingsMenu& menu = OpenSettings(game);
+  const engine::ui::Canvas& canvas = menu.GetCanvas();
+  for (bool on : {true, false})
+    ExpectTextsFit(game, canvas, [&menu, on] {
+      for (ui::SettingsItem* item : menu.m_SettingsItems) item->Setup(on);
+    });
+  for (const auto* label : canvas.gameObject().GetComponentsInChildren<engine::ui::Label>(true))
+    EXPECT_GE(label->fontSize(), scene::UiKit::BODY_SIZE) << label->gameObject().name() << ": \"" << label->text() << "\"";
+}
+
+}  // namespace
