@@ -1,5 +1,7 @@
 #include "app/mox/GameSession.h"
 
+#include <SDL.h>
+
 #include "data/ContentValidator.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -33,11 +35,17 @@ GameSession::GameSession(const Options& options, const Folders& folders, const R
     app.width = replay->width;
     app.height = replay->height;
   }
-  app.pixelsEveryFrame = false;  // headless, only the frames that are saved are drawn
+  // Headless, only the frames that are saved are drawn, unless the replay is of a window's run.
+  app.pixelsEveryFrame = replay && replay->pixelsEveryFrame;
   app.version = MOX_VERSION;
   app.fontsFolder = (folders.assets / "fonts").string();
   app.dataDir = folders.data.string();
+  // A recorded window draws with the software rasterizer that a headless replay draws with: a
+  // graphics card's pixels differ from it, and the final frames must match to the byte.
+  const bool softwareWindow = repeatable && !options.headless;
+  if (softwareWindow) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   m_App = std::make_unique<engine::App>(app);
+  if (softwareWindow) SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
   m_Driver = std::make_unique<engine::ui::UiHeadlessDriver>(m_App->engine());
   if (!IsValid()) return;
   if (repeatable) StartRepeatable(options, replay);

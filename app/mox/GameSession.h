@@ -30,6 +30,9 @@ struct RunSettings {
   std::string channel;
   std::optional<engine::Vec3> tilt;  // the tilt reading at start, when the device could read one
   std::map<std::string, std::string> prefs;  // the data folder's preferences at start
+  // Headless, the pixels of every frame are drawn, as a window draws them: a picture kept from an
+  // earlier frame (the cup's film, frozen when its camera stops) is then in the last one too.
+  bool pixelsEveryFrame = false;
 };
 
 class GameSession final {

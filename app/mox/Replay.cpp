@@ -49,6 +49,7 @@ ReplayOutcome Replay(const ReplayFile& file, const Options& options, const Folde
   s.channel = file.channel;
   s.tilt = file.tilt;
   s.prefs = file.prefs;
+  s.pixelsEveryFrame = !file.headless;
   Options o = options;
   o.headless = true;
   Folders f = folders;
@@ -100,7 +101,7 @@ int RunReplay(const Options& options, const Folders& folders) {
     Compare("record", want.record, got.record, same);
     Compare("analytics", Calls(want.analyticsCalls, want.analytics), Calls(got.analyticsCalls, got.analytics), same);
     Compare("publisher", Calls(want.publisherCalls, want.publisher), Calls(got.publisherCalls, got.publisher), same);
-    if (want.frame.empty()) std::printf("frame      not compared: recorded in a window\n");
+    if (want.frame.empty()) std::printf("frame      not compared: the recording kept none\n");
     else Compare("frame", want.frame, got.frame, same);
     return same ? 0 : 1;
   } catch (const ReplayFileError& e) {

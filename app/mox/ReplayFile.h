@@ -6,7 +6,7 @@
 //
 //   mox-replay 1
 //   game 0.1.0
-//   made-by headless            (or window: its final frame cannot be compared with a headless one)
+//   made-by headless            (or window: drawn by the same software rasterizer, so its frame compares too)
 //   seed 7
 //   clock-us 946684800000000    (where the device clock starts, microseconds since 1970)
 //   frame-time 0.02
@@ -24,7 +24,7 @@
 //   record 0123456789abcdef
 //   analytics 12 0123456789abcdef
 //   publisher 345 0123456789abcdef
-//   frame 0123456789abcdef      (absent when made in a window)
+//   frame 0123456789abcdef      (absent when the final frame could not be saved)
 #include <chrono>
 #include <map>
 #include <optional>

@@ -9,6 +9,7 @@
 #include "app/mox/GameSession.h"
 #include "engine/core/Prefs.h"
 #include "engine/platform/FrameCapture.h"
+#include "engine/render/Renderer.h"
 #include "sdk/analytics/AnalyticsSdk.h"
 #include "sdk/publisher/PublisherSdk.h"
 
@@ -58,8 +59,12 @@ RunResults RunResults::Of(GameSession& session, std::string frameDigest) {
 std::string SaveFinalFrame(GameSession& session, const std::string& path) {
   std::error_code ec;
   std::filesystem::remove(path, ec);
+  // The next frame is the one saved, however the renderer saves: a renderer that draws every frame
+  // writes the last one at once, the others draw the next one and write it at its end.
+  const RunSettings* settings = session.Settings();
+  if (session.app().IsHeadless() && settings && settings->pixelsEveryFrame) session.driver().Step();
   if (!engine::SaveFrame(session.app().engine(), path)) return {};
-  session.driver().Step();
+  if (session.app().renderer().SavePending()) session.driver().Step();
   std::ifstream in(path, std::ios::binary);
   if (!in) return {};
   std::ostringstream bytes;

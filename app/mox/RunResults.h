@@ -27,7 +27,7 @@ struct RunResults {
 std::string Digest(std::string_view bytes);
 
 // Draws one more frame and saves it as a PNG at path; the digest of the file, or empty (logged)
-// when it could not be written.
+// when it could not be written. One frame is stepped whether or not the renderer draws every frame.
 std::string SaveFinalFrame(GameSession& session, const std::string& path);
 
 }  // namespace mox_app

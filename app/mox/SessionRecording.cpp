@@ -32,16 +32,13 @@ ReplayFile SessionRecording::Finish(const std::string& screenshot) {
   f.channel = s.channel;
   f.tilt = s.tilt;
   f.prefs = s.prefs;
-  std::string frame;
-  if (f.headless) {
-    // A window's pixels come from another renderer than a replay's: only a headless frame compares.
-    const std::string path = !screenshot.empty() ? screenshot
-                                                 : (std::filesystem::temp_directory_path() /
-                                                    ("mox-record-" + std::to_string(::getpid()) + ".png")).string();
-    frame = SaveFinalFrame(m_Session, path);
-    std::error_code ec;
-    if (screenshot.empty()) std::filesystem::remove(path, ec);
-  }
+  // A recorded window draws in software as a replay does (GameSession), so its frame compares as well.
+  const std::string path = !screenshot.empty() ? screenshot
+                                               : (std::filesystem::temp_directory_path() /
+                                                  ("mox-record-" + std::to_string(::getpid()) + ".png")).string();
+  std::string frame = SaveFinalFrame(m_Session, path);
+  std::error_code ec;
+  if (screenshot.empty()) std::filesystem::remove(path, ec);
   f.events = std::move(m_Events);
   f.frames = engine::Time::FrameCount();
   f.results = RunResults::Of(m_Session, std::move(frame));

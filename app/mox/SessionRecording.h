@@ -14,8 +14,8 @@ class SessionRecording final {
   // The session must have been started repeatable (its Settings() are set); throws std::logic_error otherwise.
   explicit SessionRecording(GameSession& session);
 
-  // Ends the run: headless, one more frame is drawn and saved at screenshot (a file of the temporary
-  // folder when empty) and its digest kept. Returns the recording; Write() it where asked.
+  // Ends the run: one more frame is drawn and saved at screenshot (a file of the temporary folder
+  // when empty) and its digest kept. Returns the recording; Write() it where asked.
   ReplayFile Finish(const std::string& screenshot);
 
  private:

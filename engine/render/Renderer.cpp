@@ -70,6 +70,21 @@ struct Renderer::Device {
 
 namespace {
 
+// The screen is opaque: the alpha left in an offscreen surface's pixels is no part of the picture,
+// and a window's surface has none, so the same frame saves the same file from either.
+bool SaveOpaquePng(SDL_Renderer* r, SDL_Point size, const std::string& path) {
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGB888);
+  bool saved = false;
+  if (shot && SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGB888, shot->pixels, shot->pitch) == 0) {
+    saved = IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!saved) Log::Error("[Renderer] cannot save frame '" + path + "': " + IMG_GetError());
+  } else {
+    Log::Error("[Renderer] cannot read the frame back for '" + path + "': " + SDL_GetError());
+  }
+  if (shot) SDL_FreeSurface(shot);
+  return saved;
+}
+
 SDL_Rect ToSdl(const Rect& r) {
   int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
   int x1 = static_cast<int>(std::lround(r.x + r.width)), y1 = static_cast<int>(std::lround(r.y + r.height));
@@ -165,13 +180,7 @@ void Renderer::OnDraw() {
   if (!m_PendingSave.empty()) {
     std::string path = std::move(m_PendingSave);
     m_PendingSave.clear();
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (shot && SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0) {
-      if (IMG_SavePNG(shot, path.c_str()) != 0) Log::Error("[Renderer] cannot save frame '" + path + "': " + IMG_GetError());
-    } else {
-      Log::Error("[Renderer] cannot read the frame back for '" + path + "': " + SDL_GetError());
-    }
-    if (shot) SDL_FreeSurface(shot);
+    SaveOpaquePng(r, size, path);
   }
   if (m_Device->window) SDL_RenderPresent(r);
   detail::TextCache::EndFrame();
@@ -278,11 +287,7 @@ bool Renderer::SaveFrame(const std::string& path) {
     return true;
   }
   SDL_RenderFlush(m_Device->renderer);
-  if (IMG_SavePNG(m_Device->offscreen, path.c_str()) != 0) {
-    Log::Error("[Renderer] cannot save frame '" + path + "': " + IMG_GetError());
-    return false;
-  }
-  return true;
+  return SaveOpaquePng(m_Device->renderer, m_Device->OutputSize(), path);
 }
 
 Color Renderer::ReadPixel(int x, int y) const {

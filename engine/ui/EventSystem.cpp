@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine::ui {
@@ -67,6 +68,23 @@ Graphic* EventSystem::Raycast(Vec2 screenPosition) {
     if (hit) return hit;
   }
   return nullptr;
+}
+
+bool EventSystem::Click(GameObject& element) {
+  const RectTransform* rect = RectTransform::Of(element);
+  if (!rect || !element.activeInHierarchy()) return false;
+  Vec3 corners[4];
+  rect->GetWorldCorners(corners);
+  const Vec2 centre = m_System.WorldToScreen(((corners[0] + corners[2]) * 0.5f).xy());
+  Graphic* hit = Raycast(centre);
+  if (!hit || FindHandler<IPointerClickHandler>(&hit->gameObject()) != &element) return false;
+  Pointer p;
+  p.position = p.pressPosition = centre;
+  p.press = &element;
+  p.eligibleForClick = true;
+  PointerEventData d = MakeData(p, centre, {}, &hit->gameObject());
+  Execute<IPointerClickHandler>(&element, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+  return true;
 }
 
 int EventSystem::ActivePointerCount() const {

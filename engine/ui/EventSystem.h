@@ -26,6 +26,10 @@ class EventSystem final {
 
   // The front-most touchable graphic at a screen point, or null.
   Graphic* Raycast(Vec2 screenPosition);
+  // Clicks `element` as a tap at its centre would, but only when such a tap would reach it (shown,
+  // not covered, not scaled away, interactable): a key standing in for a finger. False, and
+  // nothing happens, otherwise.
+  bool Click(GameObject& element);
   // Pointers currently down.
   int ActivePointerCount() const;
   // The element holding a pointer's press, or null.

@@ -185,6 +185,14 @@ void PimloManager::ShowTip(const std::string& tip) {
   });
 }
 
+bool PimloManager::IsTipShowing() const { return Tip && Tip->gameObject().activeSelf(); }
+
+void PimloManager::HideTip() {
+  if (!Tip) return;
+  engine::Tweens::Kill(&Tip->gameObject());
+  Tip->gameObject().SetActive(false);
+}
+
 void PimloManager::OnShowBtnByChanel(engine::ui::Button* fkBtn, engine::ui::Button* moreGameBtn,
                                      engine::ui::Button* yhBtn, engine::ui::Button* ysBtn, engine::GameObject* fkPanel,
                                      engine::GameObject* oppoText) {
@@ -210,6 +218,7 @@ void PimloManager::OnBackKey() {
     ExitPanel->SetActive(false);
     return;
   }
+  if (m_GameBackKey && m_GameBackKey()) return;
   if (PublisherSdk::HasExitDialog()) {
     PublisherSdk::OpenExitDialog();
     return;

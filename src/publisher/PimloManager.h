@@ -26,6 +26,9 @@ class PimloManager final : public engine::Behaviour {
   engine::ui::Label* Tip = nullptr;                 // the floating notice
   engine::AudioSource* BGM = nullptr;               // the music, switched with the sound setting
   engine::GameObject* ExitPanel = nullptr;
+  // Asked when the back key goes down and the exit panel is not up: true when the press went to
+  // something of the game's own over the screens, and so goes no further. Null: nothing is.
+  std::function<bool()> m_GameBackKey;
 
   // The SDK's channel is exactly `channel`.
   bool GetChannel(const std::string& channel) const;
@@ -63,6 +66,8 @@ class PimloManager final : public engine::Behaviour {
 
   // A short notice that rises and vanishes; a new one replaces one still rising.
   void ShowTip(const std::string& tip);
+  bool IsTipShowing() const;
+  void HideTip();
   // The settings screen's channel buttons; any may be null. Clicks are wired once however often
   // this runs.
   void OnShowBtnByChanel(engine::ui::Button* fkBtn, engine::ui::Button* moreGameBtn, engine::ui::Button* yhBtn,
@@ -75,7 +80,9 @@ class PimloManager final : public engine::Behaviour {
 
  private:
   engine::Routine Co_HideBannerLater();
-  // The store's exit dialog if it has one, else our own exit panel over closed interstitials.
+  // Closes the exit panel when it is up (it covers everything); else the game's own screens may
+  // take the press; else the store's exit dialog if it has one, or our exit panel over closed
+  // interstitials.
   void OnBackKey();
 
   // The stand-in ads speak the player's language.

@@ -25,6 +25,7 @@
 #include "gameplay/UICupCamera.h"
 #include "publisher/ExitPanelScript.h"
 #include "publisher/PimloManager.h"
+#include "scene/BackKeyBuilder.h"
 #include "scene/CameraBuilder.h"
 #include "scene/FluidRendererBuilder.h"
 #include "scene/GameplayBuilder.h"
@@ -126,6 +127,7 @@ GameScene GameSceneBuilder::Build(engine::Engine& engine, GameSceneDef def) {
     game.lose->CheckReferences();
     publisher.manager->m_mainHT = screens.home.nativeAdArea;
     publisher.exitPanel->m_HomeScreen = &game.home->gameObject();
+    BackKeyBuilder::Build(screens, *publisher.manager);
 
     auto& controller = scene.CreateGameObject("GameController")->AddComponent<core::GameController>();
     controller.m_FluidDispenser = game.dispenser;

@@ -30,6 +30,15 @@ void ErrorDisplayer::DisplayCurrencyError() { DisplayError(CURRENCY_ERROR_ID); }
 void ErrorDisplayer::DisplayAdNotReadyError() { DisplayError(AD_LOAD_ERROR_ID); }
 void ErrorDisplayer::DisplayAdNotWatchedError() { DisplayError(AD_NOT_WATCHED_ERROR_ID); }
 
+bool ErrorDisplayer::IsShowing() const { return m_ErrorObject->gameObject().activeSelf(); }
+
+void ErrorDisplayer::Dismiss() {
+  StopRoutine(m_ErrorRoutine);
+  engine::Tweens::Kill(&m_ErrorObject->gameObject());
+  engine::Tweens::Kill(m_CanvasGroup);
+  m_ErrorObject->gameObject().SetActive(false);
+}
+
 void ErrorDisplayer::DisplayError(const std::string& text) {
   ErrorDisplayer& self = Instance();
   if (self.IsRoutineRunning(self.m_ErrorRoutine)) return;

@@ -26,6 +26,9 @@ class ErrorDisplayer final : public nimbrel::patterns::ProtectedSingletonBehavio
   static void DisplayCurrencyError();
   static void DisplayAdNotReadyError();
   static void DisplayAdNotWatchedError();
+  bool IsShowing() const;
+  // Takes the notice away at once; the next request shows again.
+  void Dismiss();
 
  protected:
   void Awake() override;

@@ -60,13 +60,17 @@ void SkinScrollRect::OnEndDrag(engine::ui::PointerEventData& data) {
   const float step = m_PageNormalizedStep;
   // Plain rounding would land behind a fast fling: the fling's page wins.
   if (std::fabs(v) > FLING_SPEED && Sign(v) == Sign(std::fmod(target, step) - step / 2)) target -= Sign(v) * step;
-  int page = GetPageFromNormalizedPosition(target);
+  SnapToPage(GetPageFromNormalizedPosition(target));
+}
+
+void SkinScrollRect::SnapToPage(int page) {
+  m_TranslationTween.Kill();
   m_TranslationTween =
       engine::Tweens::To<engine::Vec2>(
           this, [this] { return normalizedPosition(); }, [this](engine::Vec2 p) { SetNormalizedPosition(p); },
-          {static_cast<float>(page) * step, 0}, SNAP_DURATION)
+          {static_cast<float>(page) * m_PageNormalizedStep, 0}, SNAP_DURATION)
           .OnComplete([this] { m_TranslationTween = {}; });
-  SetVelocity({});
+  SetVelocity({});  // inertia must not fight the snap
 }
 
 }  // namespace quorvin::mox::ui

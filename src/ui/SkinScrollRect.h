@@ -27,6 +27,8 @@ class SkinScrollRect final : public engine::ui::ScrollRect {
   int GetPageFromNormalizedPosition(float x) const;
   int CurrentPage() const { return GetPageFromNormalizedPosition(horizontalNormalizedPosition()); }
   void SetOnFirstPage();
+  // Scrolls to the page over the snap's time, as a release does.
+  void SnapToPage(int page);
 
   void OnBeginDrag(engine::ui::PointerEventData& data) override;
   void OnEndDrag(engine::ui::PointerEventData& data) override;

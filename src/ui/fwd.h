@@ -2,6 +2,7 @@
 // The ui classes that headers name without needing their definition.
 
 namespace quorvin::mox::ui {
+class BackKeyStack;
 class Canvas_ChestRoom;
 class Canvas_InGame;
 class Canvas_Lose;

@@ -1,6 +1,8 @@
 // A session recorded in-process through the same path as `mox --record`, then replayed headless:
 // every replay must leave the same record, statistics and final frame as the recorded run.
 #include <gtest/gtest.h>
+#include <SDL.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -16,6 +18,11 @@
 #include "engine/ui/RectTransform.h"
 #include "gameplay/PowerupBubble.h"
 #include "engine/render/Screen.h"
+#include "publisher/PimloManager.h"
+#include "engine/ui/Button.h"
+#include "ui/Canvas_Main.h"
+#include "ui/Canvas_Win.h"
+#include "ui/PointerUpDownButton.h"
 #include "sdk/analytics/AnalyticsSdk.h"
 #include "ui/IngredientDispenserButton.h"
 #include "ui/TrashButton.h"
@@ -154,6 +161,79 @@ TEST_F(RecordedSessionTest, ASessionOfPoursATipABubbleAWinAndALossReplaysTheSame
     const auto outcome = mox_app::Replay(file, {}, FoldersIn({}), root / run, "");
     EXPECT_EQ(outcome.results, recorded.results);
   }
+}
+
+// What the window's event queue brings: a left click and the back key, as the mouse and the keyboard send them.
+void PushClick(GameSession& s, const RectTransform& element) {
+  const engine::Vec2 at = s.driver().ScreenPointOf(element);
+  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = static_cast<Sint32>(at.x);
+    e.button.y = static_cast<Sint32>(at.y);
+    SDL_PushEvent(&e);
+    Step(s);
+  }
+}
+
+void PushBackKey(GameSession& s) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.state = SDL_PRESSED;
+  e.key.keysym.sym = SDLK_ESCAPE;
+  e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+  SDL_PushEvent(&e);
+  Step(s);
+  e.type = SDL_KEYUP;
+  e.key.state = SDL_RELEASED;
+  SDL_PushEvent(&e);
+  Step(s);
+}
+
+// The window's own path (SDL's dummy video driver: a window without a screen): clicks and keys come
+// through its event queue, frames are drawn by the window's renderer, and the headless replay must
+// end with the same record, statistics and final frame.
+TEST_F(RecordedSessionTest, ASessionRecordedInAWindowReplaysHeadlessToTheSameEnd) {
+  ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+  mox_app::Options options = RecordOptions(9);
+  options.headless = false;
+  options.size = mox_app::ScreenSize{270, 480};  // quicker frames: the replay draws every one, as the window did
+  mox_app::ReplayFile recorded;
+  {
+    GameSession session(options, FoldersIn(root / "window"));
+    ASSERT_TRUE(session.IsValid());
+    ASSERT_FALSE(session.app().IsHeadless());
+    mox_app::SessionRecording recording(session);
+    Step(session, 5);
+    PushClick(session, RectTransform::Ensure(session.game().home->m_Start->gameObject()));
+    ASSERT_FALSE(session.game().home->gameObject().activeInHierarchy()) << "the click reached the start button";
+    engine::GameObject& quit = *session.game().pimlo->ExitPanel;
+    PushBackKey(session);
+    EXPECT_TRUE(quit.activeSelf());
+    PushBackKey(session);
+    EXPECT_FALSE(quit.activeSelf());
+    AutoPlayer player(session.driver());
+    auto played = player.PlayLevel();
+    ASSERT_TRUE(played && played->win) << player.StopReason();
+    ASSERT_TRUE(StepUntil(session, [] { return !ui::UIController::IsLocked(); }, 10));
+    PushClick(session, RectTransform::Ensure(session.game().win->m_NextLevelButton->gameObject()));
+    Step(session, 15);
+    ASSERT_TRUE(ui::UIController::IsLocked()) << "the black fade to the next level";
+    recorded = recording.Finish("");  // mid-fade, every frame differs from the last: the very same one is compared
+  }
+  EXPECT_FALSE(recorded.headless);
+  EXPECT_EQ(Count("complete"), 1);
+  ASSERT_FALSE(recorded.results.frame.empty()) << "the window's final frame is compared too";
+  const mox_app::ReplayFile file = mox_app::ReplayFile::Parse(recorded.Write());
+  const mox_app::RunResults got = mox_app::Replay(file, {}, FoldersIn({}), root / "replay", "").results;
+  EXPECT_EQ(got.record, recorded.results.record);
+  EXPECT_EQ(got.analyticsCalls, recorded.results.analyticsCalls);
+  EXPECT_EQ(got.analytics, recorded.results.analytics);
+  EXPECT_EQ(got.publisherCalls, recorded.results.publisherCalls);
+  EXPECT_EQ(got.publisher, recorded.results.publisher);
+  EXPECT_EQ(got.frame, recorded.results.frame);
 }
 
 TEST_F(RecordedSessionTest, AReplayStartsFromTheRecordedSaveInItsOwnEmptyFolder) {

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,40 @@ TEST_F(PointerEventsTest, MaskedChildIsNotTouchableOutsideTheMask) {
   Up(0, ScreenCenter(child) + Vec2{250, 0});
   Tap(child);
   EXPECT_EQ(log, (Log{"Child:down", "Child:up", "Child:click"}));
+}
+
+// A click from code (the back key) reaches an element only where a tap at its centre would.
+TEST_F(PointerEventsTest, AClickFromCodeReachesOnlyWhatATapWould) {
+  struct Case {
+    const char* what;
+    std::function<void(RectTransform& button, CanvasGroup& group, RectTransform& cover)> set;
+    bool clicked;
+  };
+  const std::vector<Case> cases{
+      {"in view", [](RectTransform&, CanvasGroup&, RectTransform&) {}, true},
+      {"its child's graphic is hit", [](RectTransform& b, CanvasGroup&, RectTransform&) {
+         b.gameObject().GetComponent<Box>()->SetRaycastTarget(false);
+       }, true},
+      {"covered", [](RectTransform&, CanvasGroup&, RectTransform& c) { c.gameObject().SetActive(true); }, false},
+      {"locked", [](RectTransform&, CanvasGroup& g, RectTransform&) { g.SetInteractable(false); }, false},
+      {"scaled away", [](RectTransform& b, CanvasGroup&, RectTransform&) { b.SetLocalScale({0, 0, 0}); }, false},
+      {"hidden", [](RectTransform& b, CanvasGroup&, RectTransform&) { b.gameObject().SetActive(false); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RectTransform& screen = Rect(Root(), {0, 0}, {1080, 1920}, "Screen");
+    auto& group = screen.gameObject().AddComponent<CanvasGroup>();
+    RectTransform& button = Button(screen, {0, 0}, "B");
+    BoxAt(button, {0, 0}, {100, 100}, "Label");
+    RectTransform& cover = BoxAt(Root(), {0, 0}, {400, 400}, "Cover");
+    cover.gameObject().SetActive(false);
+    c.set(button, group, cover);
+    log.clear();
+    EXPECT_EQ(ui.events().Click(button.gameObject()), c.clicked);
+    EXPECT_EQ(log, c.clicked ? Log{"B:click"} : Log{});
+    screen.gameObject().SetActive(false);  // out of the next case's way
+    cover.gameObject().SetActive(false);
+  }
 }
 
 TEST_F(PointerEventsTest, AThrowingHandlerIsLoggedAndTheOthersRun) {
