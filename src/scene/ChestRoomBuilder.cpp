@@ -15,6 +15,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundedRect.h"
+#include "scene/ChestRoomLayout.h"
 #include "scene/Palette.h"
 #include "scene/ScreenParts.h"
 #include "scene/UiKit.h"
@@ -26,47 +27,37 @@
 
 namespace quorvin::mox::scene {
 
-using engine::Color;
 using engine::FontRole;
-using engine::Vec2;
 using engine::ui::RectTransform;
 using nimbrel::localization::LocalizedText;
 
 namespace {
 
-constexpr Vec2 CELL{260, 230};
-constexpr float CELL_SPACING = 24;
-constexpr float GRID_Y = -90;
-constexpr Vec2 PREVIEW_SIZE{440, 290};
-constexpr float PREVIEW_Y = 600;
-constexpr float KEYS_Y = 395;
-constexpr float OFFER_Y = -590;
-constexpr float SKIN_UNITS = 150;
+using L = ChestRoomLayout;
 
 void BuildChest(engine::Transform& grid, const UiKit& kit, int index) {
-  RectTransform& cell = UiKit::Rect(grid, "Chest" + std::to_string(index), {.size = CELL});
-  UiKit::Rounded(cell, Palette::White.WithAlpha(0.55f), 44);
+  RectTransform& cell = UiKit::Rect(grid, "Chest" + std::to_string(index), {.size = L::CELL});
+  UiKit::Rounded(cell, Palette::White.WithAlpha(0.55f), L::CELL_RADIUS);
   cell.gameObject().AddComponent<engine::ui::Button>().SetPressDepth(0);
 
-  engine::ui::Image& closed = kit.Icon(cell, "ChestPart", "ui/ChestClosed", 200, {0, -6});
+  engine::ui::Image& closed = kit.Icon(cell, "ChestPart", "ui/ChestClosed", L::CLOSED_SIZE, L::CLOSED);
   RectTransform& reward = UiKit::Stretch(cell, "RewardPart");
-  kit.Icon(reward, "OpenChest", "ui/ChestOpen", 170, {0, -26});
+  kit.Icon(reward, "OpenChest", "ui/ChestOpen", L::OPEN_SIZE, L::OPEN);
   RectTransform& coins = UiKit::Stretch(reward, "Coins");
-  RectTransform& piles = UiKit::Rect(coins, "Piles", {.size = {200, 90}, .position = {0, 40}});
-  const Vec2 pileAt[3] = {{0, 0}, {-44, -8}, {44, -8}};
-  for (int p = 0; p < 3; ++p) kit.Icon(piles, "Pile" + std::to_string(p), "ui/Coin", 74, pileAt[p]);
-  RectTransform& badge = UiKit::Rect(coins, "Badge", {.size = {180, 60}, .position = {0, -84}});
-  auto& pill = UiKit::Rounded(badge, Palette::Reward, 24);
+  RectTransform& piles = UiKit::Rect(coins, "Piles", L::PILES);
+  for (int p = 0; p < 3; ++p) kit.Icon(piles, "Pile" + std::to_string(p), "ui/Coin", L::PILE_SIZE, L::PILE_AT[p]);
+  RectTransform& badge = UiKit::Rect(coins, "Badge", L::AMOUNT);
+  auto& pill = UiKit::Rounded(badge, Palette::Reward, L::AMOUNT_RADIUS);
   pill.SetSlab(Palette::RewardShadow, 6);
   pill.SetRaycastTarget(false);
   engine::ui::Label& amount = UiKit::Text(badge, "Amount",
-                                          {.rect = {.size = {180, 60}},
-                                           .fontSize = 46,
+                                          {.rect = {.size = L::AMOUNT.size},
+                                           .fontSize = L::AMOUNT_SIZE,
                                            .role = FontRole::Bold,
                                            .color = Palette::White,
                                            .outlineColor = Palette::RewardShadow,
                                            .outline = 4});
-  engine::ui::Image& skin = kit.Icon(reward, "Prize", "ui/MysteryCup", SKIN_UNITS, {0, 30});
+  engine::ui::Image& skin = kit.Icon(reward, "Prize", "ui/MysteryCup", L::SKIN_SIZE, L::SKIN);
 
   auto& chest = cell.gameObject().AddComponent<ui::ChestRoomButton>();
   chest.m_ChestPart = &closed.gameObject();
@@ -79,35 +70,33 @@ void BuildChest(engine::Transform& grid, const UiKit& kit, int index) {
 }
 
 engine::Transform& BuildGrid(RectTransform& safe, const UiKit& kit) {
-  float side = 3 * CELL.x + 2 * CELL_SPACING;
-  RectTransform& grid =
-      UiKit::Rect(safe, "ChestGrid", {.size = {side, 3 * CELL.y + 2 * CELL_SPACING}, .position = {0, GRID_Y}});
+  RectTransform& grid = UiKit::Rect(safe, "ChestGrid", L::GRID);
   auto& layout = grid.gameObject().AddComponent<engine::ui::GridLayoutGroup>();
-  layout.SetCellSize(CELL);
-  layout.SetSpacing({CELL_SPACING, CELL_SPACING});
-  layout.SetConstraint(engine::ui::GridConstraint::FixedColumnCount, 3);
+  layout.SetCellSize(L::CELL);
+  layout.SetSpacing({L::CELL_SPACING, L::CELL_SPACING});
+  layout.SetConstraint(engine::ui::GridConstraint::FixedColumnCount, L::COLUMNS);
   for (int i = 0; i < ChestRoomBuilder::CHEST_COUNT; ++i) BuildChest(grid, kit, i);
   return grid;
 }
 
 void BuildPreview(RectTransform& safe, const UiKit& kit, ui::Canvas_ChestRoom& room) {
-  RectTransform& preview = UiKit::Rect(safe, "BestReward", {.size = PREVIEW_SIZE, .position = {0, PREVIEW_Y}});
-  UiKit::Panel(preview).SetRaycastTarget(false);
+  RectTransform& preview = UiKit::Rect(safe, "BestReward", L::PREVIEW);
+  UiKit::Panel(preview, L::PREVIEW_RADIUS).SetRaycastTarget(false);
   room.m_BestRewardGroup = &preview.gameObject().AddComponent<engine::ui::CanvasGroup>();
-  RectTransform& ribbon = UiKit::Rect(preview, "Caption", {.size = {300, 70}, .position = {0, PREVIEW_SIZE.y / 2}});
-  auto& face = UiKit::Rounded(ribbon, Palette::Reward, 28);
+  RectTransform& ribbon = UiKit::Rect(preview, "Caption", L::CAPTION);
+  auto& face = UiKit::Rounded(ribbon, Palette::Reward, L::CAPTION_RADIUS);
   face.SetSlab(Palette::RewardShadow, 6);
   face.SetRaycastTarget(false);
   engine::ui::Label& caption = UiKit::Text(ribbon, "Text",
-                                           {.rect = {.size = {290, 70}},
-                                            .fontSize = 44,
+                                           {.rect = L::CAPTION_TEXT,
+                                            .fontSize = L::CAPTION_SIZE,
                                             .role = FontRole::Bold,
                                             .color = Palette::White,
                                             .outlineColor = Palette::RewardShadow,
                                             .outline = 4});
   caption.gameObject().AddComponent<LocalizedText>("UI/ChestRoom/BestPrize");
 
-  engine::ui::Image& prize = kit.Icon(preview, "Prize", "ui/Coin", 190, {0, -12});
+  engine::ui::Image& prize = kit.Icon(preview, "Prize", "ui/Coin", L::PRIZE_SIZE, L::PRIZE);
   auto& bounce = prize.gameObject().AddComponent<engine::Animation>();
   engine::AnimationClip clip;
   clip.name = ui::Canvas_ChestRoom::BOUNCE_CLIP;
@@ -118,26 +107,27 @@ void BuildPreview(RectTransform& safe, const UiKit& kit, ui::Canvas_ChestRoom& r
   room.m_BestReward = &prize;
   room.m_CurrencyBestRewardSprite = prize.sprite();
 
-  engine::ui::Image& check = kit.Icon(preview, "Checkmark", "ui/Check", 96, {PREVIEW_SIZE.x / 2 - 30, -PREVIEW_SIZE.y / 2 + 30});
+  engine::ui::Image& check = kit.Icon(preview, "Checkmark", "ui/Check", L::CHECK_SIZE, L::CHECK);
   room.m_BestRewardCheckmark = &check.gameObject();
 }
 
 void BuildKeys(RectTransform& safe, const UiKit& kit, ui::Canvas_ChestRoom& room) {
-  RectTransform& holder = UiKit::Rect(safe, "Keys", {.size = {420, 120}, .position = {0, KEYS_Y}});
-  UiKit::Panel(holder, 60).SetRaycastTarget(false);
+  RectTransform& holder = UiKit::Rect(safe, "Keys", L::KEYS);
+  UiKit::Panel(holder, L::KEYS_RADIUS).SetRaycastTarget(false);
   for (int i = 0; i < 3; ++i) {
-    RectTransform& slot = UiKit::Rect(holder, "Slot" + std::to_string(i),
-                                      {.size = {110, 110}, .position = {-130 + 130 * static_cast<float>(i), 0}});
-    kit.Icon(slot, "Key", "ui/Key", 96);
+    RectTransform& slot =
+        UiKit::Rect(holder, "Slot" + std::to_string(i),
+                    {.size = L::KEY_SLOT_SIZE, .position = {L::KEY_PITCH * static_cast<float>(i - 1), 0}});
+    kit.Icon(slot, "Key", "ui/Key", L::KEY_SIZE);
   }
   room.m_KeysHolder = &holder;
 }
 
 void BuildOffers(RectTransform& safe, const UiKit& kit, ui::Canvas_ChestRoom& room) {
-  PushButtonParts watch = ScreenParts::Pill(
-      safe, kit, "WatchAdButton",
-      {.rect = {.size = {560, 160}, .position = {0, OFFER_Y}}, .face = Palette::Reward, .slab = Palette::RewardShadow},
-      "UI/ChestRoom/MoreKeys", "ui/Video");
+  PushButtonParts watch =
+      ScreenParts::Pill(safe, kit, "WatchAdButton",
+                        {.rect = L::WATCH_AD, .face = Palette::Reward, .slab = Palette::RewardShadow},
+                        "UI/ChestRoom/MoreKeys", "ui/Video");
   auto& wiggle = watch.root->gameObject().AddComponent<nimbrel::tweening::TweenLoop>();
   wiggle.m_AutoStart = false;
   wiggle.m_AnimationType = nimbrel::tweening::TweenLoop::AnimationType::Rotate;
@@ -149,14 +139,11 @@ void BuildOffers(RectTransform& safe, const UiKit& kit, ui::Canvas_ChestRoom& ro
   room.m_WatchAdButton = watch.button;
 
   room.m_NextButton = ScreenParts::Pill(safe, kit, "NextButton",
-                                        {.rect = {.size = {500, 160}, .position = {0, OFFER_Y}},
-                                         .face = Palette::Primary,
-                                         .slab = Palette::PrimaryShadow},
+                                        {.rect = L::NEXT, .face = Palette::Primary, .slab = Palette::PrimaryShadow},
                                         "UI/ChestRoom/Next", "ui/Play")
                           .button;
 
-  room.m_NoThanksButton = &ScreenParts::TextButton(
-      safe, "NoThanksButton", {.size = {380, 90}, .position = {0, OFFER_Y - 150}}, "UI/ChestRoom/NoThanks");
+  room.m_NoThanksButton = &ScreenParts::TextButton(safe, "NoThanksButton", L::NO_THANKS, "UI/ChestRoom/NoThanks");
 }
 
 }  // namespace
@@ -168,19 +155,19 @@ ui::Canvas_ChestRoom& ChestRoomBuilder::Build(engine::Transform& uiRoot, const U
   ScreenParts::Backdrop(canvas.transform(), kit, Palette::Cream, Palette::Peach);
 
   RectTransform& safe = UiKit::SafeArea(canvas);
-  RectTransform& title = UiKit::Rect(safe, "Title", {.size = {780, 140}, .position = {0, -110}, .anchor = {0.5f, 1}});
-  auto& ribbon = UiKit::Rounded(title, Palette::Reward, 56);
+  RectTransform& title = UiKit::Rect(safe, "Title", L::TITLE);
+  auto& ribbon = UiKit::Rounded(title, Palette::Reward, L::TITLE_RADIUS);
   ribbon.SetSlab(Palette::RewardShadow, UiKit::SLAB_DEPTH);
   ribbon.SetDropShadow({Palette::SoftShadow, {0, -10}, 18});
   ribbon.SetRaycastTarget(false);
-  ScreenParts::Title(title, "UI/ChestRoom/Title", {.size = {740, 130}}, Palette::RewardShadow, 76);
+  ScreenParts::Title(title, "UI/ChestRoom/Title", L::TITLE_TEXT, Palette::RewardShadow, L::TITLE_SIZE);
 
   BuildPreview(safe, kit, room);
   BuildKeys(safe, kit, room);
   room.m_ChestGrid = &BuildGrid(safe, kit);
   BuildOffers(safe, kit, room);
   room.m_CurrencyRewards = data::DataManager::CurrencyRewards();
-  room.m_SkinSprites = ScreenParts::SkinPictures(kit, 190);
+  room.m_SkinSprites = ScreenParts::SkinPictures(kit, L::SKIN_PICTURE_SIZE);
   return room;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/RoundedRect.h"
 #include "scene/Palette.h"
 #include "scene/ScreenParts.h"
+#include "scene/StarLevelLayout.h"
 #include "scene/UiKit.h"
 #include "toolkit/tweening/TweenLoop.h"
 #include "ui/Canvas_StarLevelPresentation.h"
@@ -18,15 +19,8 @@
 namespace quorvin::mox::scene {
 
 using engine::FontRole;
-using engine::Vec2;
 using engine::ui::RectTransform;
-
-namespace {
-
-constexpr Vec2 HEADER_SIZE{760, 180};
-constexpr float STAR_SIZE = 600;
-
-}  // namespace
+using L = StarLevelPresentationLayout;
 
 ui::Canvas_StarLevelPresentation& StarLevelPresentationBuilder::Build(engine::Transform& uiRoot, const UiKit& kit) {
   engine::Scene::BuildScope build(uiRoot.gameObject().scene());
@@ -35,20 +29,18 @@ ui::Canvas_StarLevelPresentation& StarLevelPresentationBuilder::Build(engine::Tr
   screen.m_Background = &ScreenParts::NightSky(canvas.transform(), kit);
   RectTransform& safe = UiKit::SafeArea(canvas);
 
-  RectTransform& header = UiKit::Rect(safe, "Header", {.size = HEADER_SIZE, .position = {0, 600}});
-  auto& ribbon = UiKit::Rounded(header, Palette::Special, HEADER_SIZE.y * 0.4f);
+  RectTransform& header = UiKit::Rect(safe, "Header", L::HEADER);
+  auto& ribbon = UiKit::Rounded(header, Palette::Special, L::HEADER_RADIUS);
   ribbon.SetSlab(Palette::SpecialShadow, 14);
   ribbon.SetDropShadow({Palette::SoftShadow, {0, -12}, 24});
   ribbon.SetRaycastTarget(false);
-  ScreenParts::Title(header, "UI/StarLevel/Title", {.size = {HEADER_SIZE.x - 60, HEADER_SIZE.y}},
-                     Palette::SpecialShadow);
+  ScreenParts::Title(header, "UI/StarLevel/Title", L::HEADER_TEXT, Palette::SpecialShadow);
   screen.m_Header = &header;
 
-  RectTransform& star = UiKit::Rect(safe, "Star", {.size = {STAR_SIZE, STAR_SIZE + 200}, .position = {0, 40}});
-  RectTransform& glow =
-      UiKit::Rect(star, "Glow", {.size = {STAR_SIZE * 0.92f, STAR_SIZE * 0.92f}, .position = {0, 80}});
-  UiKit::Rounded(glow, Palette::Special.WithAlpha(0.35f), STAR_SIZE * 0.46f).SetRaycastTarget(false);
-  engine::ui::Image& artwork = kit.Icon(star, "Artwork", "ui/Star", STAR_SIZE, {0, 80});
+  RectTransform& star = UiKit::Rect(safe, "Star", L::STAR);
+  RectTransform& glow = UiKit::Rect(star, "Glow", L::GLOW);
+  UiKit::Rounded(glow, Palette::Special.WithAlpha(0.35f), L::GLOW.size.x / 2).SetRaycastTarget(false);
+  engine::ui::Image& artwork = kit.Icon(star, "Artwork", "ui/Star", L::STAR_SIZE, L::ARTWORK);
   auto& bob = artwork.gameObject().AddComponent<nimbrel::tweening::TweenLoop>();
   bob.m_AnimationType = nimbrel::tweening::TweenLoop::AnimationType::Rotate;
   bob.m_Axis = {0, 0, 1};
@@ -57,21 +49,20 @@ ui::Canvas_StarLevelPresentation& StarLevelPresentationBuilder::Build(engine::Tr
   bob.m_LoopType = engine::LoopType::Yoyo;
   bob.m_Curve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
   screen.m_LevelIndex = &UiKit::Text(artwork.transform(), "LevelIndex",
-                                     {.rect = {.size = {320, 200}, .position = {0, -24}},
-                                      .fontSize = 170,
+                                     {.rect = L::LEVEL_INDEX,
+                                      .fontSize = L::LEVEL_INDEX_SIZE,
                                       .role = FontRole::Bold,
                                       .color = Palette::White,
                                       .outlineColor = Palette::SpecialShadow,
                                       .outline = 10});
-  engine::ui::Label& description =
-      ScreenParts::Body(star, "UI/StarLevel/Description", {.size = {900, 140}, .position = {0, -330}});
+  engine::ui::Label& description = ScreenParts::Body(star, "UI/StarLevel/Description", L::DESCRIPTION);
   description.SetColor(Palette::White);
   screen.m_Star = &star;
 
-  PushButtonParts start = ScreenParts::Pill(
-      safe, kit, "StartButton",
-      {.rect = {.size = {560, 180}, .position = {0, -600}}, .face = Palette::Primary, .slab = Palette::PrimaryShadow},
-      "UI/StarLevel/Start", "ui/Play");
+  PushButtonParts start =
+      ScreenParts::Pill(safe, kit, "StartButton",
+                        {.rect = L::START, .face = Palette::Primary, .slab = Palette::PrimaryShadow},
+                        "UI/StarLevel/Start", "ui/Play");
   screen.m_StartButton = start.button;
   return screen;
 }

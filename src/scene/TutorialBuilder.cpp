@@ -12,6 +12,7 @@
 #include "scene/InGameScreenBuilder.h"
 #include "scene/Palette.h"
 #include "scene/SkinShopBuilder.h"
+#include "scene/TutorialLayout.h"
 #include "scene/UiKit.h"
 #include "toolkit/localization/LocalizedText.h"
 #include "ui/Canvas_InGame.h"
@@ -24,15 +25,9 @@ namespace quorvin::mox::scene {
 using engine::Vec2;
 using engine::ui::RectTransform;
 
-namespace {
+using L = TutorialLayout;
 
-constexpr float HOLE_FEATHER = 70;  // UI units over which the hole's edge darkens
-constexpr float COVER = 3000;       // how far the darkness reaches past the hole: past every screen edge
-constexpr float ARROW_SIZE = 120;
-constexpr float ARROW_BOB = 18;
-constexpr float ARROW_BOB_DURATION = 0.45f;
-constexpr Vec2 HOLD_TEXT_SIZE{520, 80};
-constexpr float CLOSE_ARROW_GAP = -30;
+namespace {
 
 RectTransform& BuildHole(engine::Transform& tutorial, ui::TutorialManager& manager) {
   // Nested in the tutorial's screen canvas, which stays fitted to the camera while the mask is off.
@@ -45,24 +40,25 @@ RectTransform& BuildHole(engine::Transform& tutorial, ui::TutorialManager& manag
   auto& disc = hole.gameObject().AddComponent<ui::TutorialHole>();
   disc.SetColor(Palette::Overlay);
   disc.SetRaycastTarget(false);
-  disc.m_ClearRadius = TutorialBuilder::HOLE_RADIUS / size;
-  disc.m_Feather = HOLE_FEATHER / size;
-  disc.m_Reach = COVER;
+  disc.m_ClearRadius = L::HOLE_RADIUS / size;
+  disc.m_Feather = L::HOLE_FEATHER / size;
+  disc.m_Reach = L::COVER;
   return hole;
 }
 
 // Points down at its anchor, bobbing gently; the caption sits above it.
 RectTransform& BuildArrow(engine::Transform& tutorial, const UiKit& kit, ui::TutorialManager& manager) {
-  RectTransform& arrow = UiKit::Rect(tutorial, "TutorialArrow", {.size = {ARROW_SIZE, ARROW_SIZE}});
-  engine::ui::Image& picture = kit.Icon(arrow, "Picture", "ui/Arrow", ARROW_SIZE, {0, ARROW_SIZE / 2});
+  RectTransform& arrow = UiKit::Rect(tutorial, "TutorialArrow", L::ARROW);
+  engine::ui::Image& picture = kit.Icon(arrow, "Picture", "ui/Arrow", L::ARROW_SIZE, L::ARROW_PICTURE);
   picture.SetRaycastTarget(false);
-  engine::TransformTweens::MoveLocal(picture.transform(), {0, ARROW_SIZE / 2 + ARROW_BOB, 0}, ARROW_BOB_DURATION)
+  engine::TransformTweens::MoveLocal(picture.transform(), {0, L::ARROW_PICTURE.y + L::ARROW_BOB, 0},
+                                     L::ARROW_BOB_DURATION)
       .SetEase(engine::Ease::InOutSine)
       .SetLoops(-1, engine::LoopType::Yoyo);
   engine::ui::Label& hold =
       UiKit::Text(arrow, "HoldText",
-                  {.rect = {.size = HOLD_TEXT_SIZE, .position = {0, ARROW_SIZE + ARROW_BOB + HOLD_TEXT_SIZE.y / 2}},
-                   .fontSize = UiKit::BODY_SIZE,
+                  {.rect = L::HOLD_TEXT,
+                   .fontSize = L::HOLD_TEXT_FONT_SIZE,
                    .role = engine::FontRole::Bold,
                    .color = Palette::White,
                    .outlineColor = Palette::Ink,
@@ -78,10 +74,10 @@ RectTransform& BuildArrow(engine::Transform& tutorial, const UiKit& kit, ui::Tut
 engine::Transform& TutorialBuilder::PointerAnchor(RectTransform& target, Side side, float gap) {
   const Vec2 size = target.sizeDelta();
   if (side == Side::Above)
-    return UiKit::Rect(target, "ArrowAnchor", {.size = {10, 10}, .position = {0, size.y / 2 + gap}});
+    return UiKit::Rect(target, "ArrowAnchor", {.size = L::ANCHOR_SIZE, .position = {0, size.y / 2 + gap}});
   const float toRight = side == Side::Right ? 1.0f : -1.0f;
   RectTransform& anchor =
-      UiKit::Rect(target, "ArrowAnchor", {.size = {10, 10}, .position = {toRight * (size.x / 2 + gap), 0}});
+      UiKit::Rect(target, "ArrowAnchor", {.size = L::ANCHOR_SIZE, .position = {toRight * (size.x / 2 + gap), 0}});
   anchor.SetLocalEulerAngles({0, 0, -90 * toRight});  // the arrow's downward point turned towards the target
   return anchor;
 }
@@ -95,18 +91,16 @@ ui::TutorialManager& TutorialBuilder::Build(engine::Transform& uiRoot, const UiK
   manager.m_Arrow = &BuildArrow(tutorial, kit, manager);
 
   manager.m_LevelValidationButton = inGame.validationButton;
-  manager.m_LevelValidationAnchor = &PointerAnchor(*inGame.validationButton, Side::Above);
+  manager.m_LevelValidationAnchor = &PointerAnchor(*inGame.validationButton, Side::Above, L::ARROW_GAP);
   RectTransform& access = *RectTransform::Of(inGame.screen->m_SkinAccessButton->gameObject());
   manager.m_ShopButton = &access;
   // From the side: the hint button stands right above the shop's.
-  manager.m_ShopButtonAnchor = &PointerAnchor(access, Side::Right);
+  manager.m_ShopButtonAnchor = &PointerAnchor(access, Side::Right, L::ARROW_GAP);
   // From the left: the unlock button's instructions lie right above it.
   manager.m_UnlockRandom = shop.unlockRandom;
-  manager.m_UnlockRandomAnchor = &PointerAnchor(*shop.unlockRandom, Side::Left);
-  // The close button sits at the top beside the title: the arrow's tip rests on its edge, so the
-  // arrow stays on screen and clear of a long title.
+  manager.m_UnlockRandomAnchor = &PointerAnchor(*shop.unlockRandom, Side::Left, L::ARROW_GAP);
   manager.m_CloseShop = shop.closeShop;
-  manager.m_CloseShopAnchor = &PointerAnchor(*shop.closeShop, Side::Above, CLOSE_ARROW_GAP);
+  manager.m_CloseShopAnchor = &PointerAnchor(*shop.closeShop, Side::Above, L::CLOSE_ARROW_GAP);
   return manager;
 }
 

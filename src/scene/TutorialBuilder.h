@@ -13,16 +13,11 @@ namespace quorvin::mox::scene {
 class TutorialBuilder final {
  public:
   static constexpr int SORTING_ORDER = 4;
-  // Radius of the clear part of the hole, in UI units: the button, its arrow and the caption fit.
-  static constexpr float HOLE_RADIUS = 300;
-
   enum class Side { Above, Left, Right };
-  // Units between the target's edge and the anchor the arrow stands on; a negative gap sinks it in.
-  static constexpr float ARROW_GAP = 20;
 
   // Where the arrow stands to point at `target` from that side: down from above, right from the
-  // left, left from the right.
-  static engine::Transform& PointerAnchor(engine::ui::RectTransform& target, Side side, float gap = ARROW_GAP);
+  // left, left from the right, `gap` units off its edge (a negative gap sinks the anchor in).
+  static engine::Transform& PointerAnchor(engine::ui::RectTransform& target, Side side, float gap);
 
   static ui::TutorialManager& Build(engine::Transform& uiRoot, const UiKit& kit, const InGameScreen& inGame,
                                     const SkinShop& shop);
