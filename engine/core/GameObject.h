@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/RecyclingAllocator.h"
 #include "engine/core/Transform.h"
 #include "engine/core/fwd.h"
 
@@ -77,8 +78,17 @@ class GameObject final : public Object {
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
     std::vector<T*> out;
-    CollectInChildren(out, includeInactive);
+    ForEachComponentInChildren<T>([&](T& t) { out.push_back(&t); }, includeInactive);
     return out;
+  }
+  // What GetComponentsInChildren lists, in its order, handed to f one by one without a list;
+  // f must not add or remove components or children.
+  template <class T, class F>
+  void ForEachComponentInChildren(F&& f, bool includeInactive = false) const {
+    if (!includeInactive && !m_ActiveInHierarchy) return;
+    for (auto& c : m_Components)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDestroyed(*c)) f(*t);
+    for (Transform* c : m_Transform->children()) c->gameObject().ForEachComponentInChildren<T>(f, includeInactive);
   }
   template <class T>
   T* GetComponentInParent() const {
@@ -86,7 +96,8 @@ class GameObject final : public Object {
       if (T* c = t->gameObject().GetComponent<T>()) return c;
     return nullptr;
   }
-  const std::vector<std::unique_ptr<Component>>& components() const { return m_Components; }
+  using ComponentList = std::vector<std::unique_ptr<Component>, RecyclingAllocator<std::unique_ptr<Component>>>;
+  const ComponentList& components() const { return m_Components; }
 
  private:
   friend class Scene;
@@ -94,12 +105,6 @@ class GameObject final : public Object {
   friend class Component;
   GameObject(Scene& scene, std::string name);
 
-  template <class T>
-  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
-    if (!includeInactive && !m_ActiveInHierarchy) return;
-    for (T* t : GetComponents<T>()) out.push_back(t);
-    for (Transform* c : m_Transform->children()) c->gameObject().CollectInChildren(out, includeInactive);
-  }
   static bool IsDestroyed(const Component& c);
   void Attach(std::unique_ptr<Component> component);
   void ReplaceTransform(std::unique_ptr<Transform> t);
@@ -114,7 +119,7 @@ class GameObject final : public Object {
   bool m_ActiveInHierarchy = true;
   bool m_Destroying = false;
   std::unique_ptr<Transform> m_Transform;
-  std::vector<std::unique_ptr<Component>> m_Components;
+  ComponentList m_Components;
 };
 
 }  // namespace engine

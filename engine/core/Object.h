@@ -1,8 +1,11 @@
 #pragma once
 // Base of everything that lives in a scene. Each object owns a generational slot, so a Ref<T>
 // to a destroyed object reads as null instead of pointing at freed memory.
+#include <cstddef>
 #include <cstdint>
 #include <string>
+
+#include "engine/core/Recycler.h"
 
 namespace engine {
 
@@ -11,6 +14,10 @@ class Object {
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
   virtual ~Object();
+
+  // Objects come and go all through play (a piece every few frames of a pour): their memory is recycled.
+  static void* operator new(std::size_t bytes) { return Recycler::Allocate(bytes); }
+  static void operator delete(void* p, std::size_t bytes) noexcept { Recycler::Free(p, bytes); }
 
   std::uint32_t Slot() const { return m_Slot; }
   std::uint32_t Generation() const { return m_Generation; }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Recycler.h"
 #include "engine/core/fwd.h"
 
 namespace engine {
@@ -13,6 +14,10 @@ class Transform {
  public:
   explicit Transform(GameObject& owner) : m_GameObject(&owner) {}
   virtual ~Transform();
+
+  // Made and dropped with its game object, all through play: recycled like the object.
+  static void* operator new(std::size_t bytes) { return Recycler::Allocate(bytes); }
+  static void operator delete(void* p, std::size_t bytes) noexcept { Recycler::Free(p, bytes); }
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 

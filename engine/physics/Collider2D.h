@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/RecyclingAllocator.h"
 #include "engine/physics/fwd.h"
 
 class b2Body;
@@ -83,7 +84,7 @@ class Collider2D : public Component {
   unsigned m_SyncedVersion = 0;
   std::size_t m_WorldIndex = 0;
   static constexpr std::size_t TypicalContactPairs = 8;
-  std::vector<std::uint32_t> m_ContactPairs;  // slots in the world's contact pair table
+  std::vector<std::uint32_t, RecyclingAllocator<std::uint32_t>> m_ContactPairs;  // slots in the world's contact pair table
 };
 
 }  // namespace engine

@@ -104,6 +104,7 @@ Physics2D::Physics2D(Physics2DDef def) {
   m_Gravity = Checked("gravity", def.gravity, IsFinite(def.gravity), defaults.gravity);
   m_CollisionMasks.fill(0xffffffffu);
   m_Contacts = std::make_unique<detail::ContactTracker>(m_CollisionMasks, m_Scale);
+  detail::Box2DMemory::ReserveForWorstCup();
   m_World = std::make_unique<b2World>(b2Vec2(m_Gravity.x * m_Scale, m_Gravity.y * m_Scale));
   m_World->SetContactListener(m_Contacts.get());
   m_World->SetContactFilter(m_Contacts.get());

@@ -57,7 +57,7 @@ void Rigidbody2D::OnEnable() {
   }
   CreateBody();
   // Colliders below that were static, or part of a body further up, now belong to this one.
-  for (Collider2D* c : gameObject().GetComponentsInChildren<Collider2D>()) c->Reattach();
+  gameObject().ForEachComponentInChildren<Collider2D>([](Collider2D& c) { c.Reattach(); });
 }
 
 void Rigidbody2D::OnDisable() {
@@ -65,7 +65,7 @@ void Rigidbody2D::OnDisable() {
   // Going down with its object, its colliders leave too; the component alone going, they stay
   // as part of a body further up or as static colliders.
   const bool objectLeaving = !gameObject().activeInHierarchy() || gameObject().IsDestroying();
-  const std::vector<Collider2D*> colliders = m_Colliders;
+  const auto colliders = m_Colliders;
   for (Collider2D* c : colliders) {
     if (objectLeaving) c->LeaveSimulation();
     else c->Detach();

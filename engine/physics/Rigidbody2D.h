@@ -12,6 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/RecyclingAllocator.h"
 #include "engine/physics/fwd.h"
 
 class b2Body;
@@ -87,7 +88,7 @@ class Rigidbody2D final : public Component {
 
   Physics2D* m_World = nullptr;
   b2Body* m_Body = nullptr;
-  std::vector<Collider2D*> m_Colliders;  // attached to this body
+  std::vector<Collider2D*, RecyclingAllocator<Collider2D*>> m_Colliders;  // attached to this body
   std::size_t m_WorldIndex = 0;
   unsigned m_SyncedVersion = 0;  // transform version the body last matched
   float m_LastX = 0, m_LastY = 0, m_LastAngle = 0;  // body pose (physics units) last synced

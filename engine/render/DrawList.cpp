@@ -253,13 +253,19 @@ void DrawList::AddCircle(Vec2 center, float radius, Color color) {
   AddRoundedRect({center.x - radius, center.y - radius, 2 * radius, 2 * radius}, radius, color);
 }
 
-float DrawList::AddText(Vec2 topLeft, std::string_view utf8, const TextStyle& style) {
+int DrawList::TextPixelSize(const TextStyle& style) const {
+  return std::clamp(static_cast<int>(std::lround(style.size * TransformScale())), 1, FontLibrary::MaxPixelSize);
+}
+
+float DrawList::AddText(Vec2 topLeft, std::string_view utf8, const TextStyle& style, int rasterSize) {
   float scale = TransformScale();
   if (utf8.empty() || !(scale > 1e-6f) || !(style.size > 0)) return 0;
-  int pixelSize = std::clamp(static_cast<int>(std::lround(style.size * scale)), 1, FontLibrary::MaxPixelSize);
-  int outline = style.outline > 0 ? std::max(1, static_cast<int>(std::lround(style.outline * scale))) : 0;
-  const detail::TextEntry& e = detail::TextCache::Get(utf8, style.role, pixelSize, outline);
-  float k = 1 / scale;
+  const int pixelSize = TextPixelSize(style);
+  // Target pixels per local unit of the raster: the transform's own, or as the raster size asks.
+  const float rasterScale = rasterSize > 0 ? scale * static_cast<float>(rasterSize) / static_cast<float>(pixelSize) : scale;
+  int outline = style.outline > 0 ? std::max(1, static_cast<int>(std::lround(style.outline * rasterScale))) : 0;
+  const detail::TextEntry& e = detail::TextCache::Get(utf8, style.role, rasterSize > 0 ? rasterSize : pixelSize, outline);
+  float k = 1 / rasterScale;
   if (e.outline) {
     const Texture& t = *e.outline;
     float o = static_cast<float>(outline) * k;

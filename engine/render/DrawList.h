@@ -94,8 +94,12 @@ class DrawList final {
   void AddCircle(Vec2 center, float radius, Color color);
   // One line of text whose box starts at topLeft (the baseline is ascent below it), rasterized at the
   // pixel size the transform needs and cached. Outline first, fill over it. Returns the advance width
-  // in local units, so a caller can place what follows on the line.
-  float AddText(Vec2 topLeft, std::string_view utf8, const TextStyle& style);
+  // in local units, so a caller can place what follows on the line. rasterSize > 0: rasterize at that
+  // pixel size instead and draw it scaled to the transform's (a line whose size changes every frame
+  // keeps one raster rather than taking a new one each frame).
+  float AddText(Vec2 topLeft, std::string_view utf8, const TextStyle& style, int rasterSize = 0);
+  // The pixel size AddText rasterizes a text of this style at under the current transform.
+  int TextPixelSize(const TextStyle& style) const;
 
   // What the renderer reads.
   const std::vector<Vertex>& vertices() const { return m_Vertices; }

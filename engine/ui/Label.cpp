@@ -5,9 +5,11 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Font.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawContext.h"
 
@@ -90,14 +92,32 @@ float Label::LineLeft(float width) const {
   return r.x + (r.width - width) * AlignmentX(m_Alignment);
 }
 
+int Label::RestPixelSize(const DrawList& list, const TextStyle& style) const {
+  float scale = list.TransformScale();
+  for (const Transform* t = &transform(); t && !t->gameObject().GetComponent<Canvas>(); t = t->parent()) {
+    const Vec3 s = t->localScale();
+    scale /= std::sqrt(std::fabs(s.x * s.y));
+  }
+  if (!std::isfinite(scale)) return 0;
+  return std::clamp(static_cast<int>(std::lround(style.size * scale)), 1, FontLibrary::MaxPixelSize);
+}
+
 void Label::Draw(UiDrawContext& context) const {
   const std::vector<TextLine>& lines = Lines();
   TextStyle style = Style(context.alpha);
   float scale = UnitsPerPixel(), lineHeight = LineHeight();
   float top = BlockTop(static_cast<int>(lines.size()));
   std::string_view text = m_Text;
+  // A label that pops or pulses changes pixel size from frame to frame: rasterizing each size would
+  // cost a few milliseconds a frame, so until its size has held for a moment, the label's size at
+  // rest is drawn scaled.
+  const int pixelSize = context.list.TextPixelSize(style);
+  if (m_DrawnPixelSize != 0 && pixelSize != m_DrawnPixelSize) m_ResizedFrame = Time::FrameCount();
+  m_DrawnPixelSize = pixelSize;
+  const bool resizing = m_ResizedFrame >= 0 && Time::FrameCount() - m_ResizedFrame < SettleFrames;
+  const int rasterSize = resizing ? RestPixelSize(context.list, style) : 0;
   for (const TextLine& line : lines) {
-    context.list.AddText({LineLeft(line.width * scale), top}, text.substr(line.begin, line.end - line.begin), style);
+    context.list.AddText({LineLeft(line.width * scale), top}, text.substr(line.begin, line.end - line.begin), style, rasterSize);
     top -= lineHeight;
   }
 }

@@ -43,6 +43,9 @@ class Label : public Graphic, public ILayoutSource {
   // Bumped by every change of the text, so subclasses can cache what they derive from it.
   unsigned textVersion() const { return m_TextVersion; }
   TextStyle Style(float alpha) const;
+  // The pixel size the text has under the list's transform with every scale between the label and
+  // its canvas at 1: the size a pop or a pulse comes back to.
+  int RestPixelSize(const DrawList& list, const TextStyle& style) const;
   // Top of the text block and left of a line of `width`, for `lines` lines in the rectangle.
   float BlockTop(int lines) const;
   float LineLeft(float width) const;
@@ -65,6 +68,10 @@ class Label : public Graphic, public ILayoutSource {
   mutable float m_LinesWidth = -1;
   mutable float m_UnwrappedWidth = 0;
   mutable unsigned m_UnwrappedVersion = 0;
+  // A size that holds this many frames is settled: a tween's slow frames may repeat a size.
+  static constexpr long SettleFrames = 10;
+  mutable int m_DrawnPixelSize = 0;  // at the last draw; 0 before the first
+  mutable long m_ResizedFrame = -1;  // the frame it last changed pixel size
 };
 
 }  // namespace engine::ui

@@ -11,6 +11,7 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/detail/TextCache.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -156,6 +157,54 @@ TEST_F(UiRenderTest, LabelDrawsItsTextInsideItsRectangle) {
     }
   EXPECT_GT(lit, 60);
   EXPECT_EQ(outside, 0);
+}
+
+// A pop is a scale tween: its label's pixel size changes every frame, and rasterizing each size
+// would cost milliseconds a frame. It is drawn from one raster of its size at rest meanwhile, and
+// settled, it is the same picture as a label that never moved.
+TEST_F(UiRenderTest, APoppingLabelRasterizesItsRestSizeOnceAndSettlesOnTheUnmovedPicture) {
+  auto countLit = [&] {
+    int lit = 0;
+    for (int y = 0; y < 192; ++y)
+      for (int x = 0; x < 108; ++x) lit += !Near(Pixel(x, y), Background, 40.0f / 255);
+    return lit;
+  };
+  auto addLabel = [&](Transform& parent) -> Label& {
+    auto& label = Add<Label>(parent, {0, 0}, {1000, 300}, Color::White());
+    label.SetFontRole(FontRole::Bold);
+    label.SetFontSize(200);
+    label.SetOutline(Color::Black(), 10);
+    label.SetText("POP");
+    return label;
+  };
+  addLabel(Root());
+  Frame();
+  std::vector<Color> unmoved;
+  for (int y = 0; y < 192; ++y)
+    for (int x = 0; x < 108; ++x) unmoved.push_back(Pixel(x, y));
+  engine.scene().DestroyImmediate(&Root().children().front()->gameObject());
+  engine::detail::TextCache::Clear();
+
+  RectTransform& pop = RectTransform::Create("Pop", &Root());
+  pop.SetLocalScale({0.1f, 0.1f, 1});
+  addLabel(pop);
+  Frame();
+  const std::size_t before = engine::detail::TextCache::Size();
+  constexpr int PopFrames = 20;
+  for (int i = 1; i <= PopFrames; ++i) {
+    const float s = 0.1f + 0.9f * static_cast<float>(i) / PopFrames;
+    pop.SetLocalScale({s, s, 1});
+    Frame();
+    if (i == PopFrames / 2) {
+      EXPECT_GT(countLit(), 20) << "the label shows while it pops";
+    }
+  }
+  EXPECT_LE(engine::detail::TextCache::Size(), before + 1) << "one raster at rest, not one a frame";
+  Frame();
+  int differing = 0;
+  for (int y = 0; y < 192; ++y)
+    for (int x = 0; x < 108; ++x) differing += !Near(Pixel(x, y), unmoved[static_cast<std::size_t>(y * 108 + x)], 0.5f / 255);
+  EXPECT_EQ(differing, 0);
 }
 
 }  // namespace
