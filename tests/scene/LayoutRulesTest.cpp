@@ -37,10 +37,6 @@
 
 using namespace quorvin::mox;
 using namespace mox_test::layout_checks;
-using engine::Rect;
-using engine::Vec2;
-using engine::ui::RectTransform;
-using Language = nimbrel::localization::LocalizationEngine::Language;
 
 namespace {
 
