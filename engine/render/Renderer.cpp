@@ -168,20 +168,15 @@ void Renderer::OnDraw() {
     SDL_RenderClear(r);
   }
   ++m_DrawCalls;
-  // Pictures first, so that the screen shows them as they are in this frame. A picture on show is
-  // drawn even when the screen is not: a later saved frame shows what it filmed now.
-  bool drewPicture = false;
+  // Pictures first, so that the screen shows them as they are in this frame.
   for (std::size_t i = 0; i < m_PassCount; ++i) {
     const Pass& pass = m_Passes[(i + screenPasses) % m_PassCount];
-    const bool picture = pass.camera && pass.camera->targetTexture();
-    const bool draw = m_Rasterized || picture;
-    if (draw && !Rasterize(pass)) continue;
-    drewPicture = drewPicture || picture;
+    if (m_Rasterized && !Rasterize(pass)) continue;
     if (pass.camera && pass.camera->clearFlags() == CameraClear::SolidColor) ++m_DrawCalls;  // its background fill
-    Submit(pass.drawables, pass.viewport, draw);
-    Submit(pass.overlay, pass.viewport, draw);
+    Submit(pass.drawables, pass.viewport, m_Rasterized);
+    Submit(pass.overlay, pass.viewport, m_Rasterized);
   }
-  if (m_Rasterized || drewPicture) {
+  if (m_Rasterized) {
     SDL_SetRenderTarget(r, nullptr);
     SDL_RenderFlush(r);
   }
