@@ -1,5 +1,7 @@
 #include "scene/HomeScreenBuilder.h"
 
+#include <cstddef>
+#include <iterator>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -32,7 +34,7 @@ using nimbrel::tweening::TweenLoop;
 
 namespace {
 
-constexpr float BUBBLE_SIZE = 44;
+using L = HomeLayout;
 
 Image& Layer(engine::Transform& parent, const char* name, Vec2 size, Vec2 position, engine::SpritePtr sprite,
              Color color = Color::White()) {
@@ -58,51 +60,44 @@ TweenLoop& Loop(engine::GameObject& object, TweenLoop::AnimationType type, engin
 
 // Soft candy dots floating on the background.
 void Confetti(engine::Transform& parent) {
-  const struct {
-    Vec2 at;
-    float size;
-    Color color;
-  } dots[] = {{{-400, 780}, 90, Palette::BannerPink}, {{380, 660}, 60, Palette::Reward},
-              {{-330, 330}, 46, Palette::BannerGreen}, {{420, 250}, 110, Palette::Special},
-              {{-440, -180}, 70, Palette::Reward},    {{360, -330}, 50, Palette::BannerPink},
-              {{-250, -820}, 120, Palette::BannerGreen}, {{430, -760}, 80, Palette::Special}};
-  int i = 0;
-  for (const auto& dot : dots) {
-    RectTransform& rt =
-        UiKit::Rect(parent, "Dot" + std::to_string(i++), {.size = {dot.size, dot.size}, .position = dot.at});
-    UiKit::Rounded(rt, dot.color.WithAlpha(0.28f), dot.size / 2).SetRaycastTarget(false);
+  const Color colors[] = {Palette::BannerPink, Palette::Reward,     Palette::BannerGreen, Palette::Special,
+                          Palette::Reward,     Palette::BannerPink, Palette::BannerGreen, Palette::Special};
+  static_assert(std::size(colors) == std::size(L::DOTS));
+  for (std::size_t i = 0; i < std::size(L::DOTS); ++i) {
+    const RectDef& dot = L::DOTS[i];
+    RectTransform& rt = UiKit::Rect(parent, "Dot" + std::to_string(i), dot);
+    UiKit::Rounded(rt, colors[i].WithAlpha(0.28f), dot.size.x / 2).SetRaycastTarget(false);
   }
 }
 
 void Drink(engine::Transform& parent, const UiKit& kit) {
   const RecipePictures& pictures = kit.Pictures();
-  float k = HomeLayout::GLASS_HEIGHT / RecipePictures::GLASS_FRAME.y;
-  Vec2 glass{RecipePictures::GLASS_FRAME.x * k, HomeLayout::GLASS_HEIGHT};
-  RectTransform& drink = UiKit::Rect(
-      parent, "Drink", {.size = {glass.x, HomeLayout::GLASS_HEIGHT + 160 * k}, .position = HomeLayout::DRINK});
-  Layer(drink, "Shadow", {glass.x * 1.1f, 60 * k}, {0, -HomeLayout::GLASS_HEIGHT / 2 + 6},
-        kit.Sprite("scene/CupShadow", 60 * k));
-  Layer(drink, "Liquid", glass, {}, pictures.GlassLiquid(HomeLayout::GLASS_HEIGHT), Color::FromHex(0xFF7FA6));
-  Layer(drink, "Pearls", glass, {}, pictures.CirclesSingle(HomeLayout::GLASS_HEIGHT, 2), Color::FromHex(0x5A3530));
-  Layer(drink, "Ice", glass, {}, pictures.IceCubes(HomeLayout::GLASS_HEIGHT, 1));
-  Layer(drink, "Glass", glass, {}, kit.Sprite("skins/Cup1", HomeLayout::GLASS_HEIGHT));
-  // The lid's foot (its y 150) meets the cup's y 42, at the same scale.
-  Layer(drink, "Lid", {glass.x, 160 * k}, {0, HomeLayout::GLASS_HEIGHT / 2 + 28 * k},
-        kit.Sprite("skins/Lid2", 160 * k));
+  float k = L::GLASS_HEIGHT / RecipePictures::GLASS_FRAME.y;
+  Vec2 glass{RecipePictures::GLASS_FRAME.x * k, L::GLASS_HEIGHT};
+  RectTransform& drink =
+      UiKit::Rect(parent, "Drink", {.size = {glass.x, L::GLASS_HEIGHT + L::LID_HEIGHT * k}, .position = L::DRINK});
+  Layer(drink, "Shadow", {glass.x * L::SHADOW_WIDTH, L::SHADOW_HEIGHT * k}, {0, -L::GLASS_HEIGHT / 2 + L::SHADOW_Y},
+        kit.Sprite("scene/CupShadow", L::SHADOW_HEIGHT * k));
+  Layer(drink, "Liquid", glass, {}, pictures.GlassLiquid(L::GLASS_HEIGHT), Color::FromHex(0xFF7FA6));
+  Layer(drink, "Pearls", glass, {}, pictures.CirclesSingle(L::GLASS_HEIGHT, 2), Color::FromHex(0x5A3530));
+  Layer(drink, "Ice", glass, {}, pictures.IceCubes(L::GLASS_HEIGHT, 1));
+  Layer(drink, "Glass", glass, {}, kit.Sprite("skins/Cup1", L::GLASS_HEIGHT));
+  Layer(drink, "Lid", {glass.x, L::LID_HEIGHT * k}, {0, L::GLASS_HEIGHT / 2 + L::LID_Y * k},
+        kit.Sprite("skins/Lid2", L::LID_HEIGHT * k));
   Loop(drink.gameObject(), TweenLoop::AnimationType::Translate, {0, 1, 0}, 14, 1.6f);
 }
 
-// Soda bubbles rising over the start button's face, clear of its icon and text.
+// Soda bubbles rising over the start button's face.
 void Bubbles(engine::Transform& face) {
   RectTransform& spawner = UiKit::Stretch(face, "Bubbles");
-  for (Vec2 at : {Vec2{-248, -58}, Vec2{-230, 8}, Vec2{252, -50}})
-    UiKit::Rect(spawner, "Slot", {.size = {0, 0}, .position = at});
+  for (Vec2 at : L::BUBBLE_SLOTS) UiKit::Rect(spawner, "Slot", {.size = {0, 0}, .position = at});
   auto& bubbles = spawner.gameObject().AddComponent<ui::BubbleButtonSpawner>();
-  bubbles.m_Template = {"Bubble", [](engine::GameObject& bubble) {
-                          RectTransform& rt = RectTransform::Ensure(bubble);
-                          rt.SetSizeDelta({BUBBLE_SIZE, BUBBLE_SIZE});
-                          UiKit::Rounded(rt, Palette::White.WithAlpha(0.7f), BUBBLE_SIZE / 2).SetRaycastTarget(false);
-                        }};
+  bubbles.m_Template = {
+      "Bubble", [](engine::GameObject& bubble) {
+        RectTransform& rt = RectTransform::Ensure(bubble);
+        rt.SetSizeDelta({L::BUBBLE_SIZE, L::BUBBLE_SIZE});
+        UiKit::Rounded(rt, Palette::White.WithAlpha(0.7f), L::BUBBLE_SIZE / 2).SetRaycastTarget(false);
+      }};
 }
 
 }  // namespace
@@ -119,8 +114,8 @@ HomeScreen HomeScreenBuilder::Build(engine::Transform& uiRoot, const UiKit& kit)
 
   RectTransform& safe = UiKit::SafeArea(canvas);
   engine::ui::Label& title = UiKit::Text(safe, "Title",
-                                         {.rect = HomeLayout::TITLE,
-                                          .fontSize = HomeLayout::TITLE_SIZE,
+                                         {.rect = L::TITLE,
+                                          .fontSize = L::TITLE_SIZE,
                                           .role = FontRole::Bold,
                                           .color = Palette::Special,
                                           .outlineColor = Palette::White,
@@ -130,13 +125,12 @@ HomeScreen HomeScreenBuilder::Build(engine::Transform& uiRoot, const UiKit& kit)
   Drink(safe, kit);
 
   engine::ui::Button& start = UiKit::TapButton(
-      safe, "StartButton",
-      {.rect = HomeLayout::START, .face = Palette::Primary, .slab = Palette::PrimaryShadow, .radius = 76});
+      safe, "StartButton", {.rect = L::START, .face = Palette::Primary, .slab = Palette::PrimaryShadow, .radius = 76});
   engine::Transform& face = *start.transform().GetChild(0);
-  kit.Icon(face, "Play", "ui/Play", HomeLayout::PLAY_ICON_SIZE, HomeLayout::PLAY_ICON);
+  kit.Icon(face, "Play", "ui/Play", L::PLAY_ICON_SIZE, L::PLAY_ICON);
   engine::ui::Label& label = UiKit::Text(face, "Text",
-                                         {.rect = HomeLayout::START_TEXT,
-                                          .fontSize = HomeLayout::START_TEXT_SIZE,
+                                         {.rect = L::START_TEXT,
+                                          .fontSize = L::START_TEXT_SIZE,
                                           .role = FontRole::Bold,
                                           .color = Palette::White,
                                           .outlineColor = Palette::PrimaryShadow,
@@ -146,7 +140,7 @@ HomeScreen HomeScreenBuilder::Build(engine::Transform& uiRoot, const UiKit& kit)
   Loop(start.gameObject(), TweenLoop::AnimationType::Scale, {1, 1, 0}, 0.05f, 0.7f);
   screen.m_Start = &start;
 
-  HomeScreen built{&screen, &UiKit::Rect(safe, "NativeAd", HomeLayout::NATIVE_AD)};
+  HomeScreen built{&screen, &UiKit::Rect(safe, "NativeAd", L::NATIVE_AD)};
   built.nativeAdArea->gameObject().SetActive(false);
   return built;
 }

@@ -49,8 +49,6 @@ namespace {
 
 using L = InGameLayout;
 
-constexpr Vec2 WINDOW_SIZE{214, 100};
-constexpr float PIECE_SIZE = 104;
 constexpr int LIQUID_FRAMES = 24;
 constexpr Color SETTINGS_SLAB = Color::FromHex(0xE9D8C4);
 
@@ -84,7 +82,7 @@ void BuildTopBar(RectTransform& safe, const UiKit& kit, ui::Canvas_InGame& scree
   screen.m_TopBannerPink = &Ribbon(normal, "Pink", bannerSize, Palette::BannerPink, Palette::BannerPinkShadow);
   screen.m_LevelText = &UiKit::Text(normal, "LevelText",
                                     {.rect = {.size = bannerSize},
-                                     .fontSize = UiKit::BUTTON_TEXT_SIZE + 8,
+                                     .fontSize = L::LEVEL_TEXT_SIZE,
                                      .role = FontRole::Bold,
                                      .color = Palette::White,
                                      .outlineColor = Palette::Ink.WithAlpha(0.35f),
@@ -93,18 +91,18 @@ void BuildTopBar(RectTransform& safe, const UiKit& kit, ui::Canvas_InGame& scree
   RectTransform& boss = UiKit::Rect(safe, "TopBannerBoss", L::BOSS_BANNER);
   screen.m_TopBannerBoss = &boss.gameObject();
   Ribbon(boss, "Violet", bannerSize, Palette::Special, Palette::SpecialShadow);
-  kit.Icon(boss, "Star", "ui/Star", 80, {-212, 4});
+  kit.Icon(boss, "Star", "ui/Star", L::BOSS_STAR_SIZE, L::BOSS_STAR);
   Label& caption = UiKit::Text(boss, "Caption",
-                               {.rect = {.size = {300, 110}, .position = {-14, 0}},
-                                .fontSize = UiKit::BUTTON_TEXT_SIZE - 8,
+                               {.rect = L::BOSS_CAPTION,
+                                .fontSize = L::BOSS_CAPTION_SIZE,
                                 .role = FontRole::Bold,
                                 .color = Palette::White,
                                 .outlineColor = Palette::SpecialShadow,
                                 .outline = 4});
   caption.gameObject().AddComponent<LocalizedText>("UI/InGame/StarLevel");
   screen.m_BossLevelText = &UiKit::Text(boss, "BossLevelText",
-                                        {.rect = {.size = {110, 110}, .position = {172, 0}},
-                                         .fontSize = UiKit::BUTTON_TEXT_SIZE + 4,
+                                        {.rect = L::BOSS_LEVEL_TEXT,
+                                         .fontSize = L::BOSS_LEVEL_TEXT_SIZE,
                                          .role = FontRole::Bold,
                                          .color = Palette::Reward,
                                          .outlineColor = Palette::SpecialShadow,
@@ -113,7 +111,7 @@ void BuildTopBar(RectTransform& safe, const UiKit& kit, ui::Canvas_InGame& scree
 
   engine::ui::Button& settings = UiKit::TapButton(
       safe, "SettingsButton", {.rect = L::SETTINGS, .face = Palette::White, .slab = SETTINGS_SLAB, .radius = 52});
-  kit.Icon(*settings.transform().GetChild(0), "Gear", "ui/Gear", 84);
+  kit.Icon(*settings.transform().GetChild(0), "Gear", "ui/Gear", L::GEAR_SIZE);
   screen.m_SettingsButton = &settings;
 
   ui::ChestKeysWidget& keys = CounterBuilder::Keys(safe, L::KEYS.position, L::KEYS.anchor, kit);
@@ -124,18 +122,22 @@ void BuildShopAndHint(RectTransform& safe, const UiKit& kit, ui::Canvas_InGame& 
   PushButtonParts shop =
       UiKit::PushButton(safe, "SkinAccessButton",
                         {.rect = L::SHOP, .face = Palette::Special, .slab = Palette::SpecialShadow, .radius = 68});
-  kit.Icon(*shop.face, "Shop", "ui/Shop", 100, {0, 16});
-  RectTransform& count = UiKit::Rect(*shop.face, "Count", {.size = {124, 50}, .position = {0, -56}});
+  kit.Icon(*shop.face, "Shop", "ui/Shop", L::SHOP_ICON_SIZE, L::SHOP_ICON);
+  RectTransform& count = UiKit::Rect(*shop.face, "Count", L::SHOP_COUNT);
   UiKit::Rounded(count, Palette::White, 25).SetRaycastTarget(false);
   auto& access = shop.root->gameObject().AddComponent<ui::SkinAccessButton>();
-  access.m_SkinCount = &UiKit::Text(
-      count, "Label",
-      {.rect = {.size = {124, 50}}, .fontSize = UiKit::SMALL_SIZE, .role = FontRole::Bold, .color = Palette::Ink});
+  access.m_SkinCount = &UiKit::Text(count, "Label",
+                                    {.rect = {.size = L::SHOP_COUNT.size},
+                                     .fontSize = UiKit::SMALL_SIZE,
+                                     .role = FontRole::Bold,
+                                     .color = Palette::Ink});
   RectTransform& badge = UiKit::Rect(*shop.face, "New", L::SHOP_NEW);
   UiKit::Rounded(badge, Palette::Secondary, 26).SetRaycastTarget(false);
-  Label& newText = UiKit::Text(
-      badge, "Label",
-      {.rect = {.size = L::SHOP_NEW.size}, .fontSize = 32, .role = FontRole::Bold, .color = Palette::White});
+  Label& newText = UiKit::Text(badge, "Label",
+                               {.rect = {.size = L::SHOP_NEW.size},
+                                .fontSize = L::SHOP_NEW_TEXT_SIZE,
+                                .role = FontRole::Bold,
+                                .color = Palette::White});
   newText.gameObject().AddComponent<LocalizedText>("UI/InGame/New");
   access.m_NewNotification = &badge.gameObject();
   screen.m_SkinAccessButton = &access;
@@ -144,11 +146,11 @@ void BuildShopAndHint(RectTransform& safe, const UiKit& kit, ui::Canvas_InGame& 
       UiKit::TapButton(safe, "HintButton",
                        {.rect = L::HINT_BUTTON, .face = Palette::Reward, .slab = Palette::RewardShadow, .radius = 48});
   engine::Transform& face = *hint.transform().GetChild(0);
-  kit.Icon(face, "Bulb", "ui/Lightbulb", 78, L::HINT_ICON).SetColor(Color::FromHex(0xFFF6D8));
-  ButtonText(face, L::HINT_TEXT, UiKit::BUTTON_TEXT_SIZE - 8, "UI/InGame/Hint", Palette::RewardShadow);
-  RectTransform& video = UiKit::Rect(face, "Video", {.size = {60, 60}, .position = L::HINT_VIDEO});
+  kit.Icon(face, "Bulb", "ui/Lightbulb", L::HINT_ICON_SIZE, L::HINT_ICON).SetColor(Color::FromHex(0xFFF6D8));
+  ButtonText(face, L::HINT_TEXT, L::HINT_TEXT_SIZE, "UI/InGame/Hint", Palette::RewardShadow);
+  RectTransform& video = UiKit::Rect(face, "Video", L::HINT_VIDEO);
   UiKit::Rounded(video, Palette::Secondary, 30).SetRaycastTarget(false);
-  kit.Icon(video, "Icon", "ui/Video", 40);
+  kit.Icon(video, "Icon", "ui/Video", L::HINT_VIDEO_ICON_SIZE);
   screen.m_hintButton = &hint;
 }
 
@@ -160,14 +162,14 @@ ui::IngredientDispenserButton& BuildSlot(RectTransform& row, int index,
                                              .face = Palette::White,
                                              .slab = Palette::Track,
                                              .radius = L::SLOT_SIZE.y * 0.4f});
-  RectTransform& window = UiKit::Rect(*parts.face, "Window", {.size = WINDOW_SIZE, .position = {0, 2}});
-  UiKit::Rounded(window, Color::White().WithAlpha(0.3f), 44).SetRaycastTarget(false);
+  RectTransform& window = UiKit::Rect(*parts.face, "Window", L::WINDOW);
+  UiKit::Rounded(window, Color::White().WithAlpha(0.3f), L::WINDOW_RADIUS).SetRaycastTarget(false);
   RectTransform& liquidRect = UiKit::Stretch(window, "Liquid");
   auto& water = liquidRect.gameObject().AddComponent<engine::ui::RawImage>();
   water.SetRaycastTarget(false);
   water.SetTexture(liquid->front());
   liquidRect.gameObject().AddComponent<ui::FrameAnimation>().m_Frames = liquid;
-  RectTransform& pieceRect = UiKit::Rect(*parts.face, "Piece", {.size = {PIECE_SIZE, PIECE_SIZE}, .position = {0, 2}});
+  RectTransform& pieceRect = UiKit::Rect(*parts.face, "Piece", L::PIECE);
   auto& piece = pieceRect.gameObject().AddComponent<engine::ui::Image>();
   piece.SetRaycastTarget(false);
 
@@ -179,11 +181,10 @@ ui::IngredientDispenserButton& BuildSlot(RectTransform& row, int index,
   button.m_SolidCircleSprite = pieces[0];
   button.m_SolidSquareSprite = pieces[1];
   button.m_IceCubeSprite = pieces[2];
-  button.m_TutorialArrowAnchor =
-      &UiKit::Rect(*parts.root, "ArrowAnchor", {.size = {10, 10}, .position = {0, L::SLOT_SIZE.y / 2 + 20}});
+  button.m_TutorialArrowAnchor = &UiKit::Rect(*parts.root, "ArrowAnchor", L::ARROW_ANCHOR);
   // Narrow enough to stay on screen above an edge button: long captions wrap.
   button.m_TutorialText = &UiKit::Text(*parts.root, "TutorialText",
-                                       {.rect = {.size = {L::SLOT_SIZE.x + 40, 130}},
+                                       {.rect = {.size = L::TUTORIAL_TEXT},
                                         .fontSize = UiKit::BODY_SIZE,
                                         .role = FontRole::Bold,
                                         .color = Palette::White,
@@ -195,9 +196,10 @@ ui::IngredientDispenserButton& BuildSlot(RectTransform& row, int index,
 
 ui::IngredientsUI& BuildIngredients(RectTransform& safe, const UiKit& kit) {
   const RecipePictures& pictures = kit.Pictures();
-  auto liquid = pictures.LiquidFrames(WINDOW_SIZE, 44, LIQUID_FRAMES);
-  const engine::SpritePtr pieces[3] = {pictures.SolidCircle(PIECE_SIZE), pictures.SolidSquare(PIECE_SIZE),
-                                       pictures.IceCube(PIECE_SIZE)};
+  auto liquid = pictures.LiquidFrames(L::WINDOW.size, L::WINDOW_RADIUS, LIQUID_FRAMES);
+  constexpr float pieceSize = L::PIECE.size.y;
+  const engine::SpritePtr pieces[3] = {pictures.SolidCircle(pieceSize), pictures.SolidSquare(pieceSize),
+                                       pictures.IceCube(pieceSize)};
   const float width = L::INGREDIENTS.size.x;
   RectTransform& root = UiKit::Rect(safe, "IngredientsUI", L::INGREDIENTS);
   auto& rows = root.gameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
@@ -223,7 +225,7 @@ RectTransform& BuildTrash(RectTransform& safe, const UiKit& kit) {
   PushButtonParts parts =
       UiKit::PushButton(safe, "TrashButton",
                         {.rect = L::TRASH, .face = Palette::Secondary, .slab = Palette::SecondaryShadow, .radius = 80});
-  kit.Icon(*parts.face, "Icon", "ui/Trash", 104);
+  kit.Icon(*parts.face, "Icon", "ui/Trash", L::TRASH_ICON_SIZE);
   parts.root->gameObject().AddComponent<ui::TrashButton>();
   return *parts.root;
 }
@@ -243,13 +245,11 @@ void BuildHintPanel(RectTransform& safe, const UiKit& kit, ui::Canvas_InGame& sc
   panel.SetLocalScale({L::HINT_PANEL_SCALE, L::HINT_PANEL_SCALE, 1});
   // Opaque: the level banner and the machine lie under it.
   UiKit::Panel(panel).SetColor(Palette::White);
-  auto& columns = RecipeGaugeBuilder::Columns(panel, L::GAUGES_PER_COLUMN, 8, {100, 140, 90, 24}, kit);
-  Label& title =
-      UiKit::Text(panel, "Title",
-                  {.rect = {.size = {L::HINT_PANEL_SIZE.x, 80}, .position = {0, L::HINT_PANEL_SIZE.y / 2 - 50}},
-                   .fontSize = 60,
-                   .role = FontRole::Bold,
-                   .color = Palette::Ink});
+  auto& columns =
+      RecipeGaugeBuilder::Columns(panel, L::GAUGES_PER_COLUMN, L::GAUGE_SPACING, L::HINT_PANEL_PADDING, kit);
+  Label& title = UiKit::Text(
+      panel, "Title",
+      {.rect = L::HINT_TITLE, .fontSize = L::HINT_TITLE_SIZE, .role = FontRole::Bold, .color = Palette::Ink});
   title.gameObject().AddComponent<engine::ui::LayoutElement>().SetIgnoreLayout(true);
   title.gameObject().AddComponent<LocalizedText>("UI/InGame/HintTitle");
   screen.m_RecipeGaugeColumns = &columns;
@@ -263,7 +263,7 @@ void BuildRushHour(RectTransform& safe, ui::Canvas_InGame& screen) {
   face.SetDropShadow({Palette::SoftShadow, {0, -12}, 24});
   face.SetRaycastTarget(false);
   Label& text = UiKit::Text(banner, "Text",
-                            {.rect = {.size = {800, 170}},
+                            {.rect = {.size = L::RUSH_HOUR_TEXT},
                              .fontSize = UiKit::TITLE_SIZE,
                              .role = FontRole::Bold,
                              .color = Palette::White,
@@ -313,19 +313,17 @@ void BuildRankBadge(RectTransform& safe, const UiKit& kit, ui::ValidationPresent
   RectTransform& badge = UiKit::Rect(safe, "Rank", L::RANK);
   UiKit::Panel(badge).SetRaycastTarget(false);
   badge.gameObject().AddComponent<engine::ui::CanvasGroup>();
-  screen.m_RankEmoji = &kit.Icon(badge, "Emoji", "emoji/EmojiHappy", 140, {0, 160});
+  screen.m_RankEmoji = &kit.Icon(badge, "Emoji", "emoji/EmojiHappy", L::RANK_EMOJI_SIZE, L::RANK_EMOJI);
   screen.m_RankText = &UiKit::Text(badge, "RankText",
-                                   {.rect = {.size = {440, 110}, .position = {0, 20}},
-                                    .fontSize = UiKit::TITLE_SIZE - 8,
+                                   {.rect = L::RANK_TEXT,
+                                    .fontSize = L::RANK_TEXT_SIZE,
                                     .role = FontRole::Bold,
                                     .color = Palette::Primary,
                                     .outlineColor = Palette::White,
                                     .outline = 6});
-  screen.m_RankMention = &UiKit::Text(badge, "Mention",
-                                      {.rect = {.size = {430, 90}, .position = {0, -90}},
-                                       .fontSize = UiKit::BODY_SIZE,
-                                       .role = FontRole::Medium,
-                                       .color = Palette::Ink});
+  screen.m_RankMention = &UiKit::Text(
+      badge, "Mention",
+      {.rect = L::RANK_MENTION, .fontSize = UiKit::BODY_SIZE, .role = FontRole::Medium, .color = Palette::Ink});
   screen.m_Rank = &badge;
   badge.gameObject().SetActive(false);
 }
@@ -356,8 +354,7 @@ InGameScreen InGameScreenBuilder::Build(engine::Transform& uiRoot, const UiKit& 
   BuildThumbnail(safe, kit, screen, result);
   BuildHintPanel(safe, kit, screen);
   BuildRankBadge(safe, kit, result);
-  RectTransform& film =
-      UiKit::Rect(safe, "CupFilm", {.size = {4, 4}, .position = {2, 2}, .anchor = Anchor::BOTTOM_LEFT});
+  RectTransform& film = UiKit::Rect(safe, "CupFilm", L::CUP_FILM);
   built.cupFilm = &film.gameObject().AddComponent<engine::ui::RawImage>();
   built.cupFilm->SetColor(Color::White().WithAlpha(0.02f));
   built.cupFilm->SetRaycastTarget(false);

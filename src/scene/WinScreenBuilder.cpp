@@ -74,18 +74,18 @@ void BuildHeader(RectTransform& safe, const UiKit& kit, ui::Canvas_Win& screen) 
   screen.m_LevelClear = RectTransform::Of(title.gameObject());
 
   RectTransform& secret = UiKit::Rect(header, "SecretCupContainer", {.size = HEADER_SIZE});
-  kit.Icon(secret, "MysteryCup", "ui/MysteryCup", 160, {-330, 6});
+  kit.Icon(secret, "MysteryCup", "ui/MysteryCup", L::MYSTERY_CUP_ICON_SIZE, L::MYSTERY_CUP_ICON);
   Localized(secret, "Title",
-            {.rect = {.size = {560, 70}, .position = {80, 50}},
-             .fontSize = UiKit::BODY_SIZE + 4,
+            {.rect = L::MYSTERY_CUP_CAPTION,
+             .fontSize = L::MYSTERY_CUP_CAPTION_SIZE,
              .role = FontRole::Bold,
              .color = Palette::White,
              .outlineColor = Palette::BannerGreenShadow,
              .outline = 4},
             "UI/Win/MysteryCup");
-  RectTransform& track = UiKit::Rect(secret, "Track", {.size = {560, 64}, .position = {80, -36}});
+  RectTransform& track = UiKit::Rect(secret, "Track", L::MYSTERY_CUP_TRACK);
   UiKit::Rounded(track, Palette::White, 32).SetRaycastTarget(false);
-  RectTransform& fillRect = UiKit::Rect(track, "Fill", {.size = {540, 44}});
+  RectTransform& fillRect = UiKit::Rect(track, "Fill", {.size = L::MYSTERY_CUP_FILL});
   auto& fill = fillRect.gameObject().AddComponent<engine::ui::Image>();
   fill.SetType(engine::ui::ImageType::Filled);
   fill.SetFillMethod(engine::ui::FillMethod::Horizontal);
@@ -95,8 +95,8 @@ void BuildHeader(RectTransform& safe, const UiKit& kit, ui::Canvas_Win& screen) 
   screen.m_SecretCupFillBaseColor = Palette::Special;
   screen.m_SecretCupFillFillingColor = Color::FromHex(0xB49CFF);
   screen.m_SecretCupFillText = &UiKit::Text(track, "Percent",
-                                            {.rect = {.size = {540, 64}},
-                                             .fontSize = UiKit::SMALL_SIZE + 4,
+                                            {.rect = {.size = L::MYSTERY_CUP_PERCENT},
+                                             .fontSize = L::MYSTERY_CUP_PERCENT_SIZE,
                                              .role = FontRole::Bold,
                                              .color = Palette::White,
                                              .outlineColor = Palette::SpecialShadow,
@@ -108,7 +108,7 @@ void BuildHeader(RectTransform& safe, const UiKit& kit, ui::Canvas_Win& screen) 
 void BuildResult(RectTransform& safe, ui::Canvas_Win& screen) {
   screen.m_RankText = &UiKit::Text(safe, "RankText",
                                    {.rect = L::RANK,
-                                    .fontSize = UiKit::TITLE_SIZE - 16,
+                                    .fontSize = L::RESULT_TEXT_SIZE,
                                     .role = FontRole::Bold,
                                     .color = Palette::White,
                                     .outlineColor = Palette::Ink,
@@ -116,7 +116,7 @@ void BuildResult(RectTransform& safe, ui::Canvas_Win& screen) {
   RectTransform& coins = UiKit::Rect(safe, "MoneyGainText", L::COIN_GAIN);
   auto& label = coins.gameObject().AddComponent<engine::ui::RichLabel>();
   label.SetFontRole(FontRole::Bold);
-  label.SetFontSize(UiKit::TITLE_SIZE - 16);
+  label.SetFontSize(L::RESULT_TEXT_SIZE);
   label.SetColor(Palette::Reward);
   label.SetOutline(Palette::Ink, 6);
   label.SetRaycastTarget(false);
@@ -139,9 +139,9 @@ ui::StarWidgetCircle& Circle(RectTransform& widget, int index, float x, float si
 void BuildStarLevelWidget(RectTransform& safe, const UiKit& kit, ui::Canvas_Win& screen) {
   RectTransform& widget = UiKit::Rect(safe, "StarLevelWidget", L::STAR_LEVEL_WIDGET);
   UiKit::Panel(widget, 60).SetRaycastTarget(false);
-  RectTransform& track = UiKit::Rect(widget, "Track", {.size = {BAR_WIDTH, 26}});
+  RectTransform& track = UiKit::Rect(widget, "Track", {.size = {BAR_WIDTH, L::BAR_HEIGHT}});
   UiKit::Rounded(track, Palette::Track, 13).SetRaycastTarget(false);
-  RectTransform& fillRect = UiKit::Rect(widget, "Fill", {.size = {BAR_WIDTH, 26}});
+  RectTransform& fillRect = UiKit::Rect(widget, "Fill", {.size = {BAR_WIDTH, L::BAR_HEIGHT}});
   auto& fill = fillRect.gameObject().AddComponent<engine::ui::Image>();
   fill.SetType(engine::ui::ImageType::Filled);
   fill.SetFillMethod(engine::ui::FillMethod::Horizontal);
@@ -150,24 +150,24 @@ void BuildStarLevelWidget(RectTransform& safe, const UiKit& kit, ui::Canvas_Win&
   fill.SetRaycastTarget(false);
   screen.m_StarLevelBarFill = &fill;
   for (int i = 0; i < 4; ++i) {
-    ui::StarWidgetCircle& circle = Circle(widget, i, -BAR_WIDTH / 2 + BAR_WIDTH / 4 * static_cast<float>(i), 76,
-                                          Palette::Track, Palette::Reward, Palette::Primary);
-    circle.m_Checkmark = &kit.Icon(circle.transform(), "Check", "ui/Check", 46).gameObject();
+    ui::StarWidgetCircle& circle = Circle(widget, i, -BAR_WIDTH / 2 + BAR_WIDTH / 4 * static_cast<float>(i),
+                                          L::CIRCLE_SIZE, Palette::Track, Palette::Reward, Palette::Primary);
+    circle.m_Checkmark = &kit.Icon(circle.transform(), "Check", "ui/Check", L::CHECK_SIZE).gameObject();
     screen.m_StarLevelCircles.push_back(&circle);
   }
-  ui::StarWidgetCircle& star =
-      Circle(widget, 4, BAR_WIDTH / 2, 116, Color::FromHex(0xD9CFFF), Color::FromHex(0xB49CFF), Palette::Special);
-  kit.Icon(star.transform(), "Star", "ui/Star", 76, {0, 2});
+  ui::StarWidgetCircle& star = Circle(widget, 4, BAR_WIDTH / 2, L::STAR_CIRCLE_SIZE, Color::FromHex(0xD9CFFF),
+                                      Color::FromHex(0xB49CFF), Palette::Special);
+  kit.Icon(star.transform(), "Star", "ui/Star", L::STAR_SIZE, L::STAR);
   screen.m_StarLevelCircles.push_back(&star);
   screen.m_StarLevelWidget = &widget;
 }
 
 // Soft gold beams turning slowly behind the star-level button.
 engine::GameObject& Rays(RectTransform& safe, Vec2 at) {
-  RectTransform& rays = UiKit::Rect(safe, "StarLevelRays", {.size = {10, 10}, .position = at});
+  RectTransform& rays = UiKit::Rect(safe, "StarLevelRays", {.size = L::RAYS_SIZE, .position = at});
   constexpr int count = 12;
   for (int i = 0; i < count; ++i) {
-    RectTransform& beam = UiKit::Rect(rays, "Beam" + std::to_string(i), {.size = {40, 720}});
+    RectTransform& beam = UiKit::Rect(rays, "Beam" + std::to_string(i), {.size = L::BEAM_SIZE});
     beam.SetLocalEulerAngles({0, 0, 180.0f / count * static_cast<float>(i)});
     UiKit::Rounded(beam, Palette::Reward.WithAlpha(0.22f), 20).SetRaycastTarget(false);
   }
