@@ -14,6 +14,7 @@
 #include "core/GameController.h"
 #include "data/ContentLoader.h"
 #include "data/PlayerData.h"
+#include "engine/core/Random.h"
 #include "engine/platform/App.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -30,6 +31,10 @@
 
 namespace mox_test {
 
+// The random source as a fresh process holds it: each game starts from it, whatever drew before in
+// this process (the chests, the bubbles' slots and the generated levels draw from it).
+inline const engine::Random::State freshRandom = engine::Random::GetState();
+
 struct GameSceneTest : ::testing::Test {
   using Content = quorvin::mox::data::Content;
   using PlayerData = quorvin::mox::data::PlayerData;
@@ -37,6 +42,7 @@ struct GameSceneTest : ::testing::Test {
   void SetUp() override {
     sdk::analytics::AnalyticsSdk::Reset();
     sdk::publisher::PublisherSdk::Reset();
+    engine::Random::SetState(freshRandom);
     std::filesystem::remove_all(dataDir);
   }
   void TearDown() override {
