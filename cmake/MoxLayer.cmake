@@ -70,9 +70,10 @@ function(mox_add_layer NAME)
   target_link_libraries(${NAME} PUBLIC ${L_LINKS} PRIVATE mox_warnings ${L_SYSTEM_LINKS})
 endfunction()
 
-# One GoogleTest executable per test folder tree. A test may include anything.
+# One GoogleTest executable per test folder tree. A test may include anything. SLOW lists GoogleTest
+# filter patterns of its long whole-game runs and screenshots: they carry the label slow.
 function(mox_add_tests NAME)
-  cmake_parse_arguments(T "" "" "DIRS;LINKS" ${ARGN})
+  cmake_parse_arguments(T "" "" "DIRS;LINKS;SLOW" ${ARGN})
   mox_glob(sources "*.cpp" "${T_DIRS}" "")
   if(NOT sources)
     return()
@@ -80,8 +81,17 @@ function(mox_add_tests NAME)
   add_executable(${NAME} ${sources})
   target_include_directories(${NAME} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${NAME} PRIVATE ${T_LINKS} mox_warnings GTest::gtest GTest::gmock GTest::gtest_main)
+  # GoogleTest and the standard headers every test file reads, parsed once per program.
+  target_precompile_headers(${NAME} PRIVATE <gtest/gtest.h> <algorithm> <filesystem> <functional> <map> <memory>
+                                            <optional> <set> <string> <vector>)
   target_compile_definitions(${NAME} PRIVATE MOX_CONTENT_DIR="${MOX_CONTENT_DIR}" MOX_ASSET_DIR="${MOX_ASSET_DIR}"
                                            MOX_TESTS_DIR="${PROJECT_SOURCE_DIR}/tests")
   # SDL drivers for the tests come from the test presets' environment.
-  gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60)
+  if(T_SLOW)
+    list(JOIN T_SLOW ":" slow)
+    gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${slow}")
+    gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60 TEST_FILTER "${slow}" PROPERTIES LABELS slow)
+  else()
+    gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()
