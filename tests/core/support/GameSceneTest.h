@@ -14,7 +14,6 @@
 #include "core/GameController.h"
 #include "data/ContentLoader.h"
 #include "data/PlayerData.h"
-#include "engine/core/Random.h"
 #include "engine/platform/App.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -23,6 +22,7 @@
 #include "scene/GameSceneBuilder.h"
 #include "sdk/analytics/AnalyticsSdk.h"
 #include "sdk/publisher/PublisherSdk.h"
+#include "support/FreshRandom.h"
 #include "toolkit/localization/LocalizationEngine.h"
 #include "ui/Canvas_InGame.h"
 #include "ui/Canvas_Main.h"
@@ -30,10 +30,6 @@
 #include "ui/ValidationButton.h"
 
 namespace mox_test {
-
-// The random source as a fresh process holds it: each game starts from it, whatever drew before in
-// this process (the chests, the bubbles' slots and the generated levels draw from it).
-inline const engine::Random::State freshRandom = engine::Random::GetState();
 
 struct GameSceneTest : ::testing::Test {
   using Content = quorvin::mox::data::Content;
