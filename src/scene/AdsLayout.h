@@ -20,7 +20,7 @@ struct AdsLayout final {
   static constexpr engine::Vec2 EXIT_PANEL_SIZE{880, 600};
   static constexpr RectDef EXIT_PANEL{.size = EXIT_PANEL_SIZE};
   static constexpr RectDef QUESTION{.size = {EXIT_PANEL_SIZE.x - 120, 260}, .position = {0, 90}};
-  static constexpr float QUESTION_SIZE = UiKit::BODY_SIZE * 1.25f;
+  static constexpr float QUESTION_SIZE = UiKit::BUTTON_TEXT_SIZE;
   // Yes on the left, no on the right.
   static constexpr engine::Vec2 ANSWER_SIZE{340, 140};
   static constexpr RectDef YES{.size = ANSWER_SIZE, .position = {-190, -170}};
