@@ -13,8 +13,9 @@ struct AdsLayout final {
   static constexpr RectDef BOTTOM_AD{
       .size = {1080, BOTTOM_AD_HEIGHT}, .position = {0, BOTTOM_AD_HEIGHT / 2}, .anchor = Anchor::BOTTOM};
   // The floating tip, which the glue moves up from the screen's centre.
-  static constexpr RectDef TIP{.size = {960, 140}};
+  static constexpr RectDef TIP{.size = {760, 120}};
   static constexpr float TIP_OUTLINE = 4;
+  static constexpr engine::Color TIP_BACKING = engine::Color::FromHex(0x3A2E39, 0.9f);  // ink
 
   // The quit dialog.
   static constexpr engine::Vec2 EXIT_PANEL_SIZE{880, 600};
