@@ -221,6 +221,8 @@ void Renderer::OnDraw() {
   detail::TextureAccess::EndFrame();
 }
 
+void Renderer::SetPixelsEveryFrame(bool on) { m_PixelsEveryFrame = on || m_Device->window; }
+
 Renderer::Pass& Renderer::NextPass(Camera* camera, const Rect& viewport) {
   if (m_PassCount == m_Passes.size()) m_Passes.emplace_back();
   Pass& pass = m_Passes[m_PassCount++];
