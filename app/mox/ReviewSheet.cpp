@@ -187,7 +187,8 @@ std::vector<Scene> Scenes() {
          r.Keys = DataManager::CHEST_KEY_COUNT;
        },
        [](SheetStage& s) {
-         if (!s.Step()) return false;
+         // A player comes from a level: the video for more keys has loaded, and its offer shows.
+         if (!s.StepSeconds(3)) return false;
          s.session().game().gameController->GameToChestRoom();  // as the win screen's chest button asks
          return Level(s);
        }},

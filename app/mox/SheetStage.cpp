@@ -9,12 +9,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/FrameCapture.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiHeadlessDriver.h"
 #include "gameplay/FluidDispenser.h"
+#include "gameplay/UICupCamera.h"
 #include "publisher/PimloManager.h"
 #include "sdk/publisher/PublisherSdk.h"
 #include "ui/Canvas_ChestRoom.h"
@@ -150,6 +152,9 @@ bool SheetStage::Done() const {
 
 bool SheetStage::Watch() {
   ++m_Frame;
+  // The result screens show the cup's picture as its camera filmed it last, in the validation;
+  // headless frames left undrawn would leave that picture empty.
+  m_Session.app().renderer().SetPixelsEveryFrame(FilmingTheServedCup());
   if (m_Settling) return true;
   float settle = SETTLE;
   const std::string state = StateOnScreen(settle);
@@ -160,6 +165,15 @@ bool SheetStage::Watch() {
     m_Settling = false;
   }
   return !Done();
+}
+
+bool SheetStage::FilmingTheServedCup() const {
+  // Drawing every frame costs: only while a screen that shows the picture is still to be shot.
+  const auto toShoot = [this](const char* state) { return IsWanted(state) && !Taken(state); };
+  if (!toShoot("win") && !toShoot("lose")) return false;
+  const quorvin::mox::scene::GameScene& game = m_Session.game();
+  const auto* camera = game.uiCupCamera ? game.uiCupCamera->GetComponent<engine::Camera>() : nullptr;
+  return camera && camera->enabled() && game.gameController && game.gameController->IsValidating();
 }
 
 std::string SheetStage::StateOnScreen(float& settle) const {

@@ -43,6 +43,8 @@ class SheetStage final {
   std::string StateOnScreen(float& settle) const;
 
  private:
+  // The cup's camera films the cup being served, whose last picture the result screen shows.
+  bool FilmingTheServedCup() const;
   // After every frame: shoots the state on screen; false once the stage is done.
   bool Watch();
 

@@ -12,10 +12,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <new>
 #include <stdexcept>
 #include <string>
 
+#include "bench/support/AllocationCounter.h"
 #include "core/GameController.h"
 #include "data/ContentLoader.h"
 #include "data/DataManager.h"
@@ -33,24 +33,8 @@
 #include "engine/ui/RectTransform.h"
 
 namespace {
-std::atomic<long> g_Ours{0};
+
 std::atomic<long> g_Sdl{0};
-}  // namespace
-
-// Counting replacements of the global allocation functions. GCC cannot see that the replaced new
-// and delete form a pair and warns about free() on their pointers; they do match.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  g_Ours.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
-
-namespace {
 
 namespace mox = quorvin::mox;
 
@@ -79,7 +63,7 @@ struct Counts {
   Counts operator-(const Counts& o) const { return {ours - o.ours, sdl - o.sdl, box2d - o.box2d}; }
 };
 
-Counts Now() { return {g_Ours.load(), g_Sdl.load(), engine::Physics2D::Box2DHeapAllocations()}; }
+Counts Now() { return {bench::Allocations(), g_Sdl.load(), engine::Physics2D::Box2DHeapAllocations()}; }
 
 class Game {
  public:

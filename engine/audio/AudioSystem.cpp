@@ -21,6 +21,7 @@ float ClampVolume(float v) { return std::isnan(v) ? 0 : Clamp01(v); }
 }  // namespace
 
 AudioSystem::AudioSystem(AudioSystemDef def) {
+  m_History.reserve(HistoryLimit);  // a play never grows it
   if (def.channels < 1) {
     Log::Error("[Audio] at least one channel is needed; using 32");
     def.channels = 32;

@@ -55,6 +55,8 @@ void GameObject::RefreshActiveInHierarchy() {
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.m_GameObject = this;
+  // Room for a few at once: a piece or a widget gets one block rather than one per growth.
+  if (m_Components.empty()) m_Components.reserve(4);
   m_Components.push_back(std::move(component));
   if (m_ActiveInHierarchy && !m_Destroying) m_Scene->RequestAwake(c);
 }

@@ -60,6 +60,14 @@ GameObject* Scene::Instantiate(const Prefab& prefab, Transform* parent) {
   return go;
 }
 
+void Scene::Prewarm(const Prefab& prefab, int count) {
+  if (!prefab || count <= 0) return;
+  GameObject* holder = CreateGameObject("Prewarm");
+  holder->SetActive(false);
+  for (int i = 0; i < count; ++i) Instantiate(prefab, &holder->transform());
+  Destroy(holder);
+}
+
 Scene::BuildScope::BuildScope(Scene& scene) : m_Scene(scene) { ++m_Scene.m_BuildDepth; }
 Scene::BuildScope::~BuildScope() {
   if (--m_Scene.m_BuildDepth == 0) m_Scene.FlushAwakes();
@@ -147,15 +155,19 @@ void Scene::DestroyNow(GameObject& object) {
 
 void Scene::FlushDestroys() {
   // Destroy handlers may queue more destroys; keep going until the queues are empty.
+  // A queue's buffer goes back to it when nothing was queued meanwhile, so destroying allocates
+  // only when a queue grows past any size before.
+  const auto drain = [](auto& queue, const auto& destroy) {
+    std::remove_reference_t<decltype(queue)> taken;
+    taken.swap(queue);
+    for (auto& ref : taken)
+      if (auto* target = ref.Get()) destroy(*target);
+    taken.clear();
+    if (queue.empty()) queue.swap(taken);
+  };
   while (!m_DestroyQueue.empty() || !m_ComponentDestroyQueue.empty()) {
-    auto components = std::move(m_ComponentDestroyQueue);
-    m_ComponentDestroyQueue.clear();
-    for (auto& ref : components)
-      if (Component* c = ref.Get()) DestroyComponentNow(*c);
-    auto objects = std::move(m_DestroyQueue);
-    m_DestroyQueue.clear();
-    for (auto& ref : objects)
-      if (GameObject* go = ref.Get()) DestroyNow(*go);
+    drain(m_ComponentDestroyQueue, [this](Component& c) { DestroyComponentNow(c); });
+    drain(m_DestroyQueue, [this](GameObject& go) { DestroyNow(go); });
   }
   bool anyComponentGone = false;
   for (auto& go : m_Objects) {

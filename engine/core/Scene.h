@@ -31,6 +31,11 @@ class Scene final {
     return go ? go->GetComponent<T>() : nullptr;
   }
 
+  // Builds count copies of a template asleep under an inactive holder (nothing of them wakes or is
+  // simulated) and destroys them at the end of the frame: the Recycler keeps their blocks, so that
+  // many objects can later live at once without fetching memory.
+  void Prewarm(const Prefab& prefab, int count);
+
   // Deferred to the end of the frame.
   void Destroy(GameObject* object);
   void Destroy(Component* component);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Recycler.h"
+#include "engine/core/RecyclingAllocator.h"
 #include "engine/core/fwd.h"
 
 namespace engine {
@@ -55,7 +56,8 @@ class Transform {
   Transform* root();
   int childCount() const { return static_cast<int>(m_Children.size()); }
   Transform* GetChild(int index) const;  // throws std::out_of_range
-  const std::vector<Transform*>& children() const { return m_Children; }
+  using Children = std::vector<Transform*, RecyclingAllocator<Transform*>>;
+  const Children& children() const { return m_Children; }
   Transform* Find(std::string_view name) const;  // direct child by name, or a/b/c path
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
@@ -76,7 +78,7 @@ class Transform {
 
   GameObject* m_GameObject;
   Transform* m_Parent = nullptr;
-  std::vector<Transform*> m_Children;
+  Children m_Children;
   Vec3 m_LocalPosition;
   Quat m_LocalRotation;
   Vec3 m_LocalScale = Vec3::One();

@@ -42,6 +42,7 @@ bool CheckMass(float kg) {
 }  // namespace
 
 Rigidbody2D::Rigidbody2D(Rigidbody2DDef def) : m_Def(def) {
+  m_Colliders.reserve(1);  // made with the body (a piece has one), not when the body wakes
   const Rigidbody2DDef defaults;
   if (!CheckMass(def.mass)) m_Def.mass = defaults.mass;
   if (!CheckFinite("gravity scale", def.gravityScale)) m_Def.gravityScale = defaults.gravityScale;

@@ -28,6 +28,42 @@ std::array<Vec2, 4> UvCorners(Rect uv) {
 
 bool AxisParallel(Vec2 a, Vec2 b) { return std::fabs(a.x - b.x) < AxisEpsilon || std::fabs(a.y - b.y) < AxisEpsilon; }
 
+// A copy shown 1:1 along one axis and stretched along the other, reaching past the target's edge
+// along the first: SDL's software renderer would stretch it whole into a scratch surface (allocated
+// each draw) before cutting it. Cut here along the 1:1 axis instead, which shows the very same texels;
+// only while the stretched axis lies inside what shows, where SDL stretches it as it would have.
+void CutAlongOneToOneAxis(std::array<Vec2, 4>& p, std::array<Vec2, 4>& uv, Vec2 texels, const Rect& bounds, const Rect& shown) {
+  constexpr float Exact = 0.01f;
+  struct Axis {
+    float Vec2::*at;
+    float texels, lo, hi, shownLo, shownHi;
+  };
+  const Axis axes[2] = {{&Vec2::x, texels.x, bounds.x, bounds.x + bounds.width, shown.x, shown.x + shown.width},
+                        {&Vec2::y, texels.y, bounds.y, bounds.y + bounds.height, shown.y, shown.y + shown.height}};
+  auto span = [&](const Axis& a, float& lo, float& hi, float& uvLo, float& uvHi) {
+    lo = INFINITY, hi = -INFINITY;
+    for (std::size_t i = 0; i < 4; ++i) {
+      if (p[i].*a.at < lo) lo = p[i].*a.at, uvLo = uv[i].*a.at;
+      if (p[i].*a.at > hi) hi = p[i].*a.at, uvHi = uv[i].*a.at;
+    }
+    return std::fabs(hi - lo - std::fabs(uvHi - uvLo) * a.texels) < Exact;  // 1:1
+  };
+  for (int k = 0; k < 2; ++k) {
+    const Axis &cut = axes[k], &other = axes[1 - k];
+    float lo, hi, uvLo = 0, uvHi = 0, oLo, oHi, oUvLo = 0, oUvHi = 0;
+    if (!span(cut, lo, hi, uvLo, uvHi) || span(other, oLo, oHi, oUvLo, oUvHi)) continue;
+    if (oLo < std::round(other.shownLo) || oHi > std::round(other.shownHi)) continue;
+    float newLo = std::max(lo, std::round(cut.lo)), newHi = std::min(hi, std::round(cut.hi));
+    if (newHi <= newLo || (newLo == lo && newHi == hi)) continue;
+    const float perPixel = (uvHi - uvLo) / (hi - lo);
+    for (std::size_t i = 0; i < 4; ++i) {
+      if (p[i].*cut.at == lo) p[i].*cut.at = newLo, uv[i].*cut.at = uvLo + perPixel * (newLo - lo);
+      else p[i].*cut.at = newHi, uv[i].*cut.at = uvHi - perPixel * (hi - newHi);
+    }
+    return;
+  }
+}
+
 std::uint8_t Channel(float v) { return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
 
 }  // namespace
@@ -157,10 +193,17 @@ void DrawList::PushPixelQuad(const Texture* texture, std::array<Vec2, 4> p, std:
     for (Vec2& c : p) c = {std::round(c.x), std::round(c.y)};
     float xMax = std::max({p[0].x, p[1].x, p[2].x, p[3].x}), yMax = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
     float xMin = std::min({p[0].x, p[1].x, p[2].x, p[3].x}), yMin = std::min({p[0].y, p[1].y, p[2].y, p[3].y});
-    if (!texture) {
+    const Rect shown = m_ClipStack.empty() ? m_Bounds : m_ClipRects[static_cast<std::size_t>(m_ClipStack.back())];
+    if (texture) {
+      float x0 = std::max(shown.x, m_Bounds.x), y0 = std::max(shown.y, m_Bounds.y);
+      float x1 = std::min(shown.x + shown.width, m_Bounds.x + m_Bounds.width), y1 = std::min(shown.y + shown.height, m_Bounds.y + m_Bounds.height);
+      CutAlongOneToOneAxis(p, uvs, {static_cast<float>(sampled.pixelWidth()), static_cast<float>(sampled.pixelHeight())}, m_Bounds,
+                           {x0, y0, x1 - x0, y1 - y0});
+      xMax = std::max({p[0].x, p[1].x, p[2].x, p[3].x}), yMax = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
+      xMin = std::min({p[0].x, p[1].x, p[2].x, p[3].x}), yMin = std::min({p[0].y, p[1].y, p[2].y, p[3].y});
+    } else {
       // Solid colour stretches a few white texels; cut to what can show, so the copy is never clipped
       // after stretching, where the software renderer rounds a thin visible part to nothing.
-      Rect shown = m_ClipStack.empty() ? m_Bounds : m_ClipRects[static_cast<std::size_t>(m_ClipStack.back())];
       xMin = std::max(xMin, std::max(std::round(shown.x), std::round(m_Bounds.x)));
       yMin = std::max(yMin, std::max(std::round(shown.y), std::round(m_Bounds.y)));
       xMax = std::min(xMax, std::min(std::round(shown.x + shown.width), std::round(m_Bounds.x + m_Bounds.width)));

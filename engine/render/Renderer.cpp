@@ -14,8 +14,10 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/Screen.h"
 #include "engine/render/detail/ShapeCache.h"
+#include "engine/render/detail/SoftwareBatch.h"
 #include "engine/render/detail/TextCache.h"
 #include "engine/render/detail/TextureAccess.h"
+#include "engine/render/detail/TextureAtlas.h"
 
 namespace engine {
 
@@ -25,6 +27,8 @@ struct Renderer::Device {
   SDL_Window* window = nullptr;
   SDL_Surface* offscreen = nullptr;  // headless target
   SDL_Renderer* renderer = nullptr;
+  bool software = false;  // SDL draws on the CPU: commands go through `batch`
+  detail::SoftwareBatch batch;
   std::vector<Camera*> cameras;
   std::vector<const Drawable*> drawables;
   std::vector<std::uint32_t> order;
@@ -48,6 +52,8 @@ struct Renderer::Device {
       return false;
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     detail::TextureAccess::BindRenderer(renderer);
     return true;
   }
@@ -60,6 +66,29 @@ struct Renderer::Device {
     }
     if (offscreen) SDL_FreeSurface(offscreen);
     offscreen = nullptr;
+  }
+
+  // One command: as it is on a GPU; regrouped, with solid quads as fills, on the software renderer.
+  void Draw(const DrawList& list, const DrawCommand& cmd, SDL_Texture* texture) {
+    // One stride for all three streams: the software renderer steps through them together.
+    constexpr int Stride = sizeof(Vertex);
+    const std::vector<Vertex>& v = list.vertices();
+    auto geometry = [&](SDL_Texture* t, const std::uint32_t* indices, std::uint32_t count) {
+      SDL_RenderGeometryRaw(renderer, t, &v[0].position.x, Stride, reinterpret_cast<const SDL_Color*>(&v[0].color), Stride,
+                            t ? &v[0].uv.x : nullptr, Stride, static_cast<int>(v.size()), indices, static_cast<int>(count),
+                            sizeof(std::uint32_t));
+    };
+    const std::uint32_t* indices = list.indices().data() + cmd.firstIndex;
+    if (!software || !texture) {
+      geometry(texture, indices, cmd.indexCount);
+      return;
+    }
+    const Rect white = detail::TextureAtlas::WhiteUv();
+    batch.Build(v, {indices, cmd.indexCount},
+                {static_cast<float>(cmd.texture->pixelWidth()), static_cast<float>(cmd.texture->pixelHeight())},
+                detail::TextureAtlas::IsPage(*cmd.texture) ? &white : nullptr);
+    for (const detail::SoftwareBatch::Run& run : batch.runs())
+      geometry(run.fill ? nullptr : texture, batch.indices().data() + run.first, run.count);
   }
 
   SDL_Point OutputSize() const {
@@ -192,6 +221,8 @@ void Renderer::OnDraw() {
   detail::TextureAccess::EndFrame();
 }
 
+void Renderer::SetPixelsEveryFrame(bool on) { m_PixelsEveryFrame = on || m_Device->window; }
+
 Renderer::Pass& Renderer::NextPass(Camera* camera, const Rect& viewport) {
   if (m_PassCount == m_Passes.size()) m_Passes.emplace_back();
   Pass& pass = m_Passes[m_PassCount++];
@@ -262,7 +293,6 @@ void Renderer::Submit(const DrawList& list, const Rect& viewport, bool draw) {
     return commands[a].sortKey != commands[b].sortKey ? commands[a].sortKey < commands[b].sortKey : a < b;
   });
 
-  const std::vector<Vertex>& v = list.vertices();
   for (std::uint32_t index : order) {
     const DrawCommand& cmd = commands[index];
     Rect area = cmd.clip >= 0 ? Intersect(list.clipRects()[static_cast<std::size_t>(cmd.clip)], viewport) : viewport;
@@ -272,11 +302,7 @@ void Renderer::Submit(const DrawList& list, const Rect& viewport, bool draw) {
       SDL_Texture* texture = cmd.texture ? detail::TextureAccess::Native(*cmd.texture) : nullptr;
       if (cmd.texture && !texture) continue;
       SDL_RenderSetClipRect(r, &clip);
-      // One stride for all three streams: the software renderer steps through them together.
-      constexpr int Stride = sizeof(Vertex);
-      SDL_RenderGeometryRaw(r, texture, &v[0].position.x, Stride, reinterpret_cast<const SDL_Color*>(&v[0].color), Stride,
-                            texture ? &v[0].uv.x : nullptr, Stride, static_cast<int>(v.size()),
-                            list.indices().data() + cmd.firstIndex, static_cast<int>(cmd.indexCount), sizeof(std::uint32_t));
+      m_Device->Draw(list, cmd, texture);
     }
     ++m_DrawCalls;
     m_Triangles += static_cast<int>(cmd.indexCount / 3);

@@ -54,6 +54,9 @@ class Renderer final : public Subsystem {
   // frame is drawn and written at its end. False (logged) when it cannot be written at once.
   bool SaveFrame(const std::string& path);
   bool SavePending() const { return !m_PendingSave.empty(); }
+  // Headless: draws the pixels of every frame from the next on, or (false) of saved frames only.
+  // A picture filmed in a frame left undrawn stays empty, so turn it on while one is filmed.
+  void SetPixelsEveryFrame(bool on);
   // A pixel of the last frame (headless; clear in a window or outside the output, or when the
   // frame was not rasterized).
   Color ReadPixel(int x, int y) const;

@@ -5,9 +5,12 @@
 //   another Routine    (it runs at once and the caller resumes when it ends)
 // Every wait resumes on a later frame than the one it began in.
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <utility>
+
+#include "engine/core/Recycler.h"
 
 namespace engine {
 
@@ -43,6 +46,10 @@ struct WaitState {
 struct RoutinePromise {
   WaitState wait;
   std::exception_ptr exception;
+
+  // Routine frames start and end all through play (a sound's clean-up, a screen's sequence).
+  static void* operator new(std::size_t bytes) { return Recycler::Allocate(bytes); }
+  static void operator delete(void* frame, std::size_t bytes) noexcept { Recycler::Free(frame, bytes); }
 
   Routine get_return_object();
   std::suspend_always initial_suspend() noexcept { return {}; }

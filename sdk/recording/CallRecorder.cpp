@@ -1,7 +1,12 @@
 #include "sdk/recording/CallRecorder.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
@@ -15,19 +20,88 @@ std::string CallRecorder::FilePath() const {
 }
 
 void CallRecorder::Record(std::string call, std::vector<std::pair<std::string, std::string>> args) {
-  nlohmann::json line;
-  line["call"] = call;
-  nlohmann::json a = nlohmann::json::object();
-  for (const auto& [k, v] : args) a[k] = v;
-  line["args"] = std::move(a);
   m_Calls.push_back({std::move(call), std::move(args)});
-  if (std::string path = FilePath(); !path.empty()) {
-    std::error_code ec;
-    if (std::filesystem::file_size(path, ec) >= m_MaxFileBytes && !ec)
-      std::filesystem::rename(path, std::filesystem::path(path).replace_extension(".1.jsonl"), ec);
-    std::ofstream out(path, std::ios::app);
-    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  if (!engine::Engine::Current()) return;
+  FormatLine(m_Calls.back());
+  WriteLine();
+}
+
+// {"args":{...},"call":"..."}: a JSON object's members in key order, a repeated key once with
+// its last value, no spaces.
+void CallRecorder::FormatLine(const RecordedCall& call) {
+  m_Sorted.clear();
+  for (const Arg& arg : call.args) m_Sorted.push_back(&arg);
+  // Equal keys stay in call order (the arguments are contiguous), so the last of them wins.
+  std::sort(m_Sorted.begin(), m_Sorted.end(),
+            [](const Arg* x, const Arg* y) { return x->first != y->first ? x->first < y->first : x < y; });
+  m_Line = "{\"args\":{";
+  bool first = true;
+  for (std::size_t i = 0; i < m_Sorted.size(); ++i) {
+    if (i + 1 < m_Sorted.size() && m_Sorted[i + 1]->first == m_Sorted[i]->first) continue;
+    if (!first) m_Line += ',';
+    first = false;
+    AppendString(m_Sorted[i]->first);
+    m_Line += ':';
+    AppendString(m_Sorted[i]->second);
   }
+  m_Line += "},\"call\":";
+  AppendString(call.call);
+  m_Line += "}\n";
+}
+
+// A JSON string, escaped as nlohmann's serializer does with UTF-8 kept as it is. Text beyond
+// ASCII goes through the serializer itself, which also replaces invalid UTF-8.
+void CallRecorder::AppendString(std::string_view text) {
+  if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+    m_Line += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return;
+  }
+  m_Line += '"';
+  for (char c : text) {
+    switch (c) {
+      case '"': m_Line += "\\\""; break;
+      case '\\': m_Line += "\\\\"; break;
+      case '\b': m_Line += "\\b"; break;
+      case '\f': m_Line += "\\f"; break;
+      case '\n': m_Line += "\\n"; break;
+      case '\r': m_Line += "\\r"; break;
+      case '\t': m_Line += "\\t"; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          char escaped[7];
+          std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+          m_Line += escaped;
+        } else {
+          m_Line += c;
+        }
+    }
+  }
+  m_Line += '"';
+}
+
+// Appends the line to the current engine's file, which rotates first when it has reached its limit.
+void CallRecorder::WriteLine() {
+  const std::string& dir = engine::Engine::Current()->DataDir();
+  if (dir != m_Dir || m_Path.empty()) {
+    m_Dir = dir;
+    m_Path = FilePath();
+    m_RotatedPath = std::filesystem::path(m_Path).replace_extension(".1.jsonl").string();
+  }
+  const auto open = [this] { return ::open(m_Path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666); };
+  int fd = open();
+  if (fd < 0) return;
+  struct stat status {};
+  if (::fstat(fd, &status) == 0 && static_cast<std::uintmax_t>(status.st_size) >= m_MaxFileBytes) {
+    ::close(fd);
+    ::rename(m_Path.c_str(), m_RotatedPath.c_str());
+    if ((fd = open()) < 0) return;
+  }
+  for (std::size_t written = 0; written < m_Line.size();) {
+    const ssize_t n = ::write(fd, m_Line.data() + written, m_Line.size() - written);
+    if (n <= 0) break;
+    written += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
 }
 
 }  // namespace sdk

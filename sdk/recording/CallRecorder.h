@@ -4,6 +4,7 @@
 // becomes <name>.1.jsonl (replacing the one before) and a new file starts, so the folder stays small.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -29,9 +30,21 @@ class CallRecorder final {
   std::string FilePath() const;
 
  private:
+  using Arg = std::pair<std::string, std::string>;
+  void FormatLine(const RecordedCall& call);
+  void AppendString(std::string_view text);
+  void WriteLine();
+
   std::string m_Name;
   std::uintmax_t m_MaxFileBytes;
   std::vector<RecordedCall> m_Calls;
+  // Kept from call to call so that recording a call does not allocate: the line being written,
+  // the arguments in key order, and the files of the data folder last written to.
+  std::string m_Line;
+  std::vector<const Arg*> m_Sorted;
+  std::string m_Dir;
+  std::string m_Path;
+  std::string m_RotatedPath;
 };
 
 }  // namespace sdk

@@ -27,6 +27,8 @@ bool SameLineUp(const std::shared_ptr<const IngredientList>& a, const std::share
 
 IngredientProportions Level::GetTargetProportions() const {
   IngredientProportions target;
+  target.reserve(FluidRecipe->Fluids.size() + ToppingsIngredients.size() + JelliesIngredients.size() +
+                 FloatingCubesIngredients.size());
   for (const auto& [fluid, share] : FluidRecipe->GetProportions())
     if (!target.TryInsert(fluid, share))
       throw std::invalid_argument("[Level] The ingredient " + fluid->name + " appears twice in the target");

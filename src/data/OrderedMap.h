@@ -31,6 +31,7 @@ class OrderedMap final {
     throw std::out_of_range("key not in map");
   }
   bool Contains(const Key& key) const { return Find(key) != nullptr; }
+  void reserve(std::size_t entries) { m_Entries.reserve(entries); }
 
   std::size_t size() const { return m_Entries.size(); }
   bool empty() const { return m_Entries.empty(); }

@@ -40,6 +40,9 @@ void FluidDispenser::Awake() {
   m_Subscriptions += ui::TutorialManager::OnIngredientTutorialStarted.Subscribe(
       [this](const data::Ingredient& ingredient, int count) { StartTutorial(ingredient, count); });
   m_InitialY = transform().position().y;
+  // The memory of a full cup of drops, with as many again falling, spilled or in a powerup bubble.
+  if (auto fluid = m_PieceTemplates.find("FluidPiece"); fluid != m_PieceTemplates.end())
+    gameObject().scene().Prewarm(fluid->second, 2 * Cup::CAPACITY);
 }
 
 void FluidDispenser::SetupLevel(bool isBossLevel) {

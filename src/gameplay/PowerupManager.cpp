@@ -11,6 +11,8 @@ namespace quorvin::mox {
 
 void PowerupManager::Awake() {
   m_IngredientDispensed = FluidDispenser::OnIngredientDispensed.Subscribe([this] { IncrementAndCheckSpawn(); });
+  // The memory of the most bubbles a level shows at once, so that a bubble fetches none mid-pour.
+  gameObject().scene().Prewarm(m_PowerupTemplate, MAX_BUBBLES);
   m_SettingsOpened = ui::Canvas_InGame::OnSettingsOpenIntent.Subscribe([this] { Clear(); });
 }
 

@@ -21,6 +21,7 @@ class PowerupManager final : public engine::Behaviour {
  public:
   static constexpr int FIRST_POWERUP_PIECE = 75;
   static constexpr int SECOND_POWERUP_PIECE = 200;
+  static constexpr int MAX_BUBBLES = 2;  // a level spawns at most this many
   static constexpr double KEY_CHANCE = 0.6;
 
   explicit PowerupManager(PowerupManagerDef def)

@@ -35,12 +35,17 @@ struct FluidShare {
   float share;
 };
 
+// The recipe's share of a fluid, 0 when it lists none (a recipe lists each fluid once).
+float ShareOf(const data::FluidRecipe& recipe, const data::IngredientFluid* fluid) {
+  auto it = std::find_if(recipe.Fluids.begin(), recipe.Fluids.end(),
+                         [fluid](const data::FluidProportion& entry) { return entry.Fluid == fluid; });
+  return it == recipe.Fluids.end() ? 0.0f : it->Proportion;
+}
+
 const data::FluidRecipe* NearestRecipe(const std::vector<FluidShare>& shares) {
   for (const auto& recipe : DataManager::FluidRecipes()) {
-    const data::FluidProportions proportions = recipe->GetProportions();
     bool matches = std::all_of(shares.begin(), shares.end(), [&](const FluidShare& s) {
-      const float* listed = proportions.Find(s.fluid);
-      return std::fabs((listed ? *listed : 0.0f) - s.share) <= ScoreComputation::INCORRECT_RECIPE_MAX_DELTA;
+      return std::fabs(ShareOf(*recipe, s.fluid) - s.share) <= ScoreComputation::INCORRECT_RECIPE_MAX_DELTA;
     });
     if (matches) return recipe.get();
   }
@@ -61,11 +66,13 @@ ScoreComputation::Result ScoreComputation::Compute(const PieceCounts& pieces, co
   }
 
   std::vector<FluidShare> shares;
+  shares.reserve(catalog.size());
   for (std::size_t i = 0; i < catalog.size(); ++i)
     if (const auto* fluid = dynamic_cast<const data::IngredientFluid*>(catalog[i].get()))
       shares.push_back({fluid, fluidTotal > 0 ? static_cast<float>(count[i]) / static_cast<float>(fluidTotal) : 0.0f});
 
   Result result;
+  result.userProportions.reserve(catalog.size());
   result.nearestFluidRecipe = NearestRecipe(shares);
 
   // Fluids are measured against a cup of MaxAmount pieces, or against all the fluid poured when

@@ -53,7 +53,12 @@ ui::Canvas_MysteryCup& MysteryCupBuilder::Build(engine::Transform& uiRoot, const
 
   RectTransform& content = UiKit::Rect(safe, "MainContent", L::CONTENT);
   screen.m_MainContentPanel = &content;
-  ScreenParts::Title(content, "UI/MysteryCup/Title", L::TITLE, Palette::SpecialShadow);
+  RectTransform& title = UiKit::Rect(content, "TitleRibbon", L::TITLE);
+  auto& ribbon = UiKit::Rounded(title, Palette::Special, L::TITLE_RADIUS);
+  ribbon.SetSlab(Palette::SpecialShadow, UiKit::SLAB_DEPTH);
+  ribbon.SetDropShadow({Palette::SoftShadow, {0, -12}, 24});
+  ribbon.SetRaycastTarget(false);
+  ScreenParts::Title(title, "UI/MysteryCup/Title", L::TITLE_TEXT, Palette::SpecialShadow);
 
   RectTransform& primary = UiKit::Rect(content, "PrimaryPanel", L::PANEL);
   screen.m_LidSkinImage = &SkinPanel(primary, kit, "UI/MysteryCup/NewSkin");

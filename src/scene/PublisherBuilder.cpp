@@ -87,13 +87,14 @@ PublisherObjects PublisherBuilder::Build(engine::Scene& scene, const std::filesy
   canvas.gameObject().AddComponent<engine::ui::GraphicRaycaster>();
   manager.m_bottomHT = &UiKit::Rect(canvas, "BottomHT", L::BOTTOM_AD);
   manager.m_bottomHT->gameObject().SetActive(false);
-  engine::ui::Label& tip = UiKit::Text(canvas, "Tip",
-                                       {.rect = L::TIP,
-                                        .fontSize = UiKit::BODY_SIZE,
-                                        .role = FontRole::Bold,
-                                        .color = Palette::White,
-                                        .outlineColor = Palette::Ink,
-                                        .outline = L::TIP_OUTLINE});
+  // The tip rises on its own dark pill: on the light screens a bare text is hard to read.
+  RectTransform& tipRect = UiKit::Rect(canvas, "Tip", L::TIP);
+  UiKit::Rounded(tipRect, L::TIP_BACKING, L::TIP.size.y / 2).SetRaycastTarget(false);
+  engine::ui::Label& tip = UiKit::TextOn(tipRect, {.fontSize = UiKit::BODY_SIZE,
+                                                   .role = FontRole::Bold,
+                                                   .color = Palette::White,
+                                                   .outlineColor = Palette::Ink,
+                                                   .outline = L::TIP_OUTLINE});
   tip.gameObject().SetActive(false);
   manager.Tip = &tip;
 

@@ -13,7 +13,7 @@ struct RateLayout final {
   static constexpr float HEART_SIZE = 170;
   static constexpr engine::Vec2 HEART{0, 220};
   static constexpr RectDef TITLE{.size = {DIALOG_SIZE.x - 80, 120}, .position = {0, 60}};
-  static constexpr float TITLE_SIZE = UiKit::TITLE_SIZE - 16;
+  static constexpr float TITLE_SIZE = UiKit::TITLE_SIZE;
   static constexpr RectDef MESSAGE{.size = {DIALOG_SIZE.x - 120, 130}, .position = {0, -70}};
   // Not now on the left, rate on the right.
   static constexpr engine::Vec2 ANSWER_SIZE{360, 140};

@@ -77,7 +77,8 @@ ui::LoseRecipeGauge& RecipeGaugeBuilder::Build(engine::Transform& parent, std::s
   error.SetAnchors({0, 0}, {0, 1});
   error.SetPivot({0, 0.5f});
   error.SetSizeDelta({0, 0});
-  gauge.m_ErrorFill = &error.gameObject().AddComponent<Image>();
+  // Rounded as the track is: where it starts or ends at the bar's end, it keeps inside it.
+  gauge.m_ErrorFill = &UiKit::Rounded(error, Palette::Track, BAR_HEIGHT / 2);
   gauge.m_ErrorFill->SetRaycastTarget(false);
   gauge.m_ErrorFill->SetEnabled(false);
 

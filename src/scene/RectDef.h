@@ -12,6 +12,12 @@ struct RectDef {
   engine::Vec2 anchor{0.5f, 0.5f};
 };
 
+// A rectangle whose centre stands `y` units above the middle of a parent as tall as the
+// reference, and at the same fraction of the height of a taller or shorter one.
+constexpr RectDef SpreadVertically(engine::Vec2 size, float y, float referenceHeight = 1920) {
+  return {.size = size, .anchor = {0.5f, 0.5f + y / referenceHeight}};
+}
+
 // The anchor points layouts use most.
 struct Anchor final {
   static constexpr engine::Vec2 TOP_LEFT{0, 1}, TOP{0.5f, 1}, TOP_RIGHT{1, 1};

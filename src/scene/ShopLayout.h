@@ -69,7 +69,7 @@ struct ShopLayout final {
 
   // In the coin roulette's face, with the coins: the caption over the price.
   static constexpr RectDef CAPTION{.size = {540, 60}, .position = {0, 40}};
-  static constexpr float CAPTION_SIZE = 44;
+  static constexpr float CAPTION_SIZE = UiKit::BODY_SIZE;
   static constexpr float COIN_ICON_SIZE = 64;
   static constexpr engine::Vec2 COIN_ICON{-70, -30};
   static constexpr RectDef COST{.size = {240, 80}, .position = {50, -30}};
@@ -79,7 +79,7 @@ struct ShopLayout final {
   static constexpr engine::Vec2 VIDEO_ICON{-200, 0};
   static constexpr RectDef FREE_COINS{.size = {400, 120}, .position = {50, 0}};
   static constexpr RectDef UNLOCK_AD{.size = {400, 130}, .position = {50, 0}};
-  static constexpr float VIDEO_CAPTION_SIZE = 56;
+  static constexpr float VIDEO_CAPTION_SIZE = UiKit::BODY_SIZE;
   static constexpr float FACE_OUTLINE = 4;
   // The badge that says a roulette is affordable, on the button's top right corner.
   static constexpr RectDef NEW_BADGE{.size = {180, 60}, .position = {UNLOCK_SIZE.x / 2 - 40, UNLOCK_SIZE.y / 2}};

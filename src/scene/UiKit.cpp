@@ -82,7 +82,10 @@ engine::ui::RoundedRect& UiKit::Panel(RectTransform& rect, float radius) {
 }
 
 engine::ui::Label& UiKit::Text(engine::Transform& parent, std::string name, const TextDef& def) {
-  RectTransform& rt = Rect(parent, std::move(name), def.rect);
+  return TextOn(Rect(parent, std::move(name), def.rect), def);
+}
+
+engine::ui::Label& UiKit::TextOn(RectTransform& rt, const TextDef& def) {
   auto& label = rt.gameObject().AddComponent<engine::ui::Label>();
   label.SetFontRole(def.role);
   label.SetFontSize(def.fontSize);

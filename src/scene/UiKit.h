@@ -72,6 +72,9 @@ class UiKit final {
   // A white panel with the studio's soft drop shadow.
   static engine::ui::RoundedRect& Panel(engine::ui::RectTransform& rect, float radius = 48);
   static engine::ui::Label& Text(engine::Transform& parent, std::string name, const TextDef& def);
+  // The text on a rectangle already made (def.rect is not used): after the rectangle's own
+  // graphic, so it draws over it.
+  static engine::ui::Label& TextOn(engine::ui::RectTransform& rect, const TextDef& def);
 
   // A picture from the content's sprites folder ("ui/Gear"), `units` tall.
   engine::SpritePtr Sprite(const std::string& file, float units) const;

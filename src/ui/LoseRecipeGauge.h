@@ -22,7 +22,7 @@ class LoseRecipeGauge final : public engine::Behaviour {
   engine::ui::RectTransform* m_Gauge = nullptr;      // the bar; its width scales every position
   engine::ui::Image* m_PlayerFill = nullptr;         // filled horizontally
   engine::ui::RectTransform* m_ArrowTransform = nullptr;
-  engine::ui::Image* m_ErrorFill = nullptr;
+  engine::ui::Graphic* m_ErrorFill = nullptr;   // the difference, rounded at its ends like the bar
   engine::ui::Image* m_CheckMark = nullptr;
   engine::ui::Label* m_CheckMarkText = nullptr;
   engine::SpritePtr m_SolidCircleSprite;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
@@ -54,6 +55,9 @@ struct ChestRoomVisit {
   const RectTransform& Safe() { return SafeAreaOf(room.GetCanvas()); }
 };
 
+// The widest empty band a screen leaves under its column, as a share of the safe area's height.
+constexpr float EMPTY_BAND = 0.15f;
+
 class ChestRoomLayoutRules : public ShapedLayoutRules<> {};
 
 // Each offer in turn: more keys with the decline under it, and at last the way on.
@@ -63,37 +67,50 @@ TEST_P(ChestRoomLayoutRules, ThePiecesStandApartInTheSafeAreaAboveTheBanner) {
   const std::string size = Name();
   ui::Canvas_ChestRoom& room = visit.room;
 
-  ExpectButtonsPlaced(room.GetCanvas(), "the chests " + size);
-  visit.OpenThree();
-  ASSERT_GT(RectIn(visit.Safe(), RectOf(*room.m_NoThanksButton)).width, 1) << "the offers are up";
-  ExpectButtonsPlaced(room.GetCanvas(), "more keys " + size);
-
   // The column, top to bottom: the title's pill with its slab under it, the best prize's caption,
-  // the prize, the keys, the chests, the offer and its decline.
+  // the prize, the chests, and under them the keys while chests are to open, then the offer and
+  // its decline.
   const RectTransform& safe = visit.Safe();
   const RectTransform& preview = RectOf(*room.m_BestRewardGroup);
   Rect title = RectIn(safe, *RectTransform::Of(room.transform().Find("SafeArea/Title")));
   title.y -= scene::UiKit::SLAB_DEPTH;
   title.height += scene::UiKit::SLAB_DEPTH;
-  const struct {
+  struct Piece {
     const char* name;
     Rect rect;
-  } column[] = {
+  };
+  const auto expectStacked = [&](const std::vector<Piece>& column) {
+    for (std::size_t i = 0; i + 1 < column.size(); ++i) {
+      // The caption rides on the prize's top edge: it only keeps clear of what is above it.
+      const std::size_t below = i == 1 ? i + 2 : i + 1;
+      EXPECT_LE(column[below].rect.y + column[below].rect.height, column[i].rect.y)
+          << size << ": the " << column[below].name << " reaches up into the " << column[i].name << ": "
+          << Describe(column[below].rect) << " under " << Describe(column[i].rect);
+    }
+    // The column uses the screen's height: no wide empty band under it, above the banner's strip.
+    const float band = column.back().rect.y - AboveBanner(safe).y;
+    EXPECT_LE(band, EMPTY_BAND * safe.rect().height)
+        << size << ": " << band << " units empty under the " << column.back().name;
+  };
+  const std::vector<Piece> top = {
       {"title", title},
       {"best prize caption", RectIn(safe, *RectTransform::Of(preview.Find("Caption")))},
       {"best prize", RectIn(safe, preview)},
-      {"keys", RectIn(safe, *RectTransform::Of(room.m_KeysHolder))},
       {"chests", RectIn(safe, *RectTransform::Of(room.m_ChestGrid))},
-      {"more keys", RectIn(safe, RectOf(*room.m_WatchAdButton))},
-      {"no thanks", RectIn(safe, RectOf(*room.m_NoThanksButton))},
   };
-  for (std::size_t i = 0; i + 1 < std::size(column); ++i) {
-    // The caption rides on the prize's top edge: it only keeps clear of what is above it.
-    const std::size_t below = i == 1 ? i + 2 : i + 1;
-    EXPECT_LE(column[below].rect.y + column[below].rect.height, column[i].rect.y)
-        << size << ": the " << column[below].name << " reaches up into the " << column[i].name << ": "
-        << Describe(column[below].rect) << " under " << Describe(column[i].rect);
-  }
+
+  ExpectButtonsPlaced(room.GetCanvas(), "the chests " + size);
+  std::vector<Piece> chests = top;
+  chests.push_back({"keys", RectIn(safe, *RectTransform::Of(room.m_KeysHolder))});
+  expectStacked(chests);
+
+  visit.OpenThree();
+  ASSERT_GT(RectIn(visit.Safe(), RectOf(*room.m_NoThanksButton)).width, 1) << "the offers are up";
+  ExpectButtonsPlaced(room.GetCanvas(), "more keys " + size);
+  std::vector<Piece> offers = top;
+  offers.push_back({"more keys", RectIn(safe, RectOf(*room.m_WatchAdButton))});
+  offers.push_back({"no thanks", RectIn(safe, RectOf(*room.m_NoThanksButton))});
+  expectStacked(offers);
 
   for (int batch = 1; batch < ui::Canvas_ChestRoom::BATCH_COUNT; ++batch) {
     game.driver().TapOn(RectOf(*room.m_WatchAdButton));

@@ -48,7 +48,10 @@ void SlideOn(ScreensScene& game, ui::Canvas_MysteryCup& cup) {
 void ExpectPanelLaidOut(ui::Canvas_MysteryCup& cup, const RectTransform& panel, const std::string& context) {
   const RectTransform& safe = SafeAreaOf(cup.GetCanvas());
   const Rect inPanel = RectIn(safe, panel);
-  const Rect title = RectIn(safe, *RectTransform::Of(cup.m_MainContentPanel->Find("Title")));
+  // The title's ribbon, with its slab under it.
+  Rect title = RectIn(safe, *RectTransform::Of(cup.m_MainContentPanel->Find("TitleRibbon")));
+  title.y -= scene::UiKit::SLAB_DEPTH;
+  title.height += scene::UiKit::SLAB_DEPTH;
   EXPECT_TRUE(Inside(title, {0, 0, safe.rect().width, safe.rect().height})) << context << ": " << Describe(title);
   EXPECT_LE(inPanel.y + inPanel.height, title.y) << context << ": the title sinks into the panel";
   struct Piece {

@@ -1,30 +1,15 @@
 // Time to advance a frame of running tweens, and heap allocations per frame (should be none).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
-
-namespace {
-std::atomic<long> g_Allocations{0};
-}
-
-// Counts every allocation. Kept out of line: inlined, g++ takes the malloc/free pair for a mismatch.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  g_Allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -42,10 +27,10 @@ struct World {
 
 void Measure(benchmark::State& state, TweenManager& manager, int count) {
   for (int frame = 0; frame < 10; ++frame) manager.Update(1.0f / 60, 1.0f / 60);  // past the first frames
-  long before = g_Allocations.load();
+  long before = bench::Allocations();
   for (auto _ : state) manager.Update(1.0f / 60, 1.0f / 60);
   state.counters["allocs/frame"] =
-      static_cast<double>(g_Allocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
   state.counters["tweens"] = count;
 }
 

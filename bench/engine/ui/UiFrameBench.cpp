@@ -2,12 +2,10 @@
 // labels under a mask), laid out and turned into a draw list. Reports allocations per frame too.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FontLibrary.h"
@@ -22,23 +20,6 @@
 #include "engine/ui/RoundedRect.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-
-namespace {
-std::atomic<long> g_Allocations{0};
-}
-
-// Counting replacements of the global allocation functions. GCC cannot see that the replaced new
-// and delete form a pair and warns about free() on their pointers; they do match.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  g_Allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -95,11 +76,11 @@ void BM_LayoutAndDrawList300(benchmark::State& state) {
   }
   long allocations = 0;
   for (auto _ : state) {
-    long before = g_Allocations.load(std::memory_order_relaxed);
+    long before = bench::Allocations();
     ui.Refresh();
     drawList.Clear();
     ui.Draw(drawList, toPixels);
-    allocations += g_Allocations.load(std::memory_order_relaxed) - before;
+    allocations += bench::Allocations() - before;
     benchmark::DoNotOptimize(drawList.commands().data());
   }
   state.counters["elements"] = elements;

@@ -120,10 +120,9 @@ void ContactTracker::DeliverEnd(std::uint32_t slot) {
 }
 
 void ContactTracker::RemoveCollider(Collider2D& collider, bool sendExits) {
-  struct Exit {
-    Ref<Collider2D> self, other;
-  };
+  // The kept buffer, taken so that an exit handler removing another collider gets one of its own.
   std::vector<Exit> exits;
+  exits.swap(m_Exits);
   // Forget every pair before calling anyone, so callbacks see a consistent table.
   while (!collider.m_ContactPairs.empty()) {
     const std::uint32_t slot = collider.m_ContactPairs.back();
@@ -135,6 +134,8 @@ void ContactTracker::RemoveCollider(Collider2D& collider, bool sendExits) {
   }
   for (Exit& e : exits)
     if (e.self && e.other) ContactDispatch::TriggerExit(*e.self, *e.other);
+  exits.clear();
+  if (exits.capacity() > m_Exits.capacity()) m_Exits.swap(exits);
 }
 
 ContactTracker::Pair* ContactTracker::Find(Collider2D& a, Collider2D& b, bool trigger) {

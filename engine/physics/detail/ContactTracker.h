@@ -5,6 +5,7 @@
 // the enter, and a pair that stops and starts again within one step (a shape rebuilt, a piece
 // sliding from one segment onto the next) gets nothing at all.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +13,7 @@
 
 #include "engine/core/LayerMask.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 class Collider2D;
@@ -21,8 +23,17 @@ namespace engine::detail {
 
 class ContactTracker final : public b2ContactListener, public b2ContactFilter {
  public:
+  // Room for a full cup shaken in hand (a few hundred pieces, each touching a handful of others
+  // and the holder), so a step's contacts allocate nothing.
+  static constexpr std::size_t PairsReserved = 2048;
+  static constexpr std::size_t EventsReserved = 1024;
+
   ContactTracker(const std::array<std::uint32_t, LayerMask::Count>& collisionMasks, float worldToPhysics)
-      : m_Masks(collisionMasks), m_Scale(worldToPhysics) {}
+      : m_Masks(collisionMasks), m_Scale(worldToPhysics) {
+    m_Pairs.reserve(PairsReserved);
+    m_FreeSlots.reserve(PairsReserved);
+    m_Events.reserve(EventsReserved);
+  }
 
   // Box2D's side, called during a step or while shapes and bodies are removed or changed.
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
@@ -44,6 +55,9 @@ class ContactTracker final : public b2ContactListener, public b2ContactFilter {
     bool trigger = false;
     bool enteredA = false;  // a got its enter (or collision begin)
     bool enteredB = false;
+  };
+  struct Exit {
+    Ref<Collider2D> self, other;
   };
   struct Event {
     std::uint32_t slot = 0;
@@ -70,6 +84,7 @@ class ContactTracker final : public b2ContactListener, public b2ContactFilter {
   std::vector<Pair> m_Pairs;
   std::vector<std::uint32_t> m_FreeSlots;
   std::vector<Event> m_Events;
+  std::vector<Exit> m_Exits;  // RemoveCollider's, kept for the next one
 };
 
 }  // namespace engine::detail

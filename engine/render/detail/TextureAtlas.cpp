@@ -26,6 +26,11 @@ struct Shelf {
   int live = 0;  // pictures still on it
   std::vector<Span> holes;  // columns left by pictures that are gone, left to right, none touching x
 
+  Shelf(int top, int rowHeight, int column, int pictures) : y(top), height(rowHeight), x(column), live(pictures) {
+    holes.reserve(HolesReserved);  // pictures coming and going leave holes without allocating
+  }
+  static constexpr std::size_t HolesReserved = 32;
+
   // The first column of w free ones: a hole that fits, else at the end; -1 when neither.
   int Take(int w) {
     for (auto hole = holes.begin(); hole != holes.end(); ++hole)
@@ -88,7 +93,7 @@ Page MakePage() {
   SDL_FillRect(s, &white, 0xFFFFFFFFu);
   Page page;
   page.texture = TextureAccess::MakePage(s);
-  page.shelves.push_back({0, WhiteSide, WhiteSide, 1, {}});  // the white block never leaves
+  page.shelves.emplace_back(0, WhiteSide, WhiteSide, 1);  // the white block never leaves
   page.bottom = WhiteSide;
   return page;
 }
@@ -119,7 +124,7 @@ Room FindRoom(Page& page, int w, int h) {
     if (shelf.height >= h && static_cast<float>(shelf.height) <= static_cast<float>(h) * ShelfSlack + 2)
       if (int x = shelf.Take(w); x >= 0) return {&shelf, x};
   if (page.bottom + h <= TextureAtlas::PAGE_SIZE) {
-    page.shelves.push_back({page.bottom, h, 0, 0, {}});
+    page.shelves.emplace_back(page.bottom, h, 0, 0);
     page.bottom += h;
     return {&page.shelves.back(), page.shelves.back().Take(w)};
   }

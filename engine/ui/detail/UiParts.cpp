@@ -16,16 +16,16 @@
 namespace engine::ui::detail {
 
 namespace {
-void AddOnce(std::vector<Graphic*>& v, Graphic* item) {
+void AddOnce(PartList<Graphic*>& v, Graphic* item) {
   if (item && std::find(v.begin(), v.end(), item) == v.end()) v.push_back(item);
 }
 template <class I>
-void AddOnce(std::vector<Part<I>>& v, Component& c, I* item, bool front = false) {
+void AddOnce(PartList<Part<I>>& v, Component& c, I* item, bool front = false) {
   if (!item || std::any_of(v.begin(), v.end(), [&](const Part<I>& p) { return p.component == &c; })) return;
   v.insert(front ? v.begin() : v.end(), Part<I>{&c, item});
 }
 template <class I>
-void Erase(std::vector<Part<I>>& v, const Component& c) {
+void Erase(PartList<Part<I>>& v, const Component& c) {
   std::erase_if(v, [&](const Part<I>& p) { return p.component == &c; });
 }
 template <class T>

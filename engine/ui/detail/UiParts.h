@@ -3,6 +3,8 @@
 // when it is destroyed, so the per-frame walks (drawing, touches, layout) never search components.
 #include <vector>
 
+#include "engine/core/RecyclingAllocator.h"
+
 namespace engine {
 class Component;
 }
@@ -20,6 +22,10 @@ class Mask;
 
 namespace engine::ui::detail {
 
+// The lists live and die with UI objects that come and go through play.
+template <class T>
+using PartList = std::vector<T, RecyclingAllocator<T>>;
+
 // A component seen through one of its interfaces; the component answers whether it is enabled.
 template <class I>
 struct Part {
@@ -33,9 +39,9 @@ struct UiParts {
   CanvasGroup* group = nullptr;
   Mask* mask = nullptr;
   LayoutElement* layoutElement = nullptr;
-  std::vector<Graphic*> graphics;             // in the order they awoke
-  std::vector<Part<ILayoutSource>> sources;
-  std::vector<Part<ILayoutController>> controllers;  // content size fitters first
+  PartList<Graphic*> graphics;  // in the order they awoke
+  PartList<Part<ILayoutSource>> sources;
+  PartList<Part<ILayoutController>> controllers;  // content size fitters first
 
   // Files the component under every role it has; registering twice changes nothing.
   void Register(Component& component);

@@ -166,3 +166,24 @@ TEST_F(LifecycleTest, InstantiateAwakensTheWholeTemplateAfterBuildingIt) {
   EXPECT_EQ(finder->transform().parent(), &parent->transform());
   EXPECT_EQ(finder->gameObject().name(), "Piece");
 }
+
+// Prewarmed copies only lend their memory: none of them wakes, and none outlives the frame.
+TEST_F(LifecycleTest, PrewarmedCopiesNeverWakeAndAreGoneAfterTheFrame) {
+  Prefab prefab{"Piece", [](GameObject& go) {
+                  go.AddComponent<Recorder>("piece");
+                  GameObject::Create("inner", &go.transform())->AddComponent<Recorder>("inner");
+                }};
+  int errors = 0;
+  auto sub = Log::MessageReceived().Subscribe([&](const LogMessage& m) { errors += m.type == LogType::Error; });
+  const std::size_t objects = scene.ObjectCount();
+  scene.Prewarm(prefab, 3);
+  scene.Prewarm(Prefab{}, 3);  // an empty template is no copy at all, and no error
+  HeadlessDriver(engine).Step();
+  EXPECT_TRUE(g_Calls.empty()) << g_Calls.front();
+  EXPECT_EQ(errors, 0);
+  EXPECT_EQ(scene.ObjectCount(), objects);
+  EXPECT_EQ(scene.FindObjectOfType<Recorder>(true), nullptr);
+  // A copy made for real afterwards is a whole, awake object.
+  scene.Instantiate(prefab);
+  EXPECT_EQ(g_Calls, (std::vector<std::string>{"piece.Awake", "piece.OnEnable", "inner.Awake", "inner.OnEnable"}));
+}

@@ -159,6 +159,31 @@ TEST_F(RenderTest, SlicedSpriteKeepsItsCornersWhileTheCentreStretches) {
   EXPECT_TRUE(Near(Pixel(50, Row(14)), Green));
 }
 
+// Stretched one way and 1:1 the other, a picture past the screen's edge shows the same texels as
+// one wholly on it (such a copy is cut at the edge along its 1:1 side).
+TEST_F(RenderTest, APictureStretchedOneWayShowsTheSameColumnsPastTheScreensEdge) {
+  std::vector<std::uint8_t> px;  // 8 x 2, a colour per column
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 8; ++x) px.insert(px.end(), {std::uint8_t(30 * x), std::uint8_t(255 - 30 * x), std::uint8_t(90), 255});
+  auto columns = Texture::FromPixels(8, 2, px, "columns");
+  struct Case {
+    float x;
+    int firstShown, firstColumn;
+  };
+  for (Case c : {Case{96, 96, 0}, Case{-5, 0, 5}}) {
+    Overlay overlay(renderer, [&](DrawList& list) {
+      list.AddTexture(*columns, {c.x, 20, 8, 40});
+      list.AddTexture(*columns, {40, 20, 8, 40});  // wholly on the screen
+    });
+    Frame();
+    for (int k = 0; c.firstColumn + k < 8 && c.firstShown + k < 100; ++k) {
+      Color edge = Pixel(c.firstShown + k, Row(40)), inside = Pixel(40 + c.firstColumn + k, Row(40));
+      EXPECT_TRUE(Near(edge, inside, 0)) << "column " << c.firstColumn + k << " drawn from x " << c.x;
+      EXPECT_TRUE(Near(inside, Color::FromRgba8(std::uint8_t(30 * (c.firstColumn + k)), std::uint8_t(255 - 30 * (c.firstColumn + k)), 90, 255)));
+    }
+  }
+}
+
 TEST_F(RenderTest, UnmatchedPopAndBadGeometryAreRefused) {
   ErrorLog errors;
   DrawList list;

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/LayerMask.h"
+
 using namespace rendertest;
 
 TEST_F(RenderTest, SavedFrameIsAPngOfTheFrameSize) {
@@ -62,4 +64,53 @@ TEST(RendererPixels, HeadlessWithoutPixelsEveryFrameDrawsOnlyTheFramesSaved) {
   EXPECT_TRUE(Near(renderer.ReadPixel(50, 50), Red));
   EXPECT_TRUE(Near(renderer.ReadPixel(5, 5), Background));
   EXPECT_FALSE(renderer.SavePending());
+}
+
+// A picture a camera films keeps its last frame once the camera stops; drawn headless with pixels
+// for saved frames only, it has pixels only if they were turned on while it was filmed.
+TEST(RendererPixels, APictureFilmedWhilePixelsAreOnKeepsItsLastFrame) {
+  using namespace engine;
+  for (const bool onWhileFilmed : {true, false}) {
+    Engine engine{{::testing::TempDir() + "/mox-render-film"}};
+    Renderer& renderer = engine.AddSubsystem<Renderer>(RendererDef{nullptr, 100, 100, true, false});
+    LayerMask::SetLayerName(9, "Offstage");
+    GameObject* main = engine.scene().CreateGameObject("Main Camera");
+    main->transform().SetPosition({0, 0, -10});
+    auto& mainCamera = main->AddComponent<Camera>();
+    mainCamera.SetBackgroundColor(Background);
+    mainCamera.SetCullingMask(~(1u << 9));
+    GameObject* offstage = engine.scene().CreateGameObject("offstage camera");
+    offstage->transform().SetPosition({100, 0, -10});
+    auto& film = offstage->AddComponent<Camera>();
+    auto picture = Texture::CreateRenderTarget(20, 20, "film");
+    film.SetTargetTexture(picture);
+    film.SetOrthographicSize(1);
+    film.SetCullingMask(1u << 9);
+    GameObject* sprite = engine.scene().CreateGameObject("sprite");
+    sprite->transform().SetPosition({100, 0, 0});
+    sprite->AddComponent<SpriteRenderer>(WhiteSprite()).SetColor(Red);
+    sprite->SetLayer(9);
+    // The screen shows the picture in its top-left 20 x 20 pixels.
+    auto sub = renderer.OverlayDraw().Subscribe([&](const Camera* cam, DrawList& list) {
+      if (cam != nullptr) return;
+      Mat4 yUp;
+      yUp.m[5] = -1;
+      yUp.m[13] = 100;
+      list.SetTransform(yUp);
+      list.AddTexture(*picture, {0, 80, 20, 20});
+    });
+
+    renderer.SetPixelsEveryFrame(onWhileFilmed);
+    engine.Step(1.0f / 60);
+    film.SetEnabled(false);
+    renderer.SetPixelsEveryFrame(false);
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(renderer.ReadPixel(50, 50), Color::Clear()) << "off again: the frame after is left undrawn";
+    const std::string path = ::testing::TempDir() + "/mox-render-film.png";
+    ASSERT_TRUE(renderer.SaveFrame(path));
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(Near(renderer.ReadPixel(10, 10), Red), onWhileFilmed)
+        << (onWhileFilmed ? "the saved frame shows the last picture filmed" : "nothing was filmed into the picture");
+    EXPECT_TRUE(Near(renderer.ReadPixel(50, 50), Background));
+  }
 }

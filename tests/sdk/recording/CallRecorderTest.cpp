@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "sdk/recording/CallRecorder.h"
@@ -40,6 +43,40 @@ TEST(CallRecorder, TheFileRotatesAtItsLimitSoTheDataFolderStaysBounded) {
     while (std::getline(current, line)) last = line;
     EXPECT_NE(last.find("\"499\""), std::string::npos) << last;
     EXPECT_GT(Lines(dir / "calls.1.jsonl"), 10);
+  }
+  fs::remove_all(dir);
+}
+
+// Each line is the JSON object {"args":{...},"call":...} as a JSON library writes it: members in
+// key order, a repeated key once with its last value, escapes, UTF-8 kept and invalid UTF-8 replaced.
+TEST(CallRecorder, EachLineIsTheCallAsCompactJson) {
+  using Args = std::vector<std::pair<std::string, std::string>>;
+  const std::vector<std::pair<std::string, Args>> cases = {
+      {"open_exit_dialog", {}},
+      {"event", {{"id", "level_6"}}},
+      {"may_open", {{"name", "interstitial"}, {"level", "6"}, {"answer", "yes"}}},
+      {"event", {{"b", "1"}, {"a", "2"}, {"b", "3"}}},
+      {"say \"hi\"", {{"path", "C:\\dir/file"}, {"ctl", std::string("\b\f\n\r\t\x01\x1f\x7f", 8)}}},
+      {"design", {{"eventId", "caf\xc3\xa9 \xe6\x97\xa5"}, {"bad", "a\xff\xc3z"}}},
+  };
+  const fs::path dir = fs::path(::testing::TempDir()) / ("mox-recorder-json-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  {
+    engine::Engine engine{{dir.string()}};
+    sdk::CallRecorder recorder("calls");
+    for (const auto& [call, args] : cases) recorder.Record(call, args);
+    std::ifstream in(dir / "calls.jsonl");
+    for (const auto& [call, args] : cases) {
+      nlohmann::json expected;
+      expected["call"] = call;
+      nlohmann::json a = nlohmann::json::object();
+      for (const auto& [k, v] : args) a[k] = v;
+      expected["args"] = std::move(a);
+      std::string line;
+      ASSERT_TRUE(std::getline(in, line)) << call;
+      EXPECT_EQ(line, expected.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)) << call;
+    }
   }
   fs::remove_all(dir);
 }
