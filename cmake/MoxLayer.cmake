@@ -53,6 +53,10 @@ function(mox_publish_headers NAME ROOT DIRS EXCLUDES)
   endforeach()
 endfunction()
 
+# The standard headers nearly every file reads, precompiled once per library and test program.
+set(MOX_PRECOMPILED_STD <algorithm> <array> <cstdint> <functional> <map> <memory> <optional> <set> <string>
+                        <string_view> <unordered_map> <vector>)
+
 # One static library per layer; sources are every .cpp under the given folders, and headers are
 # written against INCLUDE_ROOT ("engine/core/Log.h" from the repository root, "data/Level.h" from
 # src/).
@@ -68,11 +72,13 @@ function(mox_add_layer NAME)
     PUBLIC ${CMAKE_BINARY_DIR}/include/public/${NAME}
     PRIVATE ${CMAKE_BINARY_DIR}/include/private/${NAME})
   target_link_libraries(${NAME} PUBLIC ${L_LINKS} PRIVATE mox_warnings ${L_SYSTEM_LINKS})
+  target_precompile_headers(${NAME} PRIVATE ${MOX_PRECOMPILED_STD})
 endfunction()
 
-# One GoogleTest executable per test folder tree. A test may include anything.
+# One GoogleTest executable per test folder tree. A test may include anything. SLOW lists GoogleTest
+# filter patterns of its long whole-game runs and screenshots: they carry the label slow.
 function(mox_add_tests NAME)
-  cmake_parse_arguments(T "" "" "DIRS;LINKS" ${ARGN})
+  cmake_parse_arguments(T "" "" "DIRS;LINKS;SLOW" ${ARGN})
   mox_glob(sources "*.cpp" "${T_DIRS}" "")
   if(NOT sources)
     return()
@@ -80,8 +86,15 @@ function(mox_add_tests NAME)
   add_executable(${NAME} ${sources})
   target_include_directories(${NAME} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${NAME} PRIVATE ${T_LINKS} mox_warnings GTest::gtest GTest::gmock GTest::gtest_main)
+  target_precompile_headers(${NAME} PRIVATE <gtest/gtest.h> <filesystem> ${MOX_PRECOMPILED_STD})
   target_compile_definitions(${NAME} PRIVATE MOX_CONTENT_DIR="${MOX_CONTENT_DIR}" MOX_ASSET_DIR="${MOX_ASSET_DIR}"
                                            MOX_TESTS_DIR="${PROJECT_SOURCE_DIR}/tests")
   # SDL drivers for the tests come from the test presets' environment.
-  gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60)
+  if(T_SLOW)
+    list(JOIN T_SLOW ":" slow)
+    gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${slow}")
+    gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60 TEST_FILTER "${slow}" PROPERTIES LABELS slow)
+  else()
+    gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()

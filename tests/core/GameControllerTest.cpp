@@ -265,6 +265,7 @@ TEST_F(GameControllerTest, TheChestRoomSpendsTheKeysOnTheWayInAndLeadsOnToTheNex
     StartGame(EveryGradeIs(true), [](PlayerData& record) {
       record.Level = 6;
       record.Keys = DataManager::CHEST_KEY_COUNT;
+      record.HasSeenShopTutorial = true;  // the chests' coins may pay for a roulette: no shop tour after them
     });
     LeaveHome();
     DataManager::PlayerData().PendingBossLevel = pending;

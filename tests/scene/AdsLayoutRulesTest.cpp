@@ -31,24 +31,20 @@ publisher::ExitPanelScript& OpenQuitDialog(ScreensScene& game) {
   return exit;
 }
 
-class QuitDialogLayoutRules : public ::testing::TestWithParam<ScreenShape> {};
+class QuitDialogLayoutRules : public ShapedLayoutRules<> {};
 
 TEST_P(QuitDialogLayoutRules, ButtonsStayInTheSafeAreaAboveTheBannerApart) {
-  const ScreenShape shape = GetParam();
-  engine::Screen::SetSafeAreaInsets(0, shape.notch, 0, shape.bottomBar);
-  ScreensScene game(TestName(), {shape.width, shape.height});
+  ScreensScene game(TestName(), Size());
   publisher::ExitPanelScript& exit = OpenQuitDialog(game);
   const RectTransform& safe = *RectTransform::Of(exit.transform().Find("SafeArea"));
   const Rect area = AboveBanner(safe);
   ExpectPlacedApart({{"yes", RectIn(safe, RectOf(*exit.m_sureBtn))},
                      {"no", RectIn(safe, RectOf(*exit.m_cancelBtn))},
                      {"close", RectIn(safe, RectOf(*exit.m_closeBtn))}},
-                    area, "quit " + ShapeName(shape));
+                    area, "quit " + Name());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, QuitDialogLayoutRules,
-::testing::ValuesIn(SCREEN_SHAPES),
-                         [](const ::testing::TestParamInfo<ScreenShape>& paramInfo) { return ShapeName(paramInfo.param); });
+INSTANTIATE_TEST_SUITE_P(Screens, QuitDialogLayoutRules, ::testing::ValuesIn(SCREEN_SHAPES), ShapeParamName);
 
 TEST(QuitDialogTexts, FitTheirBoxesInEveryLanguage) {
   ScreensScene game(TestName());

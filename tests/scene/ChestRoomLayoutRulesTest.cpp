@@ -58,15 +58,13 @@ struct ChestRoomVisit {
 // The widest empty band a screen leaves under its column, as a share of the safe area's height.
 constexpr float EMPTY_BAND = 0.15f;
 
-class ChestRoomLayoutRules : public ::testing::TestWithParam<ScreenShape> {};
+class ChestRoomLayoutRules : public ShapedLayoutRules<> {};
 
 // Each offer in turn: more keys with the decline under it, and at last the way on.
 TEST_P(ChestRoomLayoutRules, ThePiecesStandApartInTheSafeAreaAboveTheBanner) {
-  const ScreenShape shape = GetParam();
-  engine::Screen::SetSafeAreaInsets(0, shape.notch, 0, shape.bottomBar);
-  ScreensScene game(TestName(), {shape.width, shape.height});
+  ScreensScene game(TestName(), Size());
   ChestRoomVisit visit(game);
-  const std::string size = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+  const std::string size = Name();
   ui::Canvas_ChestRoom& room = visit.room;
 
   // The column, top to bottom: the title's pill with its slab under it, the best prize's caption,
@@ -123,9 +121,7 @@ TEST_P(ChestRoomLayoutRules, ThePiecesStandApartInTheSafeAreaAboveTheBanner) {
   ExpectButtonsPlaced(room.GetCanvas(), "the way on " + size);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ChestRoomLayoutRules,
-                         ::testing::ValuesIn(SCREEN_SHAPES),
-                         [](const ::testing::TestParamInfo<ScreenShape>& shape) { return ShapeName(shape.param); });
+INSTANTIATE_TEST_SUITE_P(Screens, ChestRoomLayoutRules, ::testing::ValuesIn(SCREEN_SHAPES), ShapeParamName);
 
 // With the chests' coins and the prize's tick showing.
 TEST(ChestRoomLayoutTexts, TheRoomsTextsFitTheirBoxesInEveryLanguage) {

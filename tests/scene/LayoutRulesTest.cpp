@@ -40,22 +40,19 @@ using namespace mox_test::layout_checks;
 
 namespace {
 
-class LayoutRules : public ::testing::TestWithParam<ScreenShape> {};
+class LayoutRules : public ShapedLayoutRules<> {};
 
 TEST_P(LayoutRules, HomeAndInGameButtonsStayInTheSafeAreaAboveTheBannerApart) {
-  const ScreenShape shape = GetParam();
-  engine::Screen::SetSafeAreaInsets(0, shape.notch, 0, shape.bottomBar);
-  mox_test::ScreensScene game(TestName(), {shape.width, shape.height});
+  mox_test::ScreensScene game(TestName(), Size());
   game.StartAt(8);  // five dispenser buttons, the shop, the hint's place, settings and keys
-  const std::string size = ShapeName(shape);
+  const std::string size = Name();
   ExpectButtonsPlaced(game.screens().home.screen->GetCanvas(), "home " + size);
   game.driver().TapOn(RectOf(*game.screens().home.screen->m_Start));
   game.screens().inGame.screen->m_hintButton->gameObject().SetActive(true);  // as when its ad is ready
   ExpectButtonsPlaced(game.inGame().GetCanvas(), "in-game " + size);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LayoutRules, ::testing::ValuesIn(SCREEN_SHAPES),
-                         [](const ::testing::TestParamInfo<ScreenShape>& paramInfo) { return ShapeName(paramInfo.param); });
+INSTANTIATE_TEST_SUITE_P(Screens, LayoutRules, ::testing::ValuesIn(SCREEN_SHAPES), ShapeParamName);
 
 TEST(LayoutTexts, HomeAndInGameTextsFitTheirBoxesInEveryLanguage) {
   mox_test::ScreensScene game(TestName());

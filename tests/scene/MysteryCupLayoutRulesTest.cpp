@@ -73,13 +73,11 @@ void ExpectPanelLaidOut(ui::Canvas_MysteryCup& cup, const RectTransform& panel, 
   }
 }
 
-class MysteryCupLayoutRules : public ::testing::TestWithParam<ScreenShape> {};
+class MysteryCupLayoutRules : public ShapedLayoutRules<> {};
 
 TEST_P(MysteryCupLayoutRules, BothPanelsKeepTheirPiecesApartInTheSafeArea) {
-  const ScreenShape shape = GetParam();
-  engine::Screen::SetSafeAreaInsets(0, shape.notch, 0, shape.bottomBar);
-  ScreensScene game(TestName(), {shape.width, shape.height});
-  const std::string size = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+  ScreensScene game(TestName(), Size());
+  const std::string size = Name();
   ui::Canvas_MysteryCup& cup = Open(game);
   ExpectButtonsPlaced(cup.GetCanvas(), "new skin " + size);
   ExpectPanelLaidOut(cup, *cup.m_PrimaryLidPanel, "new skin " + size);
@@ -90,9 +88,7 @@ TEST_P(MysteryCupLayoutRules, BothPanelsKeepTheirPiecesApartInTheSafeArea) {
   ExpectPanelLaidOut(cup, *cup.m_SecondaryCupPanel, "bonus " + size);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, MysteryCupLayoutRules,
-                         ::testing::ValuesIn(SCREEN_SHAPES),
-                         [](const ::testing::TestParamInfo<ScreenShape>& shape) { return ShapeName(shape.param); });
+INSTANTIATE_TEST_SUITE_P(Screens, MysteryCupLayoutRules, ::testing::ValuesIn(SCREEN_SHAPES), ShapeParamName);
 
 TEST(MysteryCupLayoutTexts, BothPanelsTextsFitTheirBoxesInEveryLanguage) {
   ScreensScene game(TestName());

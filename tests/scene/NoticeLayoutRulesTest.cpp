@@ -17,12 +17,10 @@ using namespace mox_test::layout_checks;
 
 namespace {
 
-class NoticeLayoutRules : public ::testing::TestWithParam<ScreenShape> {};
+class NoticeLayoutRules : public ShapedLayoutRules<> {};
 
 TEST_P(NoticeLayoutRules, StaysInTheSafeAreaAboveTheBannerAllTheWayUp) {
-  const ScreenShape shape = GetParam();
-  engine::Screen::SetSafeAreaInsets(0, shape.notch, 0, shape.bottomBar);
-  ScreensScene game(TestName(), {shape.width, shape.height});
+  ScreensScene game(TestName(), Size());
   game.StartAt(5);
   ui::ErrorDisplayer& notices = *game.screens().notices;
   const RectTransform& safe = SafeAreaOf(*notices.GetComponent<engine::ui::Canvas>());
@@ -37,9 +35,7 @@ TEST_P(NoticeLayoutRules, StaysInTheSafeAreaAboveTheBannerAllTheWayUp) {
   EXPECT_TRUE(Inside(risen, area)) << Describe(risen) << " leaves " << Describe(area);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, NoticeLayoutRules,
-::testing::ValuesIn(SCREEN_SHAPES),
-                         [](const ::testing::TestParamInfo<ScreenShape>& paramInfo) { return ShapeName(paramInfo.param); });
+INSTANTIATE_TEST_SUITE_P(Screens, NoticeLayoutRules, ::testing::ValuesIn(SCREEN_SHAPES), ShapeParamName);
 
 TEST(NoticeTexts, EveryMessageFitsThePillInEveryLanguage) {
   ScreensScene game(TestName());

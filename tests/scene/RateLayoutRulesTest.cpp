@@ -16,22 +16,18 @@ using namespace mox_test::layout_checks;
 
 namespace {
 
-class RateLayoutRules : public ::testing::TestWithParam<ScreenShape> {};
+class RateLayoutRules : public ShapedLayoutRules<> {};
 
 TEST_P(RateLayoutRules, AnswersStayInTheSafeAreaAboveTheBannerApartAndTextsInTheirBoxes) {
-  const ScreenShape shape = GetParam();
-  engine::Screen::SetSafeAreaInsets(0, shape.notch, 0, shape.bottomBar);
-  ScreensScene game(TestName(), {shape.width, shape.height});
+  ScreensScene game(TestName(), Size());
   game.StartAt(5);
   ui::Canvas_Rate& rate = *game.screens().rate;
   rate.Show();
   game.driver().StepSeconds(0.5f);  // popped in
-  ExpectButtonsPlaced(rate.GetCanvas(), "rating " + ShapeName(shape));
+  ExpectButtonsPlaced(rate.GetCanvas(), "rating " + Name());
   ExpectTextsFit(game, rate.GetCanvas(), [] {});
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, RateLayoutRules,
-::testing::ValuesIn(SCREEN_SHAPES),
-                         [](const ::testing::TestParamInfo<ScreenShape>& paramInfo) { return ShapeName(paramInfo.param); });
+INSTANTIATE_TEST_SUITE_P(Screens, RateLayoutRules, ::testing::ValuesIn(SCREEN_SHAPES), ShapeParamName);
 
 }  // namespace

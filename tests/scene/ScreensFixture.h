@@ -23,6 +23,7 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/TextureCache.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiHeadlessDriver.h"
@@ -30,6 +31,7 @@
 #include "publisher/PimloManager.h"
 #include "scene/ScreensBuilder.h"
 #include "sdk/publisher/PublisherSdk.h"
+#include "support/FreshRandom.h"
 #include "toolkit/localization/LocalizationEngine.h"
 #include "toolkit/sound/SoundEngine.h"
 #include "ui/Canvas_InGame.h"
@@ -51,6 +53,10 @@ struct ScreenSize {
 class ScreensScene {
  public:
   explicit ScreensScene(const std::string& name, ScreenSize size = {}) : m_Dir(FreshDir(name)), m_Engine({m_Dir}) {
+    // As in a fresh process: the same draws, and pictures rasterized afresh rather than kept at the
+    // largest size an earlier test drew them.
+    engine::Random::SetState(freshRandom);
+    engine::TextureCache::Clear();
     engine::Log::SetEchoToStderr(false);
     sdk::publisher::PublisherSdk::Reset();
     engine::FontLibrary::SetFiles(engine::FontFiles::InFolder(std::string(MOX_ASSET_DIR) + "/fonts"));

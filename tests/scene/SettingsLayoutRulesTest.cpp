@@ -42,12 +42,11 @@ struct SettingsCase {
   const char* channel;  // which of the publisher's pages show
 };
 
-class SettingsLayoutRules : public ::testing::TestWithParam<SettingsCase> {};
+class SettingsLayoutRules : public ShapedLayoutRules<SettingsCase> {};
 
 TEST_P(SettingsLayoutRules, ButtonsAndLinesStayInTheSafeAreaAboveTheBottomAdApart) {
-  const auto [shape, channel] = GetParam();
-  engine::Screen::SetSafeAreaInsets(0, shape.notch, 0, shape.bottomBar);
-  ScreensScene game(TestName(), {shape.width, shape.height});
+  const char* channel = GetParam().channel;
+  ScreensScene game(TestName(), Size());
   sdk::publisher::PublisherSdk::SetChannel(channel);
   ui::Canvas_SettingsMenu& menu = OpenSettings(game);
   const RectTransform& safe = *RectTransform::Of(menu.m_MainContainer->Find("SafeArea"));
@@ -67,8 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, SettingsLayoutRules,
                                            SettingsCase{{1080, 2400, 120, 60}, "oppo"},
                                            SettingsCase{{1536, 2048, 0, 0}, "oppo"}),
                          [](const ::testing::TestParamInfo<SettingsCase>& paramInfo) {
-                           const ScreenShape& s = paramInfo.param.shape;
-                           return std::to_string(s.width) + "x" + std::to_string(s.height) + paramInfo.param.channel;
+                           return ShapeName(paramInfo.param.shape) + paramInfo.param.channel;
                          });
 
 TEST(SettingsSwitchLayout, KnobAndLabelStayInTheTrackApartOnAndOff) {

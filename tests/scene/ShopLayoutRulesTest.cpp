@@ -35,12 +35,10 @@ ui::Canvas_SkinMenu& OpenShop(ScreensScene& game) {
   return *game.screens().skinShop.screen;
 }
 
-class ShopLayoutRules : public ::testing::TestWithParam<ScreenShape> {};
+class ShopLayoutRules : public ShapedLayoutRules<> {};
 
 TEST_P(ShopLayoutRules, EveryPagesButtonsStayInTheirWindowApart) {
-  const ScreenShape shape = GetParam();
-  engine::Screen::SetSafeAreaInsets(0, shape.notch, 0, shape.bottomBar);
-  ScreensScene game(TestName(), {shape.width, shape.height});
+  ScreensScene game(TestName(), Size());
   ui::Canvas_SkinMenu& shop = OpenShop(game);
   const RectTransform& safe = SafeAreaOf(shop.GetCanvas());
   const Rect area = AboveBanner(safe, scene::AdsLayout::BOTTOM_AD_HEIGHT);
@@ -65,9 +63,7 @@ TEST_P(ShopLayoutRules, EveryPagesButtonsStayInTheirWindowApart) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ShopLayoutRules,
-::testing::ValuesIn(SCREEN_SHAPES),
-                         [](const ::testing::TestParamInfo<ScreenShape>& paramInfo) { return ShapeName(paramInfo.param); });
+INSTANTIATE_TEST_SUITE_P(Screens, ShopLayoutRules, ::testing::ValuesIn(SCREEN_SHAPES), ShapeParamName);
 
 // Every page's texts, shown or not: the caption over the price and the free coins' video alike.
 TEST(ShopTexts, FitTheirBoxesInEveryLanguage) {

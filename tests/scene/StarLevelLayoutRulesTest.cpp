@@ -63,22 +63,13 @@ void ExpectStacked(const std::vector<Piece>& column, const std::string& context)
         << Describe(column[i + 1].rect) << " under " << Describe(column[i].rect);
 }
 
-class StarLevelLayoutRules : public ::testing::TestWithParam<ScreenShape> {
- protected:
-  void SetUp() override {
-    const ScreenShape shape = GetParam();
-    engine::Screen::SetSafeAreaInsets(0, shape.notch, 0, shape.bottomBar);
-    size = std::to_string(shape.width) + "x" + std::to_string(shape.height);
-  }
-  ScreenSize Size() const { return {GetParam().width, GetParam().height}; }
-  std::string size;
-};
+class StarLevelLayoutRules : public ShapedLayoutRules<> {};
 
 // Header, star with its number, description and start button, top to bottom.
 TEST_P(StarLevelLayoutRules, ThePresentationStacksItsPiecesInTheSafeArea) {
   ScreensScene game(TestName(), Size());
   ui::Canvas_StarLevelPresentation& screen = Present(game);
-  ExpectButtonsPlaced(screen.GetCanvas(), "presentation " + size);
+  ExpectButtonsPlaced(screen.GetCanvas(), "presentation " + Name());
   const RectTransform& safe = SafeAreaOf(screen.GetCanvas());
   const RectTransform& artwork = *RectTransform::Of(screen.m_Star->Find("Artwork"));
   const RectTransform& description = *RectTransform::Of(screen.m_Star->Find("Body"));
@@ -86,9 +77,9 @@ TEST_P(StarLevelLayoutRules, ThePresentationStacksItsPiecesInTheSafeArea) {
                  {"star", RectIn(safe, artwork)},
                  {"description", RectIn(safe, description)},
                  {"start button", RectIn(safe, RectOf(*screen.m_StartButton))}},
-                "presentation " + size);
+                "presentation " + Name());
   const Rect area{0, 0, safe.rect().width, safe.rect().height};
-  EXPECT_TRUE(Inside(RectIn(safe, *screen.m_Header), area)) << size;
+  EXPECT_TRUE(Inside(RectIn(safe, *screen.m_Header), area)) << Name();
   EXPECT_TRUE(Inside(RectIn(safe, RectOf(*screen.m_LevelIndex)), RectIn(safe, artwork))) << "the number on its star";
 }
 
@@ -96,27 +87,25 @@ TEST_P(StarLevelLayoutRules, ThePresentationStacksItsPiecesInTheSafeArea) {
 TEST_P(StarLevelLayoutRules, TheWinPanelHoldsItsSlotsAboveTheOKButton) {
   ScreensScene game(TestName(), Size());
   ui::Canvas_StarLevelWin& screen = Win(game);
-  ExpectButtonsPlaced(screen.GetCanvas(), "star level win " + size);
+  ExpectButtonsPlaced(screen.GetCanvas(), "star level win " + Name());
   const RectTransform& safe = SafeAreaOf(screen.GetCanvas());
   const RectTransform& panel = *RectTransform::Of(safe.Find("Panel"));
   const Rect inPanel = RectIn(safe, panel);
   const Rect banner = RectIn(safe, *RectTransform::Of(panel.Find("Banner")));
   const Rect hint = RectIn(safe, *RectTransform::Of(panel.Find("Body")));
-  EXPECT_TRUE(Inside(banner, {0, 0, safe.rect().width, safe.rect().height})) << size << ": " << Describe(banner);
+  EXPECT_TRUE(Inside(banner, {0, 0, safe.rect().width, safe.rect().height})) << Name() << ": " << Describe(banner);
   ASSERT_EQ(screen.m_StarRewardProgressions.size(), 4u);
   for (const ui::StarRewardProgression* slot : screen.m_StarRewardProgressions) {
     const Rect r = RectIn(safe, RectOf(*slot));
-    EXPECT_TRUE(Inside(r, inPanel)) << size << ": a slot leaves the panel, " << Describe(r);
-    EXPECT_FALSE(Overlap(r, banner)) << size << ": a slot under the banner";
-    EXPECT_FALSE(Overlap(r, hint)) << size << ": a slot over the hint";
+    EXPECT_TRUE(Inside(r, inPanel)) << Name() << ": a slot leaves the panel, " << Describe(r);
+    EXPECT_FALSE(Overlap(r, banner)) << Name() << ": a slot under the banner";
+    EXPECT_FALSE(Overlap(r, hint)) << Name() << ": a slot over the hint";
   }
-  EXPECT_TRUE(Inside(hint, inPanel)) << size;
-  ExpectStacked({{"panel", inPanel}, {"OK button", RectIn(safe, RectOf(*screen.m_OKButton))}}, "star level win " + size);
+  EXPECT_TRUE(Inside(hint, inPanel)) << Name();
+  ExpectStacked({{"panel", inPanel}, {"OK button", RectIn(safe, RectOf(*screen.m_OKButton))}}, "star level win " + Name());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, StarLevelLayoutRules,
-                         ::testing::ValuesIn(SCREEN_SHAPES),
-                         [](const ::testing::TestParamInfo<ScreenShape>& shape) { return ShapeName(shape.param); });
+INSTANTIATE_TEST_SUITE_P(Screens, StarLevelLayoutRules, ::testing::ValuesIn(SCREEN_SHAPES), ShapeParamName);
 
 TEST(StarLevelLayoutTexts, BothScreensTextsFitTheirBoxesInEveryLanguage) {
   {

@@ -30,15 +30,8 @@ namespace {
 
 constexpr float BOB_PERIOD = 0.9f;  // up and down again
 
-class TutorialLayoutRules : public ::testing::TestWithParam<ScreenShape> {
+class TutorialLayoutRules : public ShapedLayoutRules<> {
  protected:
-  void SetUp() override {
-    const ScreenShape shape = GetParam();
-    engine::Screen::SetSafeAreaInsets(0, shape.notch, 0, shape.bottomBar);
-    size = std::to_string(shape.width) + "x" + std::to_string(shape.height);
-  }
-  ScreenSize Size() const { return {GetParam().width, GetParam().height}; }
-
   // The arrow on `anchor` over `screen`, followed through one bob.
   void ExpectPointsClear(ScreensScene& game, engine::Transform& anchor, bool withHoldText,
                          const engine::ui::Canvas& screen, const std::string& step) {
@@ -52,7 +45,7 @@ class TutorialLayoutRules : public ::testing::TestWithParam<ScreenShape> {
     std::vector<Placed_> others;
     for (const Placed_& b : ActiveButtons(screen))
       if (!(Inside(b.rect, target) && Inside(target, b.rect))) others.push_back(b);
-    const std::string context = size + ", " + step;
+    const std::string context = Name() + ", " + step;
     // Frame by frame, up to the first frame that breaks a rule.
     bool broken = false;
     for (float t = 0; t < BOB_PERIOD && !broken; t += game.driver().FrameTime()) {
@@ -73,7 +66,6 @@ class TutorialLayoutRules : public ::testing::TestWithParam<ScreenShape> {
     EXPECT_EQ(manager.m_HoldText->activeInHierarchy(), withHoldText) << context;
     TutorialManager::DisableTutorialArrow();
   }
-  std::string size;
 };
 
 // The level tutorials' dispenser buttons with the hold caption, then validate.
@@ -109,8 +101,6 @@ TEST_P(TutorialLayoutRules, TheShopTutorialsArrowCoversNoOtherButton) {
   ExpectPointsClear(game, *manager.m_CloseShopAnchor, false, shop, "close button");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TutorialLayoutRules,
-                         ::testing::ValuesIn(SCREEN_SHAPES),
-                         [](const ::testing::TestParamInfo<ScreenShape>& shape) { return ShapeName(shape.param); });
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialLayoutRules, ::testing::ValuesIn(SCREEN_SHAPES), ShapeParamName);
 
 }  // namespace

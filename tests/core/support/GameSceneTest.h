@@ -22,6 +22,7 @@
 #include "scene/GameSceneBuilder.h"
 #include "sdk/analytics/AnalyticsSdk.h"
 #include "sdk/publisher/PublisherSdk.h"
+#include "support/FreshRandom.h"
 #include "toolkit/localization/LocalizationEngine.h"
 #include "ui/Canvas_InGame.h"
 #include "ui/Canvas_Main.h"
@@ -37,6 +38,7 @@ struct GameSceneTest : ::testing::Test {
   void SetUp() override {
     sdk::analytics::AnalyticsSdk::Reset();
     sdk::publisher::PublisherSdk::Reset();
+    engine::Random::SetState(freshRandom);
     std::filesystem::remove_all(dataDir);
   }
   void TearDown() override {

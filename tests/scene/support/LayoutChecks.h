@@ -7,9 +7,11 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -146,5 +148,26 @@ inline constexpr ScreenShape SCREEN_SHAPES[] = {{1080, 1920, 0, 0}, {1080, 2400,
 inline std::string ShapeName(const ScreenShape& shape) {
   return std::to_string(shape.width) + "x" + std::to_string(shape.height);
 }
+
+// Names a shape's run of a rule test by the shape.
+inline std::string ShapeParamName(const ::testing::TestParamInfo<ScreenShape>& info) { return ShapeName(info.param); }
+
+// A rule test run once per screen shape: `Case` is the shape, or a case that holds one as `shape`.
+// The shape's safe-area insets stand while the test runs.
+template <class Case = ScreenShape>
+class ShapedLayoutRules : public ::testing::TestWithParam<Case> {
+ protected:
+  void SetUp() override { engine::Screen::SetSafeAreaInsets(0, Shape().notch, 0, Shape().bottomBar); }
+  void TearDown() override { engine::Screen::SetSafeAreaInsets(0, 0, 0, 0); }
+
+  const ScreenShape& Shape() const {
+    if constexpr (std::is_same_v<Case, ScreenShape>)
+      return this->GetParam();
+    else
+      return this->GetParam().shape;
+  }
+  ScreenSize Size() const { return {Shape().width, Shape().height}; }
+  std::string Name() const { return ShapeName(Shape()); }
+};
 
 }  // namespace mox_test::layout_checks
