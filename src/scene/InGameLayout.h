@@ -21,10 +21,10 @@ struct InGameLayout final {
   static constexpr RectDef BOSS_BANNER{.size = {540, 130}, .position = {0, TOP_BAR_Y}, .anchor = Anchor::TOP};
   // In the boss ribbon: the star, the caption and the level number, left to right.
   static constexpr float BOSS_STAR_SIZE = 80;
-  static constexpr engine::Vec2 BOSS_STAR{-212, 4};
-  static constexpr RectDef BOSS_CAPTION{.size = {300, 110}, .position = {-14, 0}};
-  static constexpr float BOSS_CAPTION_SIZE = UiKit::BUTTON_TEXT_SIZE - 8;
-  static constexpr RectDef BOSS_LEVEL_TEXT{.size = {110, 110}, .position = {172, 0}};
+  static constexpr engine::Vec2 BOSS_STAR{-230, 4};
+  static constexpr RectDef BOSS_CAPTION{.size = {346, 110}, .position = {-13, 0}};
+  static constexpr float BOSS_CAPTION_SIZE = UiKit::BODY_SIZE;
+  static constexpr RectDef BOSS_LEVEL_TEXT{.size = {104, 110}, .position = {214, 0}};
   static constexpr float BOSS_LEVEL_TEXT_SIZE = UiKit::BUTTON_TEXT_SIZE + 4;
   static constexpr RectDef SETTINGS{
       .size = {130, 130}, .position = {MARGIN + 65, TOP_BAR_Y}, .anchor = Anchor::TOP_LEFT};

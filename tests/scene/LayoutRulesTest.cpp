@@ -67,6 +67,36 @@ TEST(LayoutTexts, HomeAndInGameTextsFitTheirBoxesInEveryLanguage) {
   });
 }
 
+// The top bar's ribbons hold one line each: a caption wrapped in a ribbon reads as two stacked words.
+TEST(LayoutTexts, TheTopBarsRibbonsKeepTheirTextsOnOneLineInEveryLanguage) {
+  mox_test::ScreensScene game(TestName());
+  game.StartAt(8);
+  auto& localization = *game.engine().scene().FindObjectOfType<nimbrel::localization::LocalizationEngine>();
+  const auto inRibbon = [](const engine::ui::Label& label) {
+    for (const engine::Transform* t = label.transform().parent(); t; t = t->parent())
+      if (t->gameObject().name().starts_with("TopBanner")) return true;
+    return false;
+  };
+  const auto expectOneLine = [&](Language language) {
+    for (const auto* label : game.inGame().GetCanvas().gameObject().GetComponentsInChildren<engine::ui::Label>()) {
+      if (label->text().empty() || !inRibbon(*label)) continue;
+      // Two lines are at least twice the font size tall.
+      EXPECT_LT(label->TextSize().y, 1.9f * label->fontSize())
+          << nimbrel::localization::LocalizationEngine::ToString(language) << ": \"" << label->text() << "\" in "
+          << label->gameObject().name() << " is " << label->TextSize().x << " wide, its box " << RectOf(*label).size().x;
+    }
+  };
+  for (Language language : {Language::ENG, Language::FRA, Language::ITA, Language::SPA, Language::GER, Language::CHI}) {
+    localization.SetDebugLanguage(true, language);
+    data::DataManager::PlayerData().Level = 998;
+    game.SetupLevel(*data::DataManager::GetLevel(8));
+    expectOneLine(language);
+    game.SetupLevel(*data::DataManager::GetBossLevel(0)->Levels.at(0), true);
+    expectOneLine(language);
+  }
+  localization.SetDebugLanguage(true, Language::ENG);
+}
+
 // The hint stays up for the rest of the level: it hides nothing the player pours or aims with.
 TEST(InGameLayoutRules, TheHintPanelHidesNothingThePlayerNeeds) {
   mox_test::ScreensScene game(TestName());
