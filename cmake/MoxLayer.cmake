@@ -72,7 +72,9 @@ function(mox_add_layer NAME)
     PUBLIC ${CMAKE_BINARY_DIR}/include/public/${NAME}
     PRIVATE ${CMAKE_BINARY_DIR}/include/private/${NAME})
   target_link_libraries(${NAME} PUBLIC ${L_LINKS} PRIVATE mox_warnings ${L_SYSTEM_LINKS})
-  target_precompile_headers(${NAME} PRIVATE ${MOX_PRECOMPILED_STD})
+  if(MOX_PRECOMPILE_HEADERS)
+    target_precompile_headers(${NAME} PRIVATE ${MOX_PRECOMPILED_STD})
+  endif()
 endfunction()
 
 # One GoogleTest executable per test folder tree. A test may include anything. SLOW lists GoogleTest
@@ -86,7 +88,9 @@ function(mox_add_tests NAME)
   add_executable(${NAME} ${sources})
   target_include_directories(${NAME} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${NAME} PRIVATE ${T_LINKS} mox_warnings GTest::gtest GTest::gmock GTest::gtest_main)
-  target_precompile_headers(${NAME} PRIVATE <gtest/gtest.h> <filesystem> ${MOX_PRECOMPILED_STD})
+  if(MOX_PRECOMPILE_HEADERS)
+    target_precompile_headers(${NAME} PRIVATE <gtest/gtest.h> <filesystem> ${MOX_PRECOMPILED_STD})
+  endif()
   target_compile_definitions(${NAME} PRIVATE MOX_CONTENT_DIR="${MOX_CONTENT_DIR}" MOX_ASSET_DIR="${MOX_ASSET_DIR}"
                                            MOX_TESTS_DIR="${PROJECT_SOURCE_DIR}/tests")
   # SDL drivers for the tests come from the test presets' environment.
