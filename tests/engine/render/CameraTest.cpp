@@ -32,29 +32,10 @@ TEST_F(RenderTest, ScreenAndWorldPointsRoundTrip) {
 }
 
 TEST_F(RenderTest, CameraWithTargetTextureDrawsFirstAndTheScreenCanShowItsPicture) {
-  LayerMask::SetLayerName(9, "Offstage");
   // The offstage camera looks at a red sprite far to the side, into a 20 x 20 texture.
-  GameObject* offstage = scene.CreateGameObject("offstage camera");
-  offstage->transform().SetPosition({100, 0, -10});
-  auto& targetCamera = offstage->AddComponent<Camera>();
-  auto picture = Texture::CreateRenderTarget(20, 20, "cup view");
-  targetCamera.SetTargetTexture(picture);
-  targetCamera.SetDepth(50);  // a higher depth than the main camera: the target still draws first
-  targetCamera.SetBackgroundColor(Green);
-  targetCamera.SetOrthographicSize(1);
-  targetCamera.SetCullingMask(1u << 9);
-  AddSprite({100, 0, 0}, Red).gameObject().SetLayer(9);
-  camera.SetCullingMask(~(1u << 9));
-
-  // The overlay shows the picture in the screen's top-left 20 x 20 pixels (y-up pixel space).
-  auto sub = renderer.OverlayDraw().Subscribe([&](const Camera* cam, DrawList& list) {
-    if (cam != nullptr) return;
-    Mat4 yUp;
-    yUp.m[5] = -1;
-    yUp.m[13] = 100;
-    list.SetTransform(yUp);
-    list.AddTexture(*picture, {0, 80, 20, 20});
-  });
+  OffstageFilm film = FilmOffstage(scene, renderer, camera, "cup view");
+  film.camera.SetDepth(50);  // a higher depth than the main camera: the target still draws first
+  film.camera.SetBackgroundColor(Green);
   Frame();
   EXPECT_TRUE(Near(Pixel(10, 10), Red)) << "the sprite fills the middle of the picture";
   EXPECT_TRUE(Near(Pixel(1, 1), Green)) << "the picture's background around it";

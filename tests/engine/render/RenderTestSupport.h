@@ -12,6 +12,7 @@
 #include "support/ColorNear.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FontLibrary.h"
@@ -53,6 +54,38 @@ class ErrorLog final {
  private:
   Subscription m_Sub;
 };
+
+// A camera far to the side (x = 100) filming a red sprite on layer 9 into a 20 x 20 picture, which
+// the screen shows in its top-left 20 x 20 pixels; `main` leaves layer 9 out.
+struct OffstageFilm {
+  Camera& camera;
+  std::shared_ptr<Texture> picture;
+  Subscription overlay;
+};
+inline OffstageFilm FilmOffstage(Scene& scene, Renderer& renderer, Camera& main, const std::string& name) {
+  LayerMask::SetLayerName(9, "Offstage");
+  GameObject* offstage = scene.CreateGameObject("offstage camera");
+  offstage->transform().SetPosition({100, 0, -10});
+  auto& film = offstage->AddComponent<Camera>();
+  auto picture = Texture::CreateRenderTarget(20, 20, name);
+  film.SetTargetTexture(picture);
+  film.SetOrthographicSize(1);
+  film.SetCullingMask(1u << 9);
+  GameObject* sprite = scene.CreateGameObject("sprite");
+  sprite->transform().SetPosition({100, 0, 0});
+  sprite->AddComponent<SpriteRenderer>(WhiteSprite()).SetColor(Red);
+  sprite->SetLayer(9);
+  main.SetCullingMask(~(1u << 9));
+  auto overlay = renderer.OverlayDraw().Subscribe([picture = picture.get()](const Camera* cam, DrawList& list) {
+    if (cam != nullptr) return;
+    Mat4 yUp;
+    yUp.m[5] = -1;
+    yUp.m[13] = 100;
+    list.SetTransform(yUp);
+    list.AddTexture(*picture, {0, 80, 20, 20});
+  });
+  return {film, std::move(picture), std::move(overlay)};
+}
 
 class RenderTest : public ::testing::Test {
  protected:

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/core/LayerMask.h"
 
 using namespace rendertest;
 
@@ -73,36 +72,15 @@ TEST(RendererPixels, APictureFilmedWhilePixelsAreOnKeepsItsLastFrame) {
   for (const bool onWhileFilmed : {true, false}) {
     Engine engine{{::testing::TempDir() + "/mox-render-film"}};
     Renderer& renderer = engine.AddSubsystem<Renderer>(RendererDef{nullptr, 100, 100, true, false});
-    LayerMask::SetLayerName(9, "Offstage");
     GameObject* main = engine.scene().CreateGameObject("Main Camera");
     main->transform().SetPosition({0, 0, -10});
     auto& mainCamera = main->AddComponent<Camera>();
     mainCamera.SetBackgroundColor(Background);
-    mainCamera.SetCullingMask(~(1u << 9));
-    GameObject* offstage = engine.scene().CreateGameObject("offstage camera");
-    offstage->transform().SetPosition({100, 0, -10});
-    auto& film = offstage->AddComponent<Camera>();
-    auto picture = Texture::CreateRenderTarget(20, 20, "film");
-    film.SetTargetTexture(picture);
-    film.SetOrthographicSize(1);
-    film.SetCullingMask(1u << 9);
-    GameObject* sprite = engine.scene().CreateGameObject("sprite");
-    sprite->transform().SetPosition({100, 0, 0});
-    sprite->AddComponent<SpriteRenderer>(WhiteSprite()).SetColor(Red);
-    sprite->SetLayer(9);
-    // The screen shows the picture in its top-left 20 x 20 pixels.
-    auto sub = renderer.OverlayDraw().Subscribe([&](const Camera* cam, DrawList& list) {
-      if (cam != nullptr) return;
-      Mat4 yUp;
-      yUp.m[5] = -1;
-      yUp.m[13] = 100;
-      list.SetTransform(yUp);
-      list.AddTexture(*picture, {0, 80, 20, 20});
-    });
+    OffstageFilm film = FilmOffstage(engine.scene(), renderer, mainCamera, "film");
 
     renderer.SetPixelsEveryFrame(onWhileFilmed);
     engine.Step(1.0f / 60);
-    film.SetEnabled(false);
+    film.camera.SetEnabled(false);
     renderer.SetPixelsEveryFrame(false);
     engine.Step(1.0f / 60);
     EXPECT_EQ(renderer.ReadPixel(50, 50), Color::Clear()) << "off again: the frame after is left undrawn";
