@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/detail/CacheSweep.h"
+
 namespace engine::detail {
 
 namespace {
@@ -40,9 +42,15 @@ CornerTexture Make(int radius, int blur) {
   return c;
 }
 
-// Unused this many frames, a set goes (the text cache keeps lines as long).
+// Unused this many frames, a set may go (the text cache keeps lines as long); the radii a pop-in
+// passes through stay within the budget, so its next pop makes nothing.
 constexpr long KeepFrames = 120;
 constexpr long SweepEvery = 30;
+constexpr std::size_t TexelBudget = std::size_t{1} << 19;
+
+std::size_t Texels(const CornerTexture& c) {
+  return static_cast<std::size_t>(c.texture->width()) * static_cast<std::size_t>(c.texture->height());
+}
 
 std::map<std::pair<int, int>, CornerTexture>& CornerSets() {
   static std::map<std::pair<int, int>, CornerTexture> corners;
@@ -64,7 +72,7 @@ const CornerTexture& ShapeCache::Corners(int radius, int blur) {
 
 void ShapeCache::EndFrame() {
   if (++g_Frame % SweepEvery != 0) return;
-  std::erase_if(CornerSets(), [](const auto& entry) { return g_Frame - entry.second.lastUsed > KeepFrames; });
+  SweepOverBudget(CornerSets(), g_Frame, KeepFrames, TexelBudget, Texels);
 }
 
 std::size_t ShapeCache::Size() { return CornerSets().size(); }

@@ -24,8 +24,9 @@ class ShapeCache final {
 
   // The corner set for a radius and blur in whole pixels (clamped to 0..MaxRadius and 0..MaxBlur).
   static const CornerTexture& Corners(int radius, int blur);
-  // Once a frame is drawn: sets unused for a while are dropped, so the sizes a scale tween passes
-  // through (a pop-in, a pulse) do not keep room in the atlas.
+  // Once a frame is drawn: while the sets hold more texels than a budget, those unused the longest
+  // (for a while at least) are dropped, so the sizes scale tweens pass through (a pop-in, a pulse)
+  // stay for the next tween without taking ever more room in the atlas.
   static void EndFrame();
   static std::size_t Size();
 };

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/render/FontLibrary.h"
+#include "engine/render/detail/CacheSweep.h"
 #include "engine/render/detail/TextRasterizer.h"
 #include "engine/render/detail/TextureAccess.h"
 
@@ -63,6 +64,13 @@ std::shared_ptr<Texture> Rasterize(const Font& font, std::string_view text, int 
   return TextureAccess::Adopt(TextRasterizer::Render(font, text, outline), std::string(text));
 }
 
+// Lines a screen shows again (a verdict, a button) stay for its next showing within this budget.
+constexpr std::size_t TexelBudget = std::size_t{1} << 19;
+
+std::size_t Texels(const std::shared_ptr<Texture>& t) {
+  return t ? static_cast<std::size_t>(t->width()) * static_cast<std::size_t>(t->height()) : 0;
+}
+
 }  // namespace
 
 const TextEntry& TextCache::Get(std::string_view text, FontRole role, int pixelSize, int outline) {
@@ -89,7 +97,7 @@ void TextCache::EndFrame() {
   // A sweep now and then is enough: entries only need to go eventually.
   constexpr long SweepEvery = 30;
   if (++state.frame % SweepEvery != 0) return;
-  std::erase_if(state.entries, [&](const auto& e) { return state.frame - e.second.lastUsed > KeepFrames; });
+  SweepOverBudget(state.entries, state.frame, KeepFrames, TexelBudget, [](const TextEntry& e) { return Texels(e.fill) + Texels(e.outline); });
 }
 
 void TextCache::Clear() { Cache().entries.clear(); }

@@ -1,6 +1,7 @@
 #pragma once
 // Line textures by text, role, pixel size and outline; colour is a tint applied when drawing, so
-// fades reuse the same texture. Entries unused for a while are evicted at the end of a frame.
+// fades reuse the same texture. Entries unused for a while are evicted at the end of a frame while
+// the cache holds more than its budget.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -25,7 +26,7 @@ class TextCache final {
 
   // The line's textures, rasterized on first use.
   static const TextEntry& Get(std::string_view utf8, FontRole role, int pixelSize, int outline);
-  // Ends a frame: entries unused for KeepFrames frames are dropped.
+  // Ends a frame: while over the budget, entries unused for KeepFrames frames are dropped.
   static void EndFrame();
   static void Clear();
   static std::size_t Size();

@@ -195,15 +195,20 @@ TEST_F(RenderTest, UnmatchedPopAndBadGeometryAreRefused) {
   EXPECT_EQ(errors.messages.size(), 2u);
 }
 
-// A rounded rectangle that pops in passes through many radii; their corner sets do not stay.
-TEST_F(RenderTest, CornerSetsOfSizesNoLongerDrawnAreDropped) {
-  float radius = 2;
-  Overlay overlay(renderer, [&](DrawList& list) { list.AddRoundedRect({10, 10, 60, 60}, radius, Red); });
-  for (int frame = 0; frame < 200; ++frame) Frame();  // what earlier tests drew is gone
+// A rounded rectangle that pops in passes through many radii: their corner sets stay for its next
+// pop while they fit the cache's budget; past the budget, those unused the longest go.
+TEST_F(RenderTest, CornerSetsOfSizesNoLongerDrawnStayWithinABudget) {
+  float radius = 2, side = 60;
+  Overlay overlay(renderer, [&](DrawList& list) { list.AddRoundedRect({10, 10, side, side}, radius, Red); });
+  for (int frame = 0; frame < 200; ++frame) Frame();
   const std::size_t before = detail::ShapeCache::Size();
   for (++radius; radius < 30; ++radius) Frame();
   EXPECT_GE(detail::ShapeCache::Size(), before + 20) << "one set per radius while it grows";
   for (int frame = 0; frame < 200; ++frame) Frame();
-  EXPECT_EQ(detail::ShapeCache::Size(), before) << "only the radius still drawn is kept";
+  EXPECT_GE(detail::ShapeCache::Size(), before + 20) << "a small pop-in's sets stay for the next";
   EXPECT_TRUE(Near(Pixel(40, Row(40)), Red));
+  side = 600;
+  for (; radius < 300; radius += 10) Frame();
+  for (int frame = 0; frame < 200; ++frame) Frame();
+  EXPECT_LT(detail::ShapeCache::Size(), before + 8) << "past the budget, the sets unused the longest go";
 }
