@@ -32,8 +32,13 @@ void Log::Write(LogType type, std::string_view text) {
   }
   // A handler that logs would otherwise recurse without end.
   if (g_Depth > 2) return;
+  // One message kept per depth, so a line that fits its buffer is raised without allocating.
+  static LogMessage kept[3];
+  LogMessage& msg = kept[g_Depth];
   ++g_Depth;
-  LogMessage msg{std::string(text), std::string(), type};
+  msg.text.assign(text);
+  msg.stackTrace.clear();
+  msg.type = type;
   try {
     MessageReceived().Raise(msg);
   } catch (...) {

@@ -18,6 +18,7 @@
 // later (higher key). Textures passed in must stay alive until the pass ends (the renderer flushes
 // the list at the end of each camera pass). Clear() keeps the storage, so a steady frame allocates nothing.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -53,6 +54,10 @@ struct DrawCommand {
 
 class DrawList final {
  public:
+  // Room for the commands of the busiest screen, so that no frame grows the list.
+  static constexpr std::size_t CommandsReserved = 1024;
+
+  DrawList() { m_Commands.reserve(CommandsReserved); }
   // Forgets every command, clip and the transform; keeps the storage.
   void Clear();
 

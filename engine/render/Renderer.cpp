@@ -55,6 +55,7 @@ struct Renderer::Device {
     SDL_RendererInfo info;
     software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     detail::TextureAccess::BindRenderer(renderer);
+    order.reserve(DrawList::CommandsReserved);  // a submission's order is one list's commands
     return true;
   }
 

@@ -15,9 +15,9 @@
 
 namespace engine::ui {
 
-void Label::SetText(std::string text) {
+void Label::SetText(std::string_view text) {
   if (text == m_Text) return;
-  m_Text = std::move(text);
+  m_Text.assign(text);  // into the room of the text before
   ++m_TextVersion;
 }
 

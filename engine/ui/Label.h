@@ -4,6 +4,7 @@
 // Characters the role's face lacks (Chinese) come from the fallback face. Text never shrinks to fit.
 // Its preferred layout size is the text's: unwrapped width, and the height at the width it is given.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/TextStyle.h"
@@ -17,7 +18,7 @@ namespace engine::ui {
 class Label : public Graphic, public ILayoutSource {
  public:
   const std::string& text() const { return m_Text; }
-  void SetText(std::string text);  // UTF-8
+  void SetText(std::string_view text);  // UTF-8
   FontRole fontRole() const { return m_Role; }
   void SetFontRole(FontRole role);
   float fontSize() const { return m_Size; }

@@ -164,7 +164,9 @@ std::optional<LevelReport> AutoPlayer::PlayLevel() {
 
   const Validation& v = *game.LastValidation();
   report.nearestRecipe = v.nearestFluidRecipe ? v.nearestFluidRecipe->name : "";
-  for (const auto& [ingredient, pieces] : v.inCup) report.inCup[ingredient->name] = pieces;
+  const auto& catalog = DataManager::AllIngredients();
+  for (std::size_t i = 0; i < v.inCup.size(); ++i)
+    if (v.inCup[i] > 0) report.inCup[catalog[i]->name] = v.inCup[i];
   report.grade = v.grade;
   report.rank = v.rank.Text;
   report.win = v.rank.IsWin;

@@ -114,16 +114,13 @@ void GameController::StartTutorials(int level) {
   }
 }
 
-Validation GameController::Score() const {
-  ScoreComputation::Result score = m_Cup->FluidHolder().ComputeScore(*m_ActiveLevel);
-  Validation v;
-  v.nearestFluidRecipe = score.nearestFluidRecipe;
-  v.inCup = m_Cup->FluidHolder().CountPieces();
-  v.userProportions = std::move(score.userProportions);
-  v.grade = score.grade;
+void GameController::Score(Validation& v) {
+  m_Cup->FluidHolder().ComputeScore(*m_ActiveLevel, v.inCup, m_Score);
+  v.nearestFluidRecipe = m_Score.nearestFluidRecipe;
+  v.userProportions = m_Score.userProportions;
+  v.grade = m_Score.grade;
   v.coins = DataManager::GetGold(v.grade);
   v.rank = DataManager::GetRank(v.grade);
-  return v;
 }
 
 void GameController::StartValidation() {
@@ -136,10 +133,10 @@ void GameController::StartValidation() {
   UIController::AddLock(VALIDATION_LOCK);
   try {
     m_PowerupManager->Clear();
-    Validation v = Score();
-    m_UIController->StartValidation(v.rank, v.userProportions, v.grade, v.coins);
-    m_LastValidation = v;
-    m_ValidationRoutine = StartRoutine(Co_StartValidation(std::move(v)));
+    Score(m_Scored);
+    m_UIController->StartValidation(m_Scored.rank, m_Scored.userProportions, m_Scored.grade, m_Scored.coins);
+    m_LastValidation = m_Scored;
+    m_ValidationRoutine = StartRoutine(Co_StartValidation(*m_LastValidation));
     // A routine that could not start (logged) never releases the lock itself.
     if (!m_ValidationRoutine) UIController::RemoveLock(VALIDATION_LOCK);
   } catch (const std::exception& e) {
@@ -148,7 +145,7 @@ void GameController::StartValidation() {
   }
 }
 
-engine::Routine GameController::Co_StartValidation(Validation v) {
+engine::Routine GameController::Co_StartValidation(const Validation& v) {
   try {
     co_await m_Cup->StartValidation(v.nearestFluidRecipe->ResultingColor, v.rank.IsWin);
     co_await Co_AfterValidation(v);

@@ -23,7 +23,7 @@ namespace quorvin::mox::core {
 // What one validation found: the drink the cup resembles, what was poured and how it ranks.
 struct Validation {
   const data::FluidRecipe* nearestFluidRecipe = nullptr;
-  ScoreComputation::PieceCounts inCup;  // the pieces that were scored
+  ScoreComputation::CatalogCounts inCup;  // the pieces that were scored, per catalog ingredient
   data::IngredientProportions userProportions;
   float grade = 0;
   data::Rank rank;
@@ -81,10 +81,11 @@ class GameController final : public engine::Behaviour {
   void SetupLevel(std::shared_ptr<const data::Level> l, bool isBossLevel);
   // The first two levels teach pouring; a later one the shop, once the player can pay for a roulette.
   static void StartTutorials(int level);
-  // Scores the cup; throws when the catalog has no rank for the grade.
-  Validation Score() const;
+  // Scores the cup into `v`, whose room is kept; throws when the catalog has no rank for the grade.
+  void Score(Validation& v);
   // The cup's scan, then Co_AfterValidation; the "Validation" lock is released however it ends.
-  engine::Routine Co_StartValidation(Validation validation);
+  // `validation` is the last one, which stays until the next validation starts.
+  engine::Routine Co_StartValidation(const Validation& validation);
   // The progress in the record and the result screen, or the next boss sub-level.
   engine::Routine Co_AfterValidation(const Validation& validation);
 
@@ -95,6 +96,9 @@ class GameController final : public engine::Behaviour {
   int m_BossSubLevel = 0;
   engine::RoutineId m_ValidationRoutine;
   std::optional<Validation> m_LastValidation;
+  // Scratch kept from one validation to the next, so scoring allocates nothing once warm.
+  Validation m_Scored;
+  ScoreComputation::Result m_Score;
   engine::SubscriptionBag m_Subscriptions;
 };
 

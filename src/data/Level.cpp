@@ -27,15 +27,19 @@ bool SameLineUp(const std::shared_ptr<const IngredientList>& a, const std::share
 
 IngredientProportions Level::GetTargetProportions() const {
   IngredientProportions target;
+  GetTargetProportions(target);
+  return target;
+}
+
+void Level::GetTargetProportions(IngredientProportions& target) const {
+  target.clear();
   target.reserve(FluidRecipe->Fluids.size() + ToppingsIngredients.size() + JelliesIngredients.size() +
                  FloatingCubesIngredients.size());
-  for (const auto& [fluid, share] : FluidRecipe->GetProportions())
-    if (!target.TryInsert(fluid, share))
-      throw std::invalid_argument("[Level] The ingredient " + fluid->name + " appears twice in the target");
+  for (const FluidProportion& entry : FluidRecipe->Fluids)
+    if (!target.TryInsert(entry.Fluid, entry.Proportion)) FluidRecipe->GetProportions();  // throws, naming the fluid
   AddShares(target, ToppingsIngredients, Toppings);
   AddShares(target, JelliesIngredients, Jellies);
   AddShares(target, FloatingCubesIngredients, FloatingCubes);
-  return target;
 }
 
 std::shared_ptr<const IngredientList> Level::GetUIIngredients() const {

@@ -24,6 +24,8 @@ class Level final {
   // MaxAmount). Throws std::invalid_argument when an ingredient appears twice and
   // std::out_of_range when a quantity is missing from its kind's table.
   IngredientProportions GetTargetProportions() const;
+  // The same into `target`, whose room is kept.
+  void GetTargetProportions(IngredientProportions& target) const;
   // The dispenser line-up, left to right: the explicit UIIngredients list itself when it holds
   // anything, otherwise a new list derived from the target.
   std::shared_ptr<const IngredientList> GetUIIngredients() const;

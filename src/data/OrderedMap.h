@@ -32,6 +32,7 @@ class OrderedMap final {
   }
   bool Contains(const Key& key) const { return Find(key) != nullptr; }
   void reserve(std::size_t entries) { m_Entries.reserve(entries); }
+  void clear() { m_Entries.clear(); }  // keeps the room, for a table refilled each time
 
   std::size_t size() const { return m_Entries.size(); }
   bool empty() const { return m_Entries.empty(); }

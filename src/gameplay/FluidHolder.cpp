@@ -1,9 +1,10 @@
 #include "gameplay/FluidHolder.h"
 
 #include <algorithm>
-#include <sstream>
+#include <cstdio>
 #include <string>
 
+#include "data/DataManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
@@ -57,20 +58,26 @@ bool FluidHolder::IsSettled(float speed) const {
                       [speed](const auto& piece) { return piece && piece->Speed() > speed; });
 }
 
-ScoreComputation::PieceCounts FluidHolder::CountPieces() const {
-  ScoreComputation::PieceCounts pieces;
-  for (const auto& piece : m_IngredientsInCup)
-    if (piece && piece->Ingredient()) ++pieces[piece->Ingredient()];
-  return pieces;
+ScoreComputation::Result FluidHolder::ComputeScore(const data::Level& level) const {
+  ScoreComputation::CatalogCounts counted;
+  ScoreComputation::Result result;
+  ComputeScore(level, counted, result);
+  return result;
 }
 
-ScoreComputation::Result FluidHolder::ComputeScore(const data::Level& level) const {
-  ScoreComputation::Result result = ScoreComputation::Compute(CountPieces(), level);
-  engine::Log::Info("[Score Computation] Nearest recipe is " + result.nearestFluidRecipe->name);
-  std::ostringstream grade;
-  grade << result.grade;
-  engine::Log::Info("[Score Computation] Grade:" + grade.str());
-  return result;
+void FluidHolder::ComputeScore(const data::Level& level, ScoreComputation::CatalogCounts& counted,
+                               ScoreComputation::Result& result) const {
+  counted.assign(data::DataManager::AllIngredients().size(), 0);
+  for (const auto& piece : m_IngredientsInCup)
+    if (piece && piece->Ingredient()) ScoreComputation::Add(counted, piece->Ingredient(), 1);
+  ScoreComputation::Compute(counted, level, result);
+  m_LogLine.assign("[Score Computation] Nearest recipe is ").append(result.nearestFluidRecipe->name);
+  engine::Log::Info(m_LogLine);
+  // As a stream prints it: six significant digits.
+  char grade[32];
+  std::snprintf(grade, sizeof grade, "%g", static_cast<double>(result.grade));
+  m_LogLine.assign("[Score Computation] Grade:").append(grade);
+  engine::Log::Info(m_LogLine);
 }
 
 }  // namespace quorvin::mox

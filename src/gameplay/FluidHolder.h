@@ -1,6 +1,7 @@
 #pragma once
 // The trigger zone inside the cup: the pieces currently in the cup, in order of entry. It freezes
 // them for the cup's animations, forgets them between levels and scores them.
+#include <string>
 #include <vector>
 
 #include "data/Level.h"
@@ -27,11 +28,12 @@ class FluidHolder final : public engine::Behaviour {
   // No piece inside moves faster than `speed` world units per second.
   bool IsSettled(float speed) const;
 
-  // Pieces inside per ingredient.
-  ScoreComputation::PieceCounts CountPieces() const;
   // Scores the contents against the level and logs the nearest recipe and the grade. Throws
   // std::out_of_range when a piece's ingredient is not in the catalog.
   ScoreComputation::Result ComputeScore(const data::Level& level) const;
+  // The same into kept tables: the pieces inside per catalog ingredient, and the score.
+  void ComputeScore(const data::Level& level, ScoreComputation::CatalogCounts& counted,
+                    ScoreComputation::Result& result) const;
 
  protected:
   void OnTriggerEnter2D(engine::Collider2D& other) override;
@@ -43,6 +45,7 @@ class FluidHolder final : public engine::Behaviour {
   bool IsFrozen(const InGameIngredient& piece) const;
 
   Pieces m_IngredientsInCup;
+  mutable std::string m_LogLine;  // kept, so logging a score allocates nothing once warm
   Pieces m_FrozenIngredients;
 };
 

@@ -11,8 +11,6 @@ namespace quorvin::mox {
 
 void PowerupManager::Awake() {
   m_IngredientDispensed = FluidDispenser::OnIngredientDispensed.Subscribe([this] { IncrementAndCheckSpawn(); });
-  // The memory of the most bubbles a level shows at once, so that a bubble fetches none mid-pour.
-  gameObject().scene().Prewarm(m_PowerupTemplate, MAX_BUBBLES);
   m_SettingsOpened = ui::Canvas_InGame::OnSettingsOpenIntent.Subscribe([this] { Clear(); });
 }
 
@@ -25,8 +23,11 @@ void PowerupManager::SetupLevel(bool isBossLevel) {
   int level = data::DataManager::PlayerData().Level;
   if (isBossLevel || level == 0 || level == 1) return;
   double v = engine::Random::value();
-  m_PowerupsToSpawn = v < 0.4 ? 2 : (v < 0.8 ? 1 : 0);
+  m_PowerupsToSpawn = v < 0.4 ? MAX_BUBBLES : (v < 0.8 ? 1 : 0);
   Clear();
+  // The memory of this level's bubbles, so that a bubble fetches none mid-pour. At each level, for
+  // the screens built in between take blocks of the same sizes.
+  gameObject().scene().Prewarm(m_PowerupTemplate, m_PowerupsToSpawn);
 }
 
 void PowerupManager::Clear() {

@@ -15,21 +15,6 @@ namespace {
 using data::DataManager;
 using data::Ingredient;
 
-// Pieces per catalog ingredient, by catalog index.
-std::vector<int> CountByCatalog(const ScoreComputation::PieceCounts& pieces,
-                                const std::vector<std::unique_ptr<const Ingredient>>& catalog) {
-  std::vector<int> count(catalog.size(), 0);
-  for (const auto& [ingredient, n] : pieces) {
-    auto it = std::find_if(catalog.begin(), catalog.end(),
-                           [wanted = ingredient](const auto& c) { return c.get() == wanted; });
-    if (it == catalog.end())
-      throw std::out_of_range("[Score Computation] The cup holds " + ingredient->name +
-                              ", which the catalog does not list");
-    count[static_cast<std::size_t>(it - catalog.begin())] += n;
-  }
-  return count;
-}
-
 struct FluidShare {
   const data::IngredientFluid* fluid;
   float share;
@@ -54,9 +39,28 @@ const data::FluidRecipe* NearestRecipe(const std::vector<FluidShare>& shares) {
 
 }  // namespace
 
-ScoreComputation::Result ScoreComputation::Compute(const PieceCounts& pieces, const data::Level& level) {
+void ScoreComputation::Add(CatalogCounts& counts, const Ingredient* ingredient, int n) {
   const auto& catalog = DataManager::AllIngredients();
-  const std::vector<int> count = CountByCatalog(pieces, catalog);
+  auto it = std::find_if(catalog.begin(), catalog.end(), [ingredient](const auto& c) { return c.get() == ingredient; });
+  if (it == catalog.end())
+    throw std::out_of_range("[Score Computation] The cup holds " + ingredient->name +
+                            ", which the catalog does not list");
+  counts[static_cast<std::size_t>(it - catalog.begin())] += n;
+}
+
+ScoreComputation::Result ScoreComputation::Compute(const PieceCounts& pieces, const data::Level& level) {
+  CatalogCounts counts(DataManager::AllIngredients().size(), 0);
+  for (const auto& [ingredient, n] : pieces) Add(counts, ingredient, n);
+  Result result;
+  Compute(counts, level, result);
+  return result;
+}
+
+void ScoreComputation::Compute(const CatalogCounts& count, const data::Level& level, Result& result) {
+  const auto& catalog = DataManager::AllIngredients();
+  // Kept from one validation to the next, so scoring allocates nothing once warm.
+  static thread_local std::vector<FluidShare> shares;
+  static thread_local data::IngredientProportions target;
 
   int fluidTotal = 0;
   int pieceTotal = 0;
@@ -65,19 +69,19 @@ ScoreComputation::Result ScoreComputation::Compute(const PieceCounts& pieces, co
     if (catalog[i]->IngredientType() == Ingredient::Type::Fluid) fluidTotal += count[i];
   }
 
-  std::vector<FluidShare> shares;
-  shares.reserve(catalog.size());
+  shares.clear();
   for (std::size_t i = 0; i < catalog.size(); ++i)
     if (const auto* fluid = dynamic_cast<const data::IngredientFluid*>(catalog[i].get()))
       shares.push_back({fluid, fluidTotal > 0 ? static_cast<float>(count[i]) / static_cast<float>(fluidTotal) : 0.0f});
 
-  Result result;
+  result.userProportions.clear();
   result.userProportions.reserve(catalog.size());
   result.nearestFluidRecipe = NearestRecipe(shares);
+  result.grade = 0;
 
   // Fluids are measured against a cup of MaxAmount pieces, or against all the fluid poured when
   // there is more: overfilling in the right proportions costs nothing.
-  const data::IngredientProportions target = level.GetTargetProportions();
+  level.GetTargetProportions(target);
   float error = 0;
   for (std::size_t i = 0; i < catalog.size(); ++i) {
     const Ingredient& ingredient = *catalog[i];
@@ -98,7 +102,6 @@ ScoreComputation::Result ScoreComputation::Compute(const PieceCounts& pieces, co
     points = std::min(20.0f, points);
     result.grade = points * 100 / 20;
   }
-  return result;
 }
 
 }  // namespace quorvin::mox

@@ -3,6 +3,7 @@
 // ingredient was poured relative to its "full" amount, and a grade from 0 to 100. Pure arithmetic
 // over piece counts and the catalog, shared by the cup's holder and the content tools.
 #include <unordered_map>
+#include <vector>
 
 #include "data/FluidRecipe.h"
 #include "data/Ingredient.h"
@@ -25,9 +26,18 @@ class ScoreComputation final {
     float grade = 0;                                        // 0 to 100; 0 for an empty cup
   };
 
+  // Pieces per ingredient of the catalog, by its index there: what a cup counts into a kept table.
+  using CatalogCounts = std::vector<int>;
+
+  // Adds n pieces of an ingredient to counts sized to the catalog. Throws std::out_of_range when
+  // the ingredient is not in the catalog.
+  static void Add(CatalogCounts& counts, const data::Ingredient* ingredient, int n);
+
   // Scores against the catalog of the scene's DataManager. Throws std::out_of_range when a counted
   // ingredient is not in the catalog.
   static Result Compute(const PieceCounts& pieces, const data::Level& level);
+  // The same from catalog counts, into a result whose room is kept.
+  static void Compute(const CatalogCounts& counts, const data::Level& level, Result& result);
 };
 
 }  // namespace quorvin::mox

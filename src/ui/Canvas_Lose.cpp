@@ -111,10 +111,12 @@ void Canvas_Lose::WatchAd(bool isBossAd) {
   });
 }
 
-engine::Routine Canvas_Lose::Lose(data::Level level, float grade, data::IngredientProportions userProportions,
-                                  bool isBossLevel) {
+engine::Routine Canvas_Lose::Lose(const data::Level& level, float grade,
+                                  const data::IngredientProportions& userProportions, bool isBossLevel) {
   // Everything at its start.
-  const data::IngredientProportions targets = level.GetTargetProportions();
+  level.GetTargetProportions(m_Targets);
+  m_Poured = userProportions;
+  const data::IngredientProportions& targets = m_Targets;
   const int n = static_cast<int>(targets.size());
   const bool twoColumns = n > 3;
   Show();
@@ -144,7 +146,9 @@ engine::Routine Canvas_Lose::Lose(data::Level level, float grade, data::Ingredie
   padding.left = twoColumns ? 23.0f : 100.0f;
   padding.right = twoColumns ? 23.0f : 140.0f;
   m_RecipeGaugeColumns->SetPadding(padding);
-  std::vector<LoseRecipeGauge*> gauges = m_RecipeGaugeColumns->gameObject().GetComponentsInChildren<LoseRecipeGauge>();
+  std::vector<LoseRecipeGauge*>& gauges = m_Gauges;
+  gauges.clear();
+  m_RecipeGaugeColumns->gameObject().ForEachComponentInChildren<LoseRecipeGauge>([&](LoseRecipeGauge& g) { gauges.push_back(&g); });
   for (LoseRecipeGauge* gauge : gauges) gauge->Hide();
   engine::ui::UiTweens::Fade(*m_Background, 1, 0.5f).SetEase(engine::Ease::Linear);
   co_await WaitForSeconds{0.5f};
@@ -160,7 +164,7 @@ engine::Routine Canvas_Lose::Lose(data::Level level, float grade, data::Ingredie
   std::size_t i = 0;
   for (const auto& [ingredient, share] : targets) {
     if (i == gauges.size()) break;
-    const float* poured = userProportions.Find(ingredient);
+    const float* poured = m_Poured.Find(ingredient);
     co_await gauges[i++]->Animate(*ingredient, share, poured ? *poured : 0.0f, twoColumns);
   }
 

@@ -44,7 +44,9 @@ class Canvas_Lose final : public BaseCanvas {
   void CheckReferences() const;
   void SetupLevel(const data::Level& l, bool isRetry);
   // The whole sequence; the grade is 0-100 and the proportions hold every target ingredient.
-  engine::Routine Lose(data::Level level, float grade, data::IngredientProportions userProportions, bool isBossLevel);
+  // The level and the proportions are read before the first wait.
+  engine::Routine Lose(const data::Level& level, float grade, const data::IngredientProportions& userProportions,
+                       bool isBossLevel);
 
  protected:
   void Awake() override;
@@ -54,6 +56,10 @@ class Canvas_Lose final : public BaseCanvas {
   void WatchAd(bool isBossAd);
 
   engine::SubscriptionBag m_Subscriptions;
+  // Kept from one sequence to the next, so a lose allocates nothing once warm.
+  data::IngredientProportions m_Targets;
+  data::IngredientProportions m_Poured;
+  std::vector<LoseRecipeGauge*> m_Gauges;
 };
 
 }  // namespace quorvin::mox::ui

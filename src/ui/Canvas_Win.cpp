@@ -122,7 +122,8 @@ int Canvas_Win::DisplayedLevel() { return std::stoi(DataManager::PlayerData().Di
 
 void Canvas_Win::Setup(const data::Rank& rank, int coins) {
   LocalizationTools::Localize(*m_RankText, RANK_TEXT_ID, {"X", rank.Text});
-  m_MoneyGainText->SetText("+" + std::to_string(coins) + " " + UIController::COIN_SPRITE_TAG);
+  m_MoneyGain.assign("+").append(std::to_string(coins)).append(" ").append(UIController::COIN_SPRITE_TAG);
+  m_MoneyGainText->SetText(m_MoneyGain);
   LocalizationTools::Localize(*m_LevelText, LEVEL_TEXT_ID, {"X", DataManager::PlayerData().DisplayedLevel()});
   m_CurrencyToGain = coins;
 }

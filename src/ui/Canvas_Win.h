@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "data/Rank.h"
@@ -76,6 +77,7 @@ class Canvas_Win final : public BaseCanvas {
   static int DisplayedLevel();
 
   int m_CurrencyToGain = 0;
+  std::string m_MoneyGain;  // the gain's text, kept from level to level
   engine::SubscriptionBag m_Subscriptions;
 };
 

@@ -54,17 +54,18 @@ void UIController::OnDestroy() {
 }
 
 void UIController::AddLock(const std::string& lockName) {
-  s_Locks.insert(lockName);
+  if (std::find(s_Locks.begin(), s_Locks.end(), lockName) == s_Locks.end()) s_Locks.push_back(lockName);
   if (s_Locks.size() == 1) ApplyLocks();
 }
 
 void UIController::RemoveLock(const std::string& lockName) {
-  s_Locks.erase(lockName);
+  std::erase(s_Locks, lockName);
   if (s_Locks.empty()) ApplyLocks();
 }
 
 bool UIController::IsLockedExcept(const std::string& lockName) {
-  return s_Locks.size() > (s_Locks.contains(lockName) ? 1u : 0u);
+  const bool held = std::find(s_Locks.begin(), s_Locks.end(), lockName) != s_Locks.end();
+  return s_Locks.size() > (held ? 1u : 0u);
 }
 
 void UIController::ApplyLocks() {
@@ -108,12 +109,12 @@ void UIController::SetupLevel(const data::Level& l, bool isRetry, bool isBossLev
 
 void UIController::StartValidation(const data::Rank& rank, const data::IngredientProportions& userProportions,
                                    float grade, int coins) {
-  m_ValidationPresenter->StartValidation({rank, grade, coins, userProportions});
+  m_ValidationPresenter->StartValidation(rank, grade, coins, userProportions);
   m_Win->Setup(rank, coins);
 }
 
-engine::Routine UIController::ToEndScreen(data::Level level, bool win, float grade,
-                                          data::IngredientProportions userProportions, bool isBossLevel,
+engine::Routine UIController::ToEndScreen(const data::Level& level, bool win, float grade,
+                                          const data::IngredientProportions& userProportions, bool isBossLevel,
                                           int levelIndex) {
   OnEndSequenceStarted.Raise();
   m_InGame->EnableInputs(false);
@@ -126,7 +127,7 @@ engine::Routine UIController::ToEndScreen(data::Level level, bool win, float gra
     co_return;
   }
   // The cup keeps being filmed until the lose sequence is over.
-  co_await m_Lose->Lose(std::move(level), grade, std::move(userProportions), isBossLevel);
+  co_await m_Lose->Lose(level, grade, userProportions, isBossLevel);
   if (m_UICupCamera) m_UICupCamera->Stop();
 }
 

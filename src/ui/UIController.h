@@ -1,6 +1,6 @@
 #pragma once
 #include <functional>
-#include <set>
+#include <vector>
 #include <string>
 
 #include "data/Level.h"
@@ -64,9 +64,10 @@ class UIController final : public engine::Behaviour {
   void SetupLevel(const data::Level& l, bool isRetry, bool isBossLevel, bool isTutorialLevel, bool isIceCubeTutorial);
   void StartValidation(const data::Rank& rank, const data::IngredientProportions& userProportions, float grade,
                        int coins);
-  // The end-of-level sequence; the caller waits for it.
-  engine::Routine ToEndScreen(data::Level level, bool win, float grade, data::IngredientProportions userProportions,
-                              bool isBossLevel, int levelIndex);
+  // The end-of-level sequence; the caller waits for it. The level and the proportions are read
+  // before the first wait.
+  engine::Routine ToEndScreen(const data::Level& level, bool win, float grade,
+                              const data::IngredientProportions& userProportions, bool isBossLevel, int levelIndex);
 
   // Transitions asked for by the game controller. Each action runs once, while the screen is black.
   void EndScreenToGame(Action inBetweenFadesAction);
@@ -97,7 +98,8 @@ class UIController final : public engine::Behaviour {
   void FadeToStarLevelPresentation(int bossLevelIndex, Action inBetweenFadesAction);
   static void ApplyLocks();
 
-  static inline std::set<std::string> s_Locks;
+  // A few at a time; a list keeps its room, where a set would allocate a node per lock.
+  static inline std::vector<std::string> s_Locks;
   static inline engine::Ref<engine::ui::CanvasGroup> s_MainGroup;
   engine::SubscriptionBag m_Subscriptions;
 };

@@ -49,14 +49,21 @@ void ValidationPresenter::SetupLevel() {
   m_ThumbnailValidationMark->gameObject().SetActive(false);
 }
 
-void ValidationPresenter::StartValidation(Result result) {
-  const data::Rank& rank = result.rank;
+void ValidationPresenter::StartValidation(const data::Rank& rank, float grade, int coins,
+                                          const data::IngredientProportions& userProportions) {
   m_RankText->SetText(rank.Text);
   m_RankText->SetColor(rank.Color);
-  m_RankEmoji->SetSprite(engine::Sprite::FromSvg({m_ContentFolder + "/" + rank.Emoji, 0, 256}));
+  auto emoji = m_Emojis.find(rank.Emoji);
+  if (emoji == m_Emojis.end())
+    emoji = m_Emojis.emplace(rank.Emoji, engine::Sprite::FromSvg({m_ContentFolder + "/" + rank.Emoji, 0, 256})).first;
+  m_RankEmoji->SetSprite(emoji->second);
   nimbrel::localization::LocalizationTools::Localize(*m_RankMention, rank.Mention);
   m_ThumbnailValidationMark->SetSprite(rank.IsWin ? m_WinCheckmark : m_LoseCheckmark);
-  m_LastResult = std::move(result);
+  // Assigned field by field, into the room of the last result.
+  m_LastResult.rank = rank;
+  m_LastResult.grade = grade;
+  m_LastResult.coins = coins;
+  m_LastResult.userProportions = userProportions;
 }
 
 void ValidationPresenter::StepThumbnailAside() {

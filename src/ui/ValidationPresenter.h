@@ -2,6 +2,8 @@
 // Shows a validation's result on the in-game screen: the rank badge (title, emoji, remark), the
 // verdict mark over the recipe thumbnail, and the thumbnail stepping aside for the scan. The cup
 // announces the beats of its validation; this presenter moves its own parts on them.
+#include <map>
+#include <memory>
 #include <string>
 
 #include "data/Level.h"
@@ -38,7 +40,8 @@ class ValidationPresenter final : public engine::Behaviour {
   // Badge and mark put away, the badge back in its place.
   void SetupLevel();
   // Prepares the badge and the mark for the result; the cup's beats show them.
-  void StartValidation(Result result);
+  void StartValidation(const data::Rank& rank, float grade, int coins,
+                       const data::IngredientProportions& userProportions);
   // The latest validation's result; empty values before the first.
   const Result& LastResult() const { return m_LastResult; }
 
@@ -52,6 +55,8 @@ class ValidationPresenter final : public engine::Behaviour {
 
   engine::Vec2 m_RankInitialPosition;
   Result m_LastResult;
+  // Each rank's picture, made on its first showing.
+  std::map<std::string, std::shared_ptr<const engine::Sprite>, std::less<>> m_Emojis;
   engine::SubscriptionBag m_Subscriptions;
 };
 

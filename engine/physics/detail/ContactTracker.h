@@ -27,12 +27,15 @@ class ContactTracker final : public b2ContactListener, public b2ContactFilter {
   // and the holder), so a step's contacts allocate nothing.
   static constexpr std::size_t PairsReserved = 2048;
   static constexpr std::size_t EventsReserved = 1024;
+  // A collider leaving sends an exit for each trigger it is inside or holds.
+  static constexpr std::size_t ExitsReserved = 64;
 
   ContactTracker(const std::array<std::uint32_t, LayerMask::Count>& collisionMasks, float worldToPhysics)
       : m_Masks(collisionMasks), m_Scale(worldToPhysics) {
     m_Pairs.reserve(PairsReserved);
     m_FreeSlots.reserve(PairsReserved);
     m_Events.reserve(EventsReserved);
+    m_Exits.reserve(ExitsReserved);
   }
 
   // Box2D's side, called during a step or while shapes and bodies are removed or changed.

@@ -104,19 +104,20 @@ bool LocalizationEngine::Supports(Language language) const {
   return it != m_SupportsLanguage.end() && it->second;
 }
 
-std::string LocalizationEngine::EscapeCharacters(std::string text) {
+void LocalizationEngine::EscapeCharacters(std::string& text) {
   ReplaceAll(text, "\\n", "\n");
   ReplaceAll(text, "\xEF\xBC\x81", "!");  // full-width exclamation mark
-  return text;
 }
 
-std::string LocalizationEngine::Lookup(const std::string& id, Language language) const {
+void LocalizationEngine::Lookup(const std::string& id, Language language, std::string& text) const {
   if (!m_ParsedCSV) throw std::out_of_range("no localization table");
-  std::string text = EscapeCharacters(m_ParsedCSV->Item(id, ToString(language)).StringValue);
-  if (!text.empty()) return text;
+  text.assign(m_ParsedCSV->Item(id, ToString(language)).StringValue);
+  EscapeCharacters(text);
+  if (!text.empty()) return;
   engine::Log::Warning("[Localization] Text with id " + id + " has no value for language " + ToString(language) +
                        ". Using ENG text instead.");
-  return EscapeCharacters(m_ParsedCSV->Item(id, ToString(Language::ENG)).StringValue);
+  text.assign(m_ParsedCSV->Item(id, ToString(Language::ENG)).StringValue);
+  EscapeCharacters(text);
 }
 
 LocalizationEngine::Language LocalizationEngine::ActiveLanguage() {
@@ -132,25 +133,41 @@ bool LocalizationEngine::SupportsLanguage(Language language) {
 std::string LocalizationEngine::GetRawText(const std::string& id) { return GetRawText(id, ActiveLanguage()); }
 
 std::string LocalizationEngine::GetRawText(const std::string& id, Language language) {
+  std::string text;
+  GetRawText(id, language, text);
+  return text;
+}
+
+void LocalizationEngine::GetRawText(const std::string& id, Language language, std::string& text) {
   if (const LocalizationEngine* self = TryInstance()) {
     try {
-      return self->Lookup(id, language);
+      self->Lookup(id, language, text);
+      return;
     } catch (const std::out_of_range&) {
       // Unknown id, a language without a column or no table: all the same to the caller.
     }
   }
   engine::Log::Warning("[Localization] Trying to get unknown text with id " + id);
-  return LOCALIZATION_ERROR;
+  text.assign(LOCALIZATION_ERROR);
 }
 
 std::string LocalizationEngine::GetText(const std::string& id, const std::vector<std::string>& variables) {
-  std::string text = GetRawText(id);
+  std::string text;
+  GetText(id, variables, text);
+  return text;
+}
+
+void LocalizationEngine::GetText(const std::string& id, const std::vector<std::string>& variables, std::string& text) {
+  GetRawText(id, ActiveLanguage(), text);
   if (variables.size() % 2 != 0) {
     engine::Log::Error("[Localization] Variables parameter for text " + id + " should be even (key/value)");
-    return text;
+    return;
   }
-  for (std::size_t i = 0; i < variables.size(); i += 2) ReplaceAll(text, "#" + variables[i] + "#", variables[i + 1]);
-  return text;
+  static thread_local std::string pattern;  // "#key#", kept
+  for (std::size_t i = 0; i < variables.size(); i += 2) {
+    pattern.assign("#").append(variables[i]).append("#");
+    ReplaceAll(text, pattern, variables[i + 1]);
+  }
 }
 
 std::vector<std::string> LocalizationEngine::GetAllIDs() {

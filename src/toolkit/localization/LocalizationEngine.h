@@ -31,6 +31,8 @@ class LocalizationEngine final : public patterns::ProtectedSingletonBehaviour<Lo
   static std::string GetRawText(const std::string& id, Language language);
   // Variables alternate key and value; each "#key#" is replaced by its value, pair after pair.
   static std::string GetText(const std::string& id, const std::vector<std::string>& variables = {});
+  // The same into `text`, whose room is kept: a label refreshed with a text that fits allocates nothing.
+  static void GetText(const std::string& id, const std::vector<std::string>& variables, std::string& text);
   // Text ids in table order; initializes the engine first. For tools.
   static std::vector<std::string> GetAllIDs();
 
@@ -57,8 +59,9 @@ class LocalizationEngine final : public patterns::ProtectedSingletonBehaviour<Lo
   Language DetermineLanguage() const;
   Language SystemLanguageIfAvailable() const;
   bool Supports(Language language) const;
-  std::string Lookup(const std::string& id, Language language) const;
-  static std::string EscapeCharacters(std::string text);
+  static void GetRawText(const std::string& id, Language language, std::string& text);
+  void Lookup(const std::string& id, Language language, std::string& text) const;
+  static void EscapeCharacters(std::string& text);
 
   std::string m_LocalizationCSV;
   bool m_ForceDebugLanguage = false;

@@ -6,12 +6,12 @@
 
 namespace nimbrel::localization {
 
-void LocalizationTools::Localize(engine::ui::Label& label, const std::string& textID,
-                                 std::vector<std::string> variables) {
+void LocalizationTools::Localize(engine::ui::Label& label, std::string_view textID,
+                                 std::initializer_list<std::string_view> variables) {
   auto* localized = label.GetComponent<LocalizedText>();
   if (!localized) localized = &label.gameObject().AddComponent<LocalizedText>();
   localized->SetTextID(textID);
-  localized->SetVariables(std::move(variables));
+  localized->SetVariables(variables);
   localized->RefreshText();
 }
 

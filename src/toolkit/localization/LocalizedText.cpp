@@ -19,6 +19,12 @@ void LocalizedText::RefreshTextIfNeeded() {
   RefreshText();
 }
 
+void LocalizedText::SetVariables(std::initializer_list<std::string_view> variables) {
+  m_Variables.resize(variables.size());
+  auto to = m_Variables.begin();
+  for (std::string_view v : variables) (to++)->assign(v);
+}
+
 engine::ui::Label* LocalizedText::Text() {
   if (!m_Text) m_Text = GetComponent<engine::ui::Label>();
   return m_Text.Get();
@@ -30,7 +36,8 @@ void LocalizedText::RefreshText() {
     engine::Log::Error("[Localization] " + gameObject().name() + " has a LocalizedText but no label");
     return;
   }
-  label->SetText(LocalizationEngine::GetText(m_TextID, m_Variables));
+  LocalizationEngine::GetText(m_TextID, m_Variables, m_Shown);
+  label->SetText(m_Shown);
   if (auto* group = gameObject().GetComponentInParent<engine::ui::LayoutGroup>()) group->Rebuild();
 }
 

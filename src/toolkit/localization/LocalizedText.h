@@ -1,5 +1,7 @@
 #pragma once
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -20,10 +22,11 @@ class LocalizedText final : public engine::Behaviour {
       : m_TextID(std::move(textID)), m_Variables(std::move(variables)) {}
 
   const std::string& TextID() const { return m_TextID; }
-  void SetTextID(std::string textID) { m_TextID = std::move(textID); }
+  // Both set into the room of what they replace, so a label localized again allocates nothing.
+  void SetTextID(std::string_view textID) { m_TextID.assign(textID); }
   // Alternating key and value.
   const std::vector<std::string>& Variables() const { return m_Variables; }
-  void SetVariables(std::vector<std::string> variables) { m_Variables = std::move(variables); }
+  void SetVariables(std::initializer_list<std::string_view> variables);
 
   // Shows the current text now, whatever the language.
   void RefreshText();
@@ -38,6 +41,7 @@ class LocalizedText final : public engine::Behaviour {
 
   std::string m_TextID;
   std::vector<std::string> m_Variables;
+  std::string m_Shown;  // the text filled in, kept from refresh to refresh
   bool m_Initialized = false;
   LocalizationEngine::Language m_Language = LocalizationEngine::Language::ENG;
   engine::Ref<engine::ui::Label> m_Text;
