@@ -12,46 +12,31 @@
 #include "engine/render/Renderer.h"
 #include "sdk/analytics/AnalyticsSdk.h"
 #include "sdk/publisher/PublisherSdk.h"
+#include "sdk/recording/Fnv1a.h"
 
 namespace mox_app {
 
 namespace {
 
-// Fields are ended by a byte no text of the game holds, so "ab"+"c" never digests as "a"+"bc".
-constexpr char END = '\x1f';
-
-std::string CallsText(const std::vector<sdk::RecordedCall>& calls) {
-  std::string text;
-  for (const sdk::RecordedCall& c : calls) {
-    text += c.call + END;
-    for (const auto& [key, value] : c.args) text += key + END + value + END;
-    text += '\n';
-  }
-  return text;
-}
-
-}  // namespace
-
-std::string Digest(std::string_view bytes) {
-  std::uint64_t h = 14695981039346656037ull;
-  for (char c : bytes) {
-    h ^= static_cast<unsigned char>(c);
-    h *= 1099511628211ull;
-  }
+std::string Hex(std::uint64_t h) {
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
   return hex;
 }
 
+}  // namespace
+
+std::string Digest(std::string_view bytes) { return Hex(sdk::Fnv1a(bytes)); }
+
 RunResults RunResults::Of(GameSession& session, std::string frameDigest) {
   RunResults r;
   r.record = Digest(engine::Prefs::Serialize(session.app().engine().prefs().Values()));
-  const auto& analytics = sdk::analytics::AnalyticsSdk::Recorder().Calls();
-  r.analyticsCalls = analytics.size();
-  r.analytics = Digest(CallsText(analytics));
-  const auto& publisher = sdk::publisher::PublisherSdk::Recorder().Calls();
-  r.publisherCalls = publisher.size();
-  r.publisher = Digest(CallsText(publisher));
+  const sdk::CallRecorder& analytics = sdk::analytics::AnalyticsSdk::Recorder();
+  r.analyticsCalls = analytics.Count();
+  r.analytics = Hex(analytics.Digest());
+  const sdk::CallRecorder& publisher = sdk::publisher::PublisherSdk::Recorder();
+  r.publisherCalls = publisher.Count();
+  r.publisher = Hex(publisher.Digest());
   r.frame = std::move(frameDigest);
   return r;
 }

@@ -140,7 +140,7 @@ void AdPlacements::Update(double now) {
   for (Slot& slot : m_Slots) {
     if (slot.state != State::Loading || now < slot.readyAt) continue;
     slot.state = State::Loaded;
-    m_Recorder.Record("loaded", {{"name", std::string(slot.info->name)}});
+    m_Recorder.Record("loaded", {{"name", slot.info->name}});
     if (slot.openWhenLoaded) Show(slot, now);
   }
   for (Slot& slot : m_Slots)
@@ -153,7 +153,7 @@ void AdPlacements::DeliverResults() {
   std::vector<PendingResult> due = std::exchange(m_Results, {});
   for (PendingResult& r : due) {
     m_Recorder.Record("result",
-                      {{"name", std::string(r.name)}, {"result", ToString(r.result)}, {"details", r.details}});
+                      {{"name", r.name}, {"result", ToString(r.result)}, {"details", r.details}});
     try {
       r.callback(r.result, r.details);
     } catch (const std::exception& e) {

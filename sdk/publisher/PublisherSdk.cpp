@@ -73,7 +73,9 @@ void PublisherSdk::Open(const std::string& name, AdCallback callback) {
 void PublisherSdk::OpenNative(const std::string& name, engine::ui::RectTransform* area, bool whenLoaded) {
   Recorder().Record(
       "open_native",
-      {{"name", name}, {"area", area ? area->gameObject().name() : ""}, {"when", whenLoaded ? "loaded" : "now"}});
+      {{"name", name},
+       {"area", area ? std::string_view(area->gameObject().name()) : std::string_view()},
+       {"when", whenLoaded ? "loaded" : "now"}});
   S().ads.OpenNative(name, area, whenLoaded, Now());
 }
 
@@ -84,10 +86,11 @@ void PublisherSdk::Close(const std::string& name) {
 
 void PublisherSdk::SendEvent(const std::string& eventId) { Recorder().Record("event", {{"id", eventId}}); }
 
-void PublisherSdk::SendEvent(const std::string& eventId, const std::map<std::string, std::string>& attributes) {
-  std::vector<std::pair<std::string, std::string>> args{{"id", eventId}};
+void PublisherSdk::SendEvent(const std::string& eventId, std::initializer_list<CallRecorder::ArgView> attributes) {
+  static thread_local std::vector<CallRecorder::ArgView> args;  // kept, so an event allocates nothing
+  args.assign({{"id", eventId}});
   args.insert(args.end(), attributes.begin(), attributes.end());
-  Recorder().Record("event", std::move(args));
+  Recorder().Record("event", args);
 }
 
 void PublisherSdk::LevelStart(const std::string& level, const std::string& score) {

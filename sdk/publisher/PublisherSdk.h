@@ -3,7 +3,7 @@
 // channel, the publisher's web pages and the store's hooks. Every call is recorded in order
 // (PublisherSdk::Recorder(), and publisher.jsonl in the data folder). Ads are shown as plain
 // stand-ins over the game; results reach their callbacks on the main thread between frames.
-#include <map>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,7 +40,8 @@ class PublisherSdk final {
 
   // Statistics.
   static void SendEvent(const std::string& eventId);
-  static void SendEvent(const std::string& eventId, const std::map<std::string, std::string>& attributes);
+  // The attributes recorded in the order given.
+  static void SendEvent(const std::string& eventId, std::initializer_list<CallRecorder::ArgView> attributes);
   static void LevelStart(const std::string& level, const std::string& score);
   static void LevelFinish(const std::string& level, const std::string& score);
   static void LevelFail(const std::string& level, const std::string& score);

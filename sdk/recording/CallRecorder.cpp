@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
+#include "sdk/recording/Fnv1a.h"
 
 namespace sdk {
 
@@ -19,10 +20,49 @@ std::string CallRecorder::FilePath() const {
   return (std::filesystem::path(e->DataDir()) / (m_Name + ".jsonl")).string();
 }
 
-void CallRecorder::Record(std::string call, std::vector<std::pair<std::string, std::string>> args) {
-  m_Calls.push_back({std::move(call), std::move(args)});
+CallRecorder::CallRecorder(std::string name, std::uintmax_t maxFileBytes)
+    : m_Name(std::move(name)), m_MaxFileBytes(maxFileBytes), m_Digest(FNV1A_START) {
+  m_Calls.reserve(KEPT_CALLS);
+  m_Free.resize(KEPT_CALLS);
+  for (RecordedCall& slot : m_Free) slot.args.reserve(SLOT_ARGS);
+}
+
+void CallRecorder::Clear() {
+  for (RecordedCall& slot : m_Calls) m_Free.push_back(std::move(slot));
+  m_Calls.clear();
+  m_Count = 0;
+  m_Digest = FNV1A_START;
+}
+
+RecordedCall& CallRecorder::NextSlot() {
+  if (m_Calls.size() == KEPT_CALLS) {
+    std::rotate(m_Calls.begin(), m_Calls.begin() + 1, m_Calls.end());
+    return m_Calls.back();
+  }
+  m_Calls.push_back(std::move(m_Free.back()));
+  m_Free.pop_back();
+  return m_Calls.back();
+}
+
+void CallRecorder::Record(std::string_view call, std::initializer_list<ArgView> args) {
+  Record(call, std::span<const ArgView>(args.begin(), args.size()));
+}
+
+void CallRecorder::Record(std::string_view call, std::span<const ArgView> args) {
+  RecordedCall& slot = NextSlot();
+  slot.call.assign(call);
+  slot.args.resize(args.size());
+  constexpr std::string_view End = "\x1f";
+  m_Digest = Fnv1a(End, Fnv1a(call, m_Digest));
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    slot.args[i].first.assign(args[i].first);
+    slot.args[i].second.assign(args[i].second);
+    m_Digest = Fnv1a(End, Fnv1a(args[i].second, Fnv1a(End, Fnv1a(args[i].first, m_Digest))));
+  }
+  m_Digest = Fnv1a("\n", m_Digest);
+  ++m_Count;
   if (!engine::Engine::Current()) return;
-  FormatLine(m_Calls.back());
+  FormatLine(slot);
   WriteLine();
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "sdk/recording/CallRecorder.h"
+#include "sdk/recording/Fnv1a.h"
 
 namespace fs = std::filesystem;
 
@@ -65,7 +66,10 @@ TEST(CallRecorder, EachLineIsTheCallAsCompactJson) {
   {
     engine::Engine engine{{dir.string()}};
     sdk::CallRecorder recorder("calls");
-    for (const auto& [call, args] : cases) recorder.Record(call, args);
+    for (const auto& [call, args] : cases) {
+      const std::vector<sdk::CallRecorder::ArgView> views(args.begin(), args.end());
+      recorder.Record(call, views);
+    }
     std::ifstream in(dir / "calls.jsonl");
     for (const auto& [call, args] : cases) {
       nlohmann::json expected;
@@ -82,3 +86,33 @@ TEST(CallRecorder, EachLineIsTheCallAsCompactJson) {
 }
 
 }  // namespace
+
+// Memory holds the latest calls, in order, in slots taken once; the count and the digest cover
+// every call, the digest over the text a replay compares: name, then key and value, each ended by
+// 0x1f, and a newline per call.
+TEST(CallRecorder, KeepsTheLatestCallsAndCountsAndDigestsEveryOne) {
+  sdk::CallRecorder recorder("bounded");
+  constexpr std::size_t Extra = 10;
+  std::string text;
+  for (std::size_t i = 0; i < sdk::CallRecorder::KEPT_CALLS + Extra; ++i) {
+    const std::string n = std::to_string(i);
+    recorder.Record(i % 2 ? "event" : "open_exit_dialog", i % 2 ? std::initializer_list<sdk::CallRecorder::ArgView>{{"n", n}, {"id", "x"}}
+                                                                : std::initializer_list<sdk::CallRecorder::ArgView>{});
+    text += std::string(i % 2 ? "event" : "open_exit_dialog") + '\x1f';
+    if (i % 2) text += "n\x1f" + n + "\x1fid\x1fx\x1f";
+    text += '\n';
+  }
+  ASSERT_EQ(recorder.Calls().size(), sdk::CallRecorder::KEPT_CALLS);
+  EXPECT_EQ(recorder.Calls().front(), (sdk::RecordedCall{"open_exit_dialog", {}}));
+  EXPECT_EQ(recorder.Calls().back(),
+            (sdk::RecordedCall{"event", {{"n", std::to_string(sdk::CallRecorder::KEPT_CALLS + Extra - 1)}, {"id", "x"}}}));
+  EXPECT_EQ(recorder.Calls()[1].args.front().second, std::to_string(Extra + 1)) << "the oldest go first";
+  EXPECT_EQ(recorder.Count(), sdk::CallRecorder::KEPT_CALLS + Extra);
+  EXPECT_EQ(recorder.Digest(), sdk::Fnv1a(text));
+
+  recorder.Clear();
+  EXPECT_TRUE(recorder.Calls().empty());
+  EXPECT_EQ(recorder.Count(), 0u);
+  recorder.Record("event", {{"id", "x"}});
+  EXPECT_EQ(recorder.Digest(), sdk::Fnv1a("event\x1fid\x1fx\x1f\n"));
+}
