@@ -118,3 +118,23 @@ TEST_F(RenderTest, MissingFontIsReportedOnceAndTextShowsAsPlaceholder) {
   Frame();
   EXPECT_GT(CountPixels([](Color c) { return Near(c, Color(1, 0, 1)); }), 10);
 }
+
+// A line not drawn for a while stays while the cache is within its budget, so its next showing
+// rasterizes nothing; past the budget, the lines unused the longest go.
+TEST_F(RenderTest, UnusedLinesStayWithinTheBudgetAndTheOldestGoPastIt) {
+  auto sub = DrawText(renderer, "Oops, not quite!", {FontRole::Bold, 32, Color::White()});
+  Frame();
+  sub = {};
+  const std::size_t shown = detail::TextCache::Size();
+  for (int frame = 0; frame < 2 * detail::TextCache::KeepFrames; ++frame) Frame();
+  EXPECT_EQ(detail::TextCache::Size(), shown) << "kept within the budget";
+
+  constexpr int Lines = 40;
+  for (int i = 0; i < Lines; ++i) {
+    sub = DrawText(renderer, "Line number " + std::to_string(i) + " of many", {FontRole::Bold, 96, Color::White()});
+    Frame();
+  }
+  sub = {};
+  for (int frame = 0; frame < 2 * detail::TextCache::KeepFrames; ++frame) Frame();
+  EXPECT_LT(detail::TextCache::Size(), shown + Lines / 2) << "past the budget, the lines unused the longest go";
+}
