@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 bool g_Echo = true;
-int g_Depth = 0;
+thread_local int g_Depth = 0;  // the handlers' logging depth on this thread
 }  // namespace
 
 const char* ToString(LogType type) {
@@ -32,8 +32,8 @@ void Log::Write(LogType type, std::string_view text) {
   }
   // A handler that logs would otherwise recurse without end.
   if (g_Depth > 2) return;
-  // One message kept per depth, so a line that fits its buffer is raised without allocating.
-  static LogMessage kept[3];
+  // One message kept per depth and thread, so a line that fits its buffer is raised without allocating.
+  static thread_local LogMessage kept[3];
   LogMessage& msg = kept[g_Depth];
   ++g_Depth;
   msg.text.assign(text);
