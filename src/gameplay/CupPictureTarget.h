@@ -14,7 +14,7 @@ namespace quorvin::mox {
 class CupPictureTarget final : public engine::Behaviour {
  public:
   static constexpr int MIN_SIDE = 64;
-  static constexpr int MAX_SIDE = 1024;  // 4 MB: past it a phone's screen gains little
+  static constexpr int MAX_SIDE = 1024;   // 4 MB: past it a phone's screen gains little
   static constexpr int FIRST_SIDE = 512;  // until a picture's screen gives its scale
 
   // `shownUnits`: the most UI units of their screens' reference the pictures are shown across.

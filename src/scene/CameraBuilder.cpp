@@ -51,7 +51,7 @@ CameraRig CameraBuilder::Build(engine::Scene& scene, engine::Transform& cup) {
   cupCamera.SetOrthographicSize(CUP_VIEW_ORTHOGRAPHIC_SIZE);
   cupCamera.SetCullingMask(CUP_LAYERS);
   cupCamera.SetBackgroundColor(engine::Color::Clear());  // the screen's own background shows around the cup
-  // The result screens show the picture largest: the win's.
+  // As many pixels across as a result screen shows the picture at most.
   rig.cupPicture = &follow->AddComponent<CupPictureTarget>(
       ResultScreenParts::CUP_PICTURE_SIZE * std::max(WinLayout::CUP_TARGET_SCALE, LoseLayout::CUP_TARGET_SCALE));
   cupCamera.SetEnabled(false);

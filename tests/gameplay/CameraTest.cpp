@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "support/ColorNear.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -24,6 +23,7 @@
 #include "scene/GameLayers.h"
 #include "scene/ResultScreenParts.h"
 #include "scene/WinLayout.h"
+#include "support/ColorNear.h"
 #include "tests/gameplay/support/PlayEngine.h"
 #include "ui/UIController.h"
 
@@ -142,7 +142,8 @@ TEST_F(CameraTest, TheCupCameraFilmsTheCupWhereverItGoesUntilStopped) {
 TEST_F(CameraTest, TheCupPictureIsMadeAtThePixelsItIsShownAtWhenTheScreenChanges) {
   ShowCupPicture();
   rig.uiCupCamera->Setup();
-  const float shown = quorvin::mox::scene::ResultScreenParts::CUP_PICTURE_SIZE * quorvin::mox::scene::WinLayout::CUP_TARGET_SCALE;
+  const float shown =
+      quorvin::mox::scene::ResultScreenParts::CUP_PICTURE_SIZE * quorvin::mox::scene::WinLayout::CUP_TARGET_SCALE;
   struct Case {
     int width, height;
     float pixelsPerUnit;
@@ -153,7 +154,8 @@ TEST_F(CameraTest, TheCupPictureIsMadeAtThePixelsItIsShownAtWhenTheScreenChanges
     Frame();
     const auto& texture = shownPicture->texture();
     ASSERT_NE(texture, nullptr);
-    EXPECT_EQ(texture, rig.uiCupCamera->GetComponent<engine::Camera>()->targetTexture()) << "the camera draws what shows";
+    EXPECT_EQ(texture, rig.uiCupCamera->GetComponent<engine::Camera>()->targetTexture())
+        << "the camera draws what shows";
     EXPECT_NEAR(texture->width(), shown * c.pixelsPerUnit, 1);
     EXPECT_EQ(texture->height(), texture->width());
   }

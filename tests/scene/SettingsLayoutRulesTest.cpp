@@ -74,7 +74,8 @@ TEST_P(SettingsLayoutRules, ThePageSpreadsOverTheHeightWithoutAWideEmptyBand) {
   for (const char* path : {"Title", "Switches"})
     column.push_back({path, RectIn(safe, *RectTransform::Of(safe.Find(path)))});
   for (const engine::ui::Button* link : {menu.yhButton, menu.ysButton, menu.fkButton, menu.morGameButton})
-    if (link->gameObject().activeInHierarchy()) column.push_back({link->gameObject().name(), RectIn(safe, RectOf(*link))});
+    if (link->gameObject().activeInHierarchy())
+      column.push_back({link->gameObject().name(), RectIn(safe, RectOf(*link))});
   for (const engine::ui::Label* line : {menu.m_VersionText, menu.oppo->GetComponent<engine::ui::Label>()})
     if (line->gameObject().activeInHierarchy()) column.push_back({line->gameObject().name(), TextIn(safe, *line)});
   std::sort(column.begin(), column.end(), [](const Placed_& a, const Placed_& b) { return a.rect.y > b.rect.y; });
