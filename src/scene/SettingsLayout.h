@@ -33,7 +33,7 @@ struct SettingsLayout final {
   static constexpr float NAME_SPACING = 28;
   static constexpr float NAME_ICON_SIZE = 104;
   static constexpr RectDef NAME_TEXT{.size = {420, 150}};
-  static constexpr float NAME_TEXT_SIZE = UiKit::BODY_SIZE + 8;
+  static constexpr float NAME_TEXT_SIZE = UiKit::BUTTON_TEXT_SIZE;
   static constexpr engine::Vec2 SWITCH_SIZE{250, 116};
   static constexpr RectDef SWITCH{.size = SWITCH_SIZE,
                                   .position = {CARD_SIZE.x / 2 - CARD_PADDING - 24 - SWITCH_SIZE.x / 2, 0}};
@@ -68,7 +68,7 @@ struct SettingsLayout final {
   static constexpr float LINKS_TOP = -CARD_SIZE.y / 2;
   static constexpr float LINKS_BOTTOM = VERSION.position.y + FOOTER_LINE / 2;  // from the safe area's foot
   static constexpr RectDef LINK{.size = LINK_SIZE};
-  static constexpr float LINK_TEXT_SIZE = UiKit::BODY_SIZE + 4;
+  static constexpr float LINK_TEXT_SIZE = UiKit::BUTTON_TEXT_SIZE;
 
   // The feedback panel, over the whole page.
   static constexpr engine::Vec2 FEEDBACK_SIZE{880, 660};
