@@ -170,14 +170,15 @@ void DrawList::PushPixelQuad(const Texture* texture, std::array<Vec2, 4> p, std:
     detail::TextureAccess::NoteDrawn(*texture, std::max(wide, tall));
   }
   bool atOwnSize = false;
+  Vec2 own;  // the texels it shows, in pixels of its raster
   if (texture && upright) {
     constexpr float Slack = 1.5f;  // pixels: the quad's corners are rounded to whole pixels
     auto span = [](const std::array<Vec2, 4>& q, float Vec2::*axis) {
       auto [lo, hi] = std::minmax({q[0].*axis, q[1].*axis, q[2].*axis, q[3].*axis});
       return hi - lo;
     };
-    atOwnSize = std::fabs(span(p, &Vec2::x) - span(uvs, &Vec2::x) * static_cast<float>(texture->pixelWidth())) < Slack &&
-                std::fabs(span(p, &Vec2::y) - span(uvs, &Vec2::y) * static_cast<float>(texture->pixelHeight())) < Slack;
+    own = {span(uvs, &Vec2::x) * static_cast<float>(texture->pixelWidth()), span(uvs, &Vec2::y) * static_cast<float>(texture->pixelHeight())};
+    atOwnSize = std::fabs(span(p, &Vec2::x) - own.x) < Slack && std::fabs(span(p, &Vec2::y) - own.y) < Slack;
   }
   const Texture& sampled = Sampled(texture, atOwnSize);
   if (texture) {
@@ -193,6 +194,13 @@ void DrawList::PushPixelQuad(const Texture* texture, std::array<Vec2, 4> p, std:
     for (Vec2& c : p) c = {std::round(c.x), std::round(c.y)};
     float xMax = std::max({p[0].x, p[1].x, p[2].x, p[3].x}), yMax = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
     float xMin = std::min({p[0].x, p[1].x, p[2].x, p[3].x}), yMin = std::min({p[0].y, p[1].y, p[2].y, p[3].y});
+    if (atOwnSize) {
+      // Within rounding of its raster's size a picture is shown 1:1: stretched by a pixel it would
+      // only be resampled, a little blurred or, where the software renderer samples nearest, shifted.
+      const float w = std::round(own.x), h = std::round(own.y);
+      for (Vec2& c : p) c = {c.x == xMax ? xMin + w : c.x, c.y == yMax ? yMin + h : c.y};
+      xMax = xMin + w, yMax = yMin + h;
+    }
     const Rect shown = m_ClipStack.empty() ? m_Bounds : m_ClipRects[static_cast<std::size_t>(m_ClipStack.back())];
     if (texture) {
       float x0 = std::max(shown.x, m_Bounds.x), y0 = std::max(shown.y, m_Bounds.y);
@@ -239,7 +247,7 @@ void DrawList::AddSprite(const Sprite& sprite, Rect rect, Color tint, bool flipX
 }
 
 void DrawList::AddNineSlice(const Texture& texture, Rect rect, Rect uv, std::array<float, 4> in, std::array<float, 4> uvIn,
-                            Color tint, bool solidCentre) {
+                            Color tint, std::span<const std::uint8_t> flatEdges) {
   // Insets are left, bottom, right, top; rows go up in local space while v goes down the texture.
   const float xs[4] = {rect.x, rect.x + in[0], rect.x + rect.width - in[2], rect.x + rect.width};
   const float ys[4] = {rect.y, rect.y + in[1], rect.y + rect.height - in[3], rect.y + rect.height};
@@ -249,11 +257,39 @@ void DrawList::AddNineSlice(const Texture& texture, Rect rect, Rect uv, std::arr
     for (int i = 0; i < 3; ++i) {
       if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
       Rect cell{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
-      if (solidCentre && i == 1 && j == 1)
+      const bool corner = i != 1 && j != 1;
+      if (!flatEdges.empty() && i == 1 && j == 1)
         AddRect(cell, tint);
+      else if (!flatEdges.empty() && !corner)
+        FillEdge(cell, i != 1, i == 2 || j == 2, flatEdges, Rgba8::From(tint));
       else
         Quad(&texture, Corners(cell), {us[i], vs[j + 1], us[i + 1] - us[i], vs[j] - vs[j + 1]}, tint, false);
     }
+}
+
+void DrawList::FillEdge(Rect cell, bool acrossX, bool outsideAtMax, std::span<const std::uint8_t> profile, Rgba8 tint) {
+  const float lo = acrossX ? cell.x : cell.y, depth = acrossX ? cell.width : cell.height;
+  const std::size_t n = profile.size();
+  // Texel k's boundary, from the outside in; neighbours share it, so the runs meet without seams.
+  auto at = [&](std::size_t k) {
+    float t = depth * static_cast<float>(k) / static_cast<float>(n);
+    return outsideAtMax ? lo + depth - t : lo + t;
+  };
+  for (std::size_t k = 0; k < n;) {
+    std::size_t end = k + 1;
+    while (end < n && profile[end] == profile[k]) ++end;
+    // The blend the copy's modulation gives: the texel's alpha times the tint's, truncated.
+    const auto alpha = static_cast<std::uint8_t>(profile[k] * tint.a / 255);
+    if (alpha > 0) {
+      float a = at(k), b = at(end);
+      float from = std::min(a, b), to = std::max(a, b);
+      Rect run = acrossX ? Rect{from, cell.y, to - from, cell.height} : Rect{cell.x, from, cell.width, to - from};
+      std::array<Vec2, 4> c = Corners(run);
+      PushPixelQuad(nullptr, {ToPixels(c[0]), ToPixels(c[1]), ToPixels(c[2]), ToPixels(c[3])}, UvCorners({0, 0, 1, 1}),
+                    {tint.r, tint.g, tint.b, alpha}, false);
+    }
+    k = end;
+  }
 }
 
 void DrawList::AddSlicedSprite(const Sprite& sprite, Rect rect, Color tint, float borderScale) {
@@ -270,7 +306,7 @@ void DrawList::AddSlicedSprite(const Sprite& sprite, Rect rect, Color tint, floa
   float tw = static_cast<float>(sprite.texture()->width()), th = static_cast<float>(sprite.texture()->height());
   // The corners keep their size while the rest stretches: they are what the raster must show crisp.
   detail::TextureAccess::NoteDrawn(*sprite.texture(), borderScale * std::min(fx, fy) * TransformScale());
-  AddNineSlice(*sprite.texture(), rect, sprite.uv(), in, {b.left / tw, b.bottom / th, b.right / tw, b.top / th}, tint, false);
+  AddNineSlice(*sprite.texture(), rect, sprite.uv(), in, {b.left / tw, b.bottom / th, b.right / tw, b.top / th}, tint, {});
 }
 
 void DrawList::AddCorners(Rect rect, float radius, float blur, Color color) {
@@ -284,8 +320,11 @@ void DrawList::AddCorners(Rect rect, float radius, float blur, Color color) {
   float margin = static_cast<float>(c.margin) * k, quadrant = static_cast<float>(c.quadrant) * k;
   float uvIn = static_cast<float>(c.quadrant) / static_cast<float>(c.texture->width());
   Rect outer{rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};
-  // The centre is flat colour: filled directly rather than stretched from the texture, which is much faster.
-  AddNineSlice(*c.texture, outer, {0, 0, 1, 1}, {quadrant, quadrant, quadrant, quadrant}, {uvIn, uvIn, uvIn, uvIn}, color, true);
+  // Only the corners are copied: the edges and the centre are flat along their length, so they are
+  // filled. Stretching them from the page would switch its blit state (1:1, stretched) back and forth
+  // on the software renderer, which maps the page again each time.
+  AddNineSlice(*c.texture, outer, {0, 0, 1, 1}, {quadrant, quadrant, quadrant, quadrant}, {uvIn, uvIn, uvIn, uvIn}, color,
+               std::span<const std::uint8_t>(c.edge.data(), static_cast<std::size_t>(c.quadrant)));
 }
 
 void DrawList::AddRoundedRect(Rect rect, float radius, Color color) { AddCorners(rect, radius, 0, color); }

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 #include <vector>
@@ -13,7 +14,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Screen.h"
+#include "engine/render/detail/Geometry.h"
 #include "engine/render/detail/ShapeCache.h"
+#include "engine/render/detail/ScratchCopy.h"
 #include "engine/render/detail/SoftwareBatch.h"
 #include "engine/render/detail/TextCache.h"
 #include "engine/render/detail/TextureAccess.h"
@@ -21,14 +24,13 @@
 
 namespace engine {
 
-static_assert(sizeof(Rgba8) == sizeof(SDL_Color), "vertex colours are handed to SDL as they are");
-
 struct Renderer::Device {
   SDL_Window* window = nullptr;
   SDL_Surface* offscreen = nullptr;  // headless target
   SDL_Renderer* renderer = nullptr;
   bool software = false;  // SDL draws on the CPU: commands go through `batch`
   detail::SoftwareBatch batch;
+  detail::ScratchCopy scratch;
   std::vector<Camera*> cameras;
   std::vector<const Drawable*> drawables;
   std::vector<std::uint32_t> order;
@@ -60,6 +62,7 @@ struct Renderer::Device {
   }
 
   void Close() {
+    scratch.Release();
     if (renderer) {
       detail::TextureAccess::UnbindRenderer();
       SDL_DestroyRenderer(renderer);
@@ -69,27 +72,34 @@ struct Renderer::Device {
     offscreen = nullptr;
   }
 
-  // One command: as it is on a GPU; regrouped, with solid quads as fills, on the software renderer.
-  void Draw(const DrawList& list, const DrawCommand& cmd, SDL_Texture* texture) {
-    // One stride for all three streams: the software renderer steps through them together.
-    constexpr int Stride = sizeof(Vertex);
+  // One command: as it is on a GPU. On the software renderer regrouped, with solid quads as fills,
+  // copies that always modulate, and stretched quads (and a page's copies into a picture) through
+  // the scratch, so that SDL allocates nothing once the frame's pictures are made.
+  void Draw(const DrawList& list, const DrawCommand& cmd, SDL_Texture* texture, const SDL_Rect& clip) {
     const std::vector<Vertex>& v = list.vertices();
-    auto geometry = [&](SDL_Texture* t, const std::uint32_t* indices, std::uint32_t count) {
-      SDL_RenderGeometryRaw(renderer, t, &v[0].position.x, Stride, reinterpret_cast<const SDL_Color*>(&v[0].color), Stride,
-                            t ? &v[0].uv.x : nullptr, Stride, static_cast<int>(v.size()), indices, static_cast<int>(count),
-                            sizeof(std::uint32_t));
-    };
     const std::uint32_t* indices = list.indices().data() + cmd.firstIndex;
     if (!software || !texture) {
-      geometry(texture, indices, cmd.indexCount);
+      detail::SubmitGeometry(renderer, texture, v.data(), v.size(), &v[0].color, sizeof(Vertex), indices, cmd.indexCount);
       return;
     }
     const Rect white = detail::TextureAtlas::WhiteUv();
+    const bool page = detail::TextureAtlas::IsPage(*cmd.texture);
     batch.Build(v, {indices, cmd.indexCount},
-                {static_cast<float>(cmd.texture->pixelWidth()), static_cast<float>(cmd.texture->pixelHeight())},
-                detail::TextureAtlas::IsPage(*cmd.texture) ? &white : nullptr);
-    for (const detail::SoftwareBatch::Run& run : batch.runs())
-      geometry(run.fill ? nullptr : texture, batch.indices().data() + run.first, run.count);
+                {static_cast<float>(cmd.texture->pixelWidth()), static_cast<float>(cmd.texture->pixelHeight())}, page ? &white : nullptr,
+                page && SDL_GetRenderTarget(renderer) != nullptr);
+    for (const detail::SoftwareBatch::Run& run : batch.runs()) {
+      const std::uint32_t* runIndices = batch.indices().data() + run.first;
+      if (!run.throughScratch) {
+        detail::SubmitGeometry(renderer, run.fill ? nullptr : texture, v.data(), v.size(), batch.colors().data(), sizeof(Rgba8),
+                               runIndices, run.count);
+        continue;
+      }
+      for (std::uint32_t k = 0; k < run.count; k += 6) {
+        const std::uint32_t* q = runIndices + k;
+        if (!scratch.Draw(renderer, *cmd.texture, texture, {v[q[0]], v[q[1]], v[q[2]], v[q[5]]}, batch.colors()[q[0]], clip))
+          detail::SubmitGeometry(renderer, texture, v.data(), v.size(), batch.colors().data(), sizeof(Rgba8), q, 6);
+      }
+    }
   }
 
   SDL_Point OutputSize() const {
@@ -303,7 +313,7 @@ void Renderer::Submit(const DrawList& list, const Rect& viewport, bool draw) {
       SDL_Texture* texture = cmd.texture ? detail::TextureAccess::Native(*cmd.texture) : nullptr;
       if (cmd.texture && !texture) continue;
       SDL_RenderSetClipRect(r, &clip);
-      m_Device->Draw(list, cmd, texture);
+      m_Device->Draw(list, cmd, texture, clip);
     }
     ++m_DrawCalls;
     m_Triangles += static_cast<int>(cmd.indexCount / 3);

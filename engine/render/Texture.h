@@ -67,6 +67,7 @@ class Texture final {
   // Also true of an SVG the rasterizer refused (found out on its first raster, made here if need be).
   bool IsPlaceholder() const;
   bool IsRenderTarget() const { return m_RenderTarget; }
+  bool smooth() const { return m_Smooth; }  // filtered linearly when stretched
   // Logical pixels per source pixel: the SVG's scale factor, 1 for pixels made in code.
   float rasterScale() const { return m_RasterScale; }
   // A pixel of the raster at a logical position (0,0 = top-left); clear for render targets and outside the texture.

@@ -4,6 +4,7 @@
 namespace quorvin::mox {
 class Conveyor;
 class Cup;
+class CupPictureTarget;
 class FluidDispenser;
 class FluidHolder;
 class FluidRenderer;

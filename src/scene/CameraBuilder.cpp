@@ -1,15 +1,20 @@
 #include "scene/CameraBuilder.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Texture.h"
+#include "gameplay/CupPictureTarget.h"
 #include "gameplay/GravityManager.h"
 #include "gameplay/MainCamera.h"
 #include "gameplay/UICupCamera.h"
 #include "scene/GameLayers.h"
+#include "scene/LoseLayout.h"
+#include "scene/ResultScreenParts.h"
+#include "scene/WinLayout.h"
 
 namespace quorvin::mox::scene {
 
@@ -46,8 +51,9 @@ CameraRig CameraBuilder::Build(engine::Scene& scene, engine::Transform& cup) {
   cupCamera.SetOrthographicSize(CUP_VIEW_ORTHOGRAPHIC_SIZE);
   cupCamera.SetCullingMask(CUP_LAYERS);
   cupCamera.SetBackgroundColor(engine::Color::Clear());  // the screen's own background shows around the cup
-  rig.cupPicture = engine::Texture::CreateRenderTarget(CUP_PICTURE_PIXELS, CUP_PICTURE_PIXELS, "UICupCamera");
-  cupCamera.SetTargetTexture(rig.cupPicture);
+  // As many pixels across as a result screen shows the picture at most.
+  rig.cupPicture = &follow->AddComponent<CupPictureTarget>(
+      ResultScreenParts::CUP_PICTURE_SIZE * std::max(WinLayout::CUP_TARGET_SCALE, LoseLayout::CUP_TARGET_SCALE));
   cupCamera.SetEnabled(false);
   rig.uiCupCamera = &follow->AddComponent<UICupCamera>(&cup);
 

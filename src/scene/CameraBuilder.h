@@ -6,7 +6,6 @@
 // The play scene's cameras and its tilt: the main camera over the counter, the camera that films the
 // cup for the screens into a texture their images show, and the gravity manager. Positions in world
 // units (SceneLayout).
-#include <memory>
 
 namespace quorvin::mox::scene {
 
@@ -14,7 +13,7 @@ struct CameraRig {
   MainCamera* mainCamera = nullptr;
   UICupCamera* uiCupCamera = nullptr;
   GravityManager* gravityManager = nullptr;
-  std::shared_ptr<engine::Texture> cupPicture;  // what the UI cup camera draws: show it in a RawImage
+  CupPictureTarget* cupPicture = nullptr;  // what the UI cup camera draws: show it in the screens' RawImages
 };
 
 class CameraBuilder final {
@@ -26,7 +25,6 @@ class CameraBuilder final {
   // The cup camera frames the glass and its lid, a little above the cup's centre.
   static constexpr float CUP_VIEW_ORTHOGRAPHIC_SIZE = 1.6f;
   static constexpr float CUP_VIEW_RAISE = 0.2f;
-  static constexpr int CUP_PICTURE_PIXELS = 512;
 
   // The cup camera follows `cup`; it stays off until the screen flow sets up a level.
   static CameraRig Build(engine::Scene& scene, engine::Transform& cup);

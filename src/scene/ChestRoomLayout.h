@@ -2,6 +2,7 @@
 // Where the chest room's pieces stand: UI units of the 1080 x 1920 reference, in the safe area.
 #include "engine/core/Math.h"
 #include "scene/RectDef.h"
+#include "scene/UiKit.h"
 
 namespace quorvin::mox::scene {
 
@@ -10,7 +11,7 @@ struct ChestRoomLayout final {
   static constexpr float TITLE_RADIUS = 56;
   // In the title's pill.
   static constexpr RectDef TITLE_TEXT{.size = {740, 130}};
-  static constexpr float TITLE_SIZE = 76;
+  static constexpr float TITLE_SIZE = UiKit::TITLE_SIZE;
 
   // The column below the title spreads over the safe area's height: on taller screens its pieces
   // stand further apart, and no band of the screen stays empty.

@@ -21,6 +21,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/Cup.h"
+#include "gameplay/CupPictureTarget.h"
 #include "gameplay/FluidDispenser.h"
 #include "gameplay/UICupCamera.h"
 #include "publisher/ExitPanelScript.h"
@@ -120,7 +121,7 @@ GameScene GameSceneBuilder::Build(engine::Engine& engine, GameSceneDef def) {
     // The result screens' cup picture is what the UI cup camera films, and starts where it films.
     game.lose = screens.lose.screen;
     for (engine::ui::RawImage* picture : {screens.inGame.cupFilm, screens.win.cupPicture, screens.lose.cupPicture})
-      picture->SetTexture(cameras.cupPicture);
+      cameras.cupPicture->Show(*picture);
     game.win->m_InGameCup = &game.uiCupCamera->transform();
     game.lose->m_InGameCup = &game.uiCupCamera->transform();
     game.win->CheckReferences();

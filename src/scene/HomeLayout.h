@@ -18,12 +18,11 @@ struct HomeLayout final {
   static constexpr float LID_HEIGHT = 160;
   static constexpr float LID_Y = 28;  // the lid's foot (its y 150) meets the cup's y 42
   static constexpr RectDef START{.size = {600, 190}, .position = {0, 560}, .anchor = Anchor::BOTTOM};
-  // In the start button's face. Between button and title size: the widest start texts (German,
-  // Chinese) still fit on one line.
+  // In the start button's face.
   static constexpr float PLAY_ICON_SIZE = 110;
   static constexpr engine::Vec2 PLAY_ICON{-150, 0};
   static constexpr RectDef START_TEXT{.size = {360, 150}, .position = {60, 0}};
-  static constexpr float START_TEXT_SIZE = 76;
+  static constexpr float START_TEXT_SIZE = UiKit::BUTTON_TEXT_SIZE;
   // Where the soda bubbles rise from on the start button's face, clear of its icon and text.
   static constexpr engine::Vec2 BUBBLE_SLOTS[] = {{-248, -58}, {-230, 8}, {252, -50}};
   static constexpr float BUBBLE_SIZE = 44;

@@ -17,7 +17,7 @@ struct InGameLayout final {
 
   // The top bar.
   static constexpr RectDef LEVEL_BANNER{.size = {500, 130}, .position = {0, TOP_BAR_Y}, .anchor = Anchor::TOP};
-  static constexpr float LEVEL_TEXT_SIZE = UiKit::BUTTON_TEXT_SIZE + 8;
+  static constexpr float LEVEL_TEXT_SIZE = UiKit::BUTTON_TEXT_SIZE;
   static constexpr RectDef BOSS_BANNER{.size = {540, 130}, .position = {0, TOP_BAR_Y}, .anchor = Anchor::TOP};
   // In the boss ribbon: the star, the caption and the level number, left to right.
   static constexpr float BOSS_STAR_SIZE = 80;
@@ -25,7 +25,7 @@ struct InGameLayout final {
   static constexpr RectDef BOSS_CAPTION{.size = {346, 110}, .position = {-13, 0}};
   static constexpr float BOSS_CAPTION_SIZE = UiKit::BODY_SIZE;
   static constexpr RectDef BOSS_LEVEL_TEXT{.size = {104, 110}, .position = {214, 0}};
-  static constexpr float BOSS_LEVEL_TEXT_SIZE = UiKit::BUTTON_TEXT_SIZE + 4;
+  static constexpr float BOSS_LEVEL_TEXT_SIZE = UiKit::BUTTON_TEXT_SIZE;
   static constexpr RectDef SETTINGS{
       .size = {130, 130}, .position = {MARGIN + 65, TOP_BAR_Y}, .anchor = Anchor::TOP_LEFT};
   static constexpr RectDef KEYS{.size = CounterBuilder::KEYS_SIZE,
@@ -53,8 +53,8 @@ struct InGameLayout final {
   static constexpr float SHOP_ICON_SIZE = 100;
   static constexpr engine::Vec2 SHOP_ICON{0, 16};
   static constexpr RectDef SHOP_COUNT{.size = {124, 50}, .position = {0, -56}};
-  static constexpr RectDef SHOP_NEW{.size = {170, 52}, .position = {70, 82}};
-  static constexpr float SHOP_NEW_TEXT_SIZE = 32;
+  static constexpr RectDef SHOP_NEW{.size = {190, 52}, .position = {70, 82}};
+  static constexpr float SHOP_NEW_TEXT_SIZE = UiKit::SMALL_SIZE;
 
   // The dispenser buttons: two rows of three slots, above the banner.
   static constexpr engine::Vec2 SLOT_SIZE{300, 150};
@@ -110,7 +110,7 @@ struct InGameLayout final {
                                       .anchor = Anchor::TOP};
   // In the panel, unscaled: the title in the top padding.
   static constexpr RectDef HINT_TITLE{.size = {HINT_PANEL_SIZE.x, 80}, .position = {0, HINT_PANEL_SIZE.y / 2 - 50}};
-  static constexpr float HINT_TITLE_SIZE = 60;
+  static constexpr float HINT_TITLE_SIZE = UiKit::BUTTON_TEXT_SIZE;
 
   // What the main camera shows of the machine at the reference (from the safe area's centre), where
   // the camera stands during play and where it stands for the scan: the machine's body, and its

@@ -28,7 +28,9 @@ constexpr Color DIMMER = Color::FromHex(0x2B2D5C, 0.9f);
 
 // A panel with its caption and the skin on a violet halo; returns the skin's image.
 engine::ui::Image& SkinPanel(RectTransform& panel, const UiKit& kit, const char* captionID) {
-  UiKit::Panel(panel).SetRaycastTarget(false);
+  engine::ui::RoundedRect& face = UiKit::Panel(panel);
+  face.SetRaycastTarget(false);
+  face.SetColor(Palette::White);  // opaque: the win screen's rank and coins lie right under it
   RectTransform& halo = UiKit::Rect(panel, "Halo", L::HALO);
   UiKit::Rounded(halo, Palette::Special.WithAlpha(0.18f), L::HALO.size.x / 2).SetRaycastTarget(false);
   kit.Icon(panel, "Badge", "ui/MysteryCup", L::BADGE_SIZE, L::BADGE);

@@ -41,13 +41,19 @@ CupPictureParts ResultScreenParts::CupPicture(engine::Transform& parent, Vec2 ta
 }
 
 PushButtonParts ResultScreenParts::Button(engine::Transform& parent, const UiKit& kit, std::string name,
-                                          const ButtonDef& def, const std::string& icon, const char* textID) {
+                                          const ButtonDef& def, const std::string& icon, const char* textID,
+                                          bool iconOnDisc) {
   PushButtonParts parts = UiKit::PushButton(parent, std::move(name), def);
   const Vec2 size = def.rect.size;
   // A modest icon and text a little under the buttons' size leave room for the longest captions
   // ("Überspringen", "Récupérer ×4") on one line.
   const float iconSize = size.y * 0.45f;
   const float left = -size.x / 2 + 20 + iconSize / 2;
+  if (iconOnDisc) {
+    const float disc = iconSize * ICON_DISC_SCALE;
+    RectTransform& backing = UiKit::Rect(*parts.face, "IconDisc", {.size = {disc, disc}, .position = {left, 0}});
+    UiKit::Rounded(backing, Palette::White, disc / 2).SetRaycastTarget(false);
+  }
   kit.Icon(*parts.face, "Icon", icon, iconSize, {left, 0});
   const float textLeft = left + iconSize / 2 + 8;
   const float textWidth = size.x / 2 - 16 - textLeft;

@@ -29,9 +29,11 @@ class ResultScreenParts final {
   // The whole screen darkened, under an alpha group that starts transparent.
   static engine::ui::CanvasGroup& Background(engine::ui::Canvas& screen);
   static CupPictureParts CupPicture(engine::Transform& parent, engine::Vec2 targetPosition, float targetScale);
-  // A press button with an icon and a localized caption.
+  // A press button with an icon and a localized caption; `iconOnDisc` sets the icon on a white disc,
+  // for an icon of the face's own colour (the gold coin on the gold button).
   static PushButtonParts Button(engine::Transform& parent, const UiKit& kit, std::string name, const ButtonDef& def,
-                                const std::string& icon, const char* textID);
+                                const std::string& icon, const char* textID, bool iconOnDisc = false);
+  static constexpr float ICON_DISC_SCALE = 1.15f;  // of the icon's size
   // The engine's plain button on a pill, with a localized caption: the quiet choices.
   static engine::ui::Button& QuietButton(engine::Transform& parent, std::string name, const RectDef& rect,
                                          const char* textID);

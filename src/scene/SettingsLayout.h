@@ -16,13 +16,13 @@ struct SettingsLayout final {
   static constexpr float CROSS_SCALE = 0.62f;
   static constexpr RectDef TITLE{.size = {640, 140}, .position = {0, TOP_BAR_Y}, .anchor = Anchor::TOP};
 
-  // The card of the three switches, one row each.
+  // The card of the three switches, one row each. It stands at the same share of the safe area's
+  // height on every screen, so a taller screen spreads the page rather than leaving its foot empty.
   static constexpr int ROWS = 3;
-  static constexpr float ROW_HEIGHT = 170;
+  static constexpr float ROW_HEIGHT = 200;
   static constexpr float CARD_PADDING = 24;
   static constexpr engine::Vec2 CARD_SIZE{940, ROWS * ROW_HEIGHT + 2 * CARD_PADDING};
-  static constexpr float CARD_TOP = -240;
-  static constexpr RectDef CARD{.size = CARD_SIZE, .position = {0, CARD_TOP - CARD_SIZE.y / 2}, .anchor = Anchor::TOP};
+  static constexpr RectDef CARD = SpreadVertically(CARD_SIZE, 329);
   static constexpr RectDef Row(int row) {
     return {.size = {CARD_SIZE.x - 2 * CARD_PADDING, ROW_HEIGHT},
             .position = {0, CARD_SIZE.y / 2 - CARD_PADDING - ROW_HEIGHT * (static_cast<float>(row) + 0.5f)}};
@@ -33,7 +33,7 @@ struct SettingsLayout final {
   static constexpr float NAME_SPACING = 28;
   static constexpr float NAME_ICON_SIZE = 104;
   static constexpr RectDef NAME_TEXT{.size = {420, 150}};
-  static constexpr float NAME_TEXT_SIZE = UiKit::BODY_SIZE + 8;
+  static constexpr float NAME_TEXT_SIZE = UiKit::BUTTON_TEXT_SIZE;
   static constexpr engine::Vec2 SWITCH_SIZE{250, 116};
   static constexpr RectDef SWITCH{.size = SWITCH_SIZE,
                                   .position = {CARD_SIZE.x / 2 - CARD_PADDING - 24 - SWITCH_SIZE.x / 2, 0}};
@@ -49,22 +49,26 @@ struct SettingsLayout final {
                                   .position = {(ON_OFF_LEFT + ON_OFF_RIGHT) / 2, 0}};
   static constexpr float ON_OFF_SIZE = UiKit::BODY_SIZE;
 
-  // The publisher's pages (terms, privacy, feedback, more games), in a column under the card.
-  static constexpr int LINKS = 4;
-  static constexpr engine::Vec2 LINK_SIZE{700, 130};
-  static constexpr float LINK_SPACING = 36;
-  static constexpr float LINKS_HEIGHT = LINKS * LINK_SIZE.y + (LINKS - 1) * LINK_SPACING;
-  static constexpr RectDef LINKS_COLUMN{.size = {LINK_SIZE.x, LINKS_HEIGHT},
-                                        .position = {0, CARD_TOP - CARD_SIZE.y - 60 - LINKS_HEIGHT / 2},
-                                        .anchor = Anchor::TOP};
-  static constexpr RectDef LINK{.size = LINK_SIZE};
-  static constexpr float LINK_TEXT_SIZE = UiKit::BODY_SIZE + 4;
-
-  // The channel's line and the version line, above the bottom native ad's strip.
+  // The version line, and under it the channel's line when the channel has one, above the bottom
+  // native ad's strip.
   static constexpr float BOTTOM_AD_ROOM = 170;
-  static constexpr RectDef CHANNEL{.size = {900, 64}, .position = {0, BOTTOM_AD_ROOM + 140}, .anchor = Anchor::BOTTOM};
-  static constexpr RectDef VERSION{.size = {900, 64}, .position = {0, BOTTOM_AD_ROOM + 70}, .anchor = Anchor::BOTTOM};
+  static constexpr float FOOTER_LINE = 64;
+  static constexpr RectDef VERSION{
+      .size = {900, FOOTER_LINE}, .position = {0, BOTTOM_AD_ROOM + 140}, .anchor = Anchor::BOTTOM};
+  static constexpr RectDef CHANNEL{
+      .size = {900, FOOTER_LINE}, .position = {0, BOTTOM_AD_ROOM + 70}, .anchor = Anchor::BOTTOM};
   static constexpr float FOOTER_TEXT_SIZE = UiKit::BODY_SIZE;
+
+  // The publisher's pages (terms, privacy, feedback, more games; a channel shows two or three),
+  // centred in a column from the card's foot down to the version line: as much room above them as
+  // under them, whatever the channel shows.
+  static constexpr engine::Vec2 LINK_SIZE{700, 150};
+  static constexpr float LINK_SPACING = 40;
+  static constexpr float LINKS_TOP_ANCHOR = CARD.anchor.y;  // the card's centre, less half the card
+  static constexpr float LINKS_TOP = -CARD_SIZE.y / 2;
+  static constexpr float LINKS_BOTTOM = VERSION.position.y + FOOTER_LINE / 2;  // from the safe area's foot
+  static constexpr RectDef LINK{.size = LINK_SIZE};
+  static constexpr float LINK_TEXT_SIZE = UiKit::BUTTON_TEXT_SIZE;
 
   // The feedback panel, over the whole page.
   static constexpr engine::Vec2 FEEDBACK_SIZE{880, 660};

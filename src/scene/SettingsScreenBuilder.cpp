@@ -113,9 +113,12 @@ Button& Link(engine::Transform& links, const char* name, const char* textID) {
 }
 
 void BuildLinks(RectTransform& safe, ui::Canvas_SettingsMenu& screen) {
-  RectTransform& links = UiKit::Rect(safe, "Links", L::LINKS_COLUMN);
+  RectTransform& links = RectTransform::Create("Links", &safe);
+  links.SetAnchors({0.5f, 0}, {0.5f, L::LINKS_TOP_ANCHOR});
+  links.SetOffsetMin({-L::LINK_SIZE.x / 2, L::LINKS_BOTTOM});
+  links.SetOffsetMax({L::LINK_SIZE.x / 2, L::LINKS_TOP});
   auto& column = links.gameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
-  column.SetChildAlignment(engine::ui::Alignment::UpperCenter);
+  column.SetChildAlignment(engine::ui::Alignment::MiddleCenter);
   column.SetSpacing(L::LINK_SPACING);
   column.SetChildForceExpand(Axis::Horizontal, false);
   column.SetChildForceExpand(Axis::Vertical, false);

@@ -62,8 +62,9 @@ struct ShopLayout final {
   static constexpr RectDef INSTRUCTIONS{.size = {PAGE_SIZE.x, 330},
                                         .position = {0, -(GRID_TOP + GRID_SIDE + 90 + 75)},
                                         .anchor = Anchor::TOP};
-  // In the instructions: the text, and the unlock button under it on the roulette pages.
-  static constexpr RectDef INSTRUCTION_TEXT{.size = {900, 130}, .position = {0, 60}};
+  // In the instructions: the text, and the unlock button under it on the roulette pages; a text of
+  // two lines keeps clear of the button.
+  static constexpr RectDef INSTRUCTION_TEXT{.size = {940, 130}, .position = {0, 72}};
   static constexpr engine::Vec2 UNLOCK_SIZE{600, 170};
   static constexpr RectDef UNLOCK{.size = UNLOCK_SIZE, .position = {0, -95}};
 

@@ -31,7 +31,7 @@ struct StarLevelWinLayout final {
   static constexpr RectDef BANNER{.size = {720, 160}, .position = {0, PANEL.size.y / 2}};
   static constexpr float BANNER_RADIUS = 64;
   static constexpr RectDef BANNER_TEXT{.size = {680, 150}};
-  static constexpr float BANNER_TEXT_SIZE = 72;
+  static constexpr float BANNER_TEXT_SIZE = UiKit::BUTTON_TEXT_SIZE;
 
   // Three star slots and the chest's in a row on a track, in the panel.
   static constexpr float SLOT_PITCH = 232;

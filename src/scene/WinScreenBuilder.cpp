@@ -188,7 +188,7 @@ void BuildButtons(RectTransform& safe, const UiKit& kit, ui::Canvas_Win& screen)
   PushButtonParts video = ResultScreenParts::Button(
       rewarded, kit, "RewardedVideo",
       {.rect = {.size = L::REWARDED.size}, .face = Palette::Reward, .slab = Palette::RewardShadow}, "ui/Coin",
-      "UI/Win/ClaimBonus");
+      "UI/Win/ClaimBonus", true);
   ResultScreenParts::VideoBadge(*video.face, kit, L::REWARDED.size);
   screen.m_RewardedTransform = &rewarded;
   screen.m_RewardedVideo = video.button;

@@ -190,7 +190,10 @@ engine::Routine Canvas_ChestRoom::Phase2() {
     engine::TransformTweens::Scale(WatchAdRect(), engine::Vec3::One(), OFFER_DURATION).SetEase(engine::Ease::OutBack);
     engine::TransformTweens::Scale(NoThanksRect(), engine::Vec3::One(), OFFER_DURATION).SetDelay(NO_THANKS_DELAY);
     co_await engine::WaitForSeconds{OFFER_DURATION};
-    if (auto* loop = LoopOf(*m_WatchAdButton)) loop->StartLoop();
+    // Without a video loaded when the room opened the button stays hidden the whole visit: nothing
+    // to pulse, and a hidden object runs no routine.
+    auto* loop = LoopOf(*m_WatchAdButton);
+    if (loop && m_WatchAdButton->gameObject().activeInHierarchy()) loop->StartLoop();
   } else {
     engine::TransformTweens::Scale(NextRect(), engine::Vec3::One(), OFFER_DURATION).SetEase(engine::Ease::OutBack);
   }

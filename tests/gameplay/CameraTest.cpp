@@ -7,18 +7,23 @@
 #include <cstdint>
 #include <vector>
 
-#include "support/ColorNear.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "gameplay/CupPictureTarget.h"
 #include "gameplay/MainCamera.h"
 #include "gameplay/UICupCamera.h"
 #include "scene/CameraBuilder.h"
 #include "scene/GameLayers.h"
+#include "scene/ResultScreenParts.h"
+#include "scene/WinLayout.h"
+#include "support/ColorNear.h"
 #include "tests/gameplay/support/PlayEngine.h"
 #include "ui/UIController.h"
 
@@ -72,7 +77,8 @@ class CameraTest : public mox_test::PlayEngine {
     picture.SetAnchors({0, 1}, {0, 1});
     picture.SetSizeDelta({200, 200});
     picture.SetAnchoredPosition({150, -150});
-    picture.gameObject().AddComponent<engine::ui::RawImage>().SetTexture(rig.cupPicture);
+    shownPicture = &picture.gameObject().AddComponent<engine::ui::RawImage>();
+    rig.cupPicture->Show(*shownPicture);
   }
   // The picture's centre: UI (150, 150) from the top-left at half the reference's pixels.
   Color CupPictureCentre() const { return renderer.ReadPixel(75, 75); }
@@ -82,6 +88,7 @@ class CameraTest : public mox_test::PlayEngine {
 
   GameObject* cup = nullptr;
   engine::SpriteRenderer* cupPicture = nullptr;
+  engine::ui::RawImage* shownPicture = nullptr;
   quorvin::mox::scene::CameraRig rig;
 };
 
@@ -128,6 +135,32 @@ TEST_F(CameraTest, TheCupCameraFilmsTheCupWhereverItGoesUntilStopped) {
   cupPicture->SetColor(Blue);
   Frame();
   EXPECT_TRUE(Near(CupPictureCentre(), Red)) << "stopped: the picture is no longer drawn";
+}
+
+// The texture is as many pixels across as the win screen shows the picture at, on this screen and
+// on a larger one: a 1440 x 3200 phone has 4/3 pixels per UI unit, this test's screen 1/2.
+TEST_F(CameraTest, TheCupPictureIsMadeAtThePixelsItIsShownAtWhenTheScreenChanges) {
+  ShowCupPicture();
+  rig.uiCupCamera->Setup();
+  const float shown =
+      quorvin::mox::scene::ResultScreenParts::CUP_PICTURE_SIZE * quorvin::mox::scene::WinLayout::CUP_TARGET_SCALE;
+  struct Case {
+    int width, height;
+    float pixelsPerUnit;
+  };
+  for (Case c : {Case{1440, 3200, 4.0f / 3}, Case{WIDTH, HEIGHT, 0.5f}}) {
+    SCOPED_TRACE(c.width);
+    engine::Screen::SetSize(c.width, c.height);  // the renderer puts its own size back when it draws
+    Frame();
+    const auto& texture = shownPicture->texture();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture, rig.uiCupCamera->GetComponent<engine::Camera>()->targetTexture())
+        << "the camera draws what shows";
+    EXPECT_NEAR(texture->width(), shown * c.pixelsPerUnit, 1);
+    EXPECT_EQ(texture->height(), texture->width());
+  }
+  Frame();
+  EXPECT_TRUE(Near(CupPictureCentre(), Red)) << "the camera films into the texture made again";
 }
 
 }  // namespace

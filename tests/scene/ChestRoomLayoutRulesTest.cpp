@@ -55,9 +55,6 @@ struct ChestRoomVisit {
   const RectTransform& Safe() { return SafeAreaOf(room.GetCanvas()); }
 };
 
-// The widest empty band a screen leaves under its column, as a share of the safe area's height.
-constexpr float EMPTY_BAND = 0.15f;
-
 class ChestRoomLayoutRules : public ShapedLayoutRules<> {};
 
 // Each offer in turn: more keys with the decline under it, and at last the way on.

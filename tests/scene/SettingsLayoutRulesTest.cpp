@@ -3,6 +3,7 @@
 // apart, on and off; every text in its box, and big enough to read, in every language.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -61,9 +62,38 @@ TEST_P(SettingsLayoutRules, ButtonsAndLinesStayInTheSafeAreaAboveTheBottomAdApar
   ExpectPlacedApart(placed, area, channel);
 }
 
+// Title, switches, the pages the channel shows and the footer spread down the screen: no band
+// between two of them, nor under the last, takes more than EMPTY_BAND of the height.
+TEST_P(SettingsLayoutRules, ThePageSpreadsOverTheHeightWithoutAWideEmptyBand) {
+  const char* channel = GetParam().channel;
+  ScreensScene game(TestName(), Size());
+  sdk::publisher::PublisherSdk::SetChannel(channel);
+  ui::Canvas_SettingsMenu& menu = OpenSettings(game);
+  const RectTransform& safe = *RectTransform::Of(menu.m_MainContainer->Find("SafeArea"));
+  std::vector<Placed_> column;
+  for (const char* path : {"Title", "Switches"})
+    column.push_back({path, RectIn(safe, *RectTransform::Of(safe.Find(path)))});
+  for (const engine::ui::Button* link : {menu.yhButton, menu.ysButton, menu.fkButton, menu.morGameButton})
+    if (link->gameObject().activeInHierarchy())
+      column.push_back({link->gameObject().name(), RectIn(safe, RectOf(*link))});
+  for (const engine::ui::Label* line : {menu.m_VersionText, menu.oppo->GetComponent<engine::ui::Label>()})
+    if (line->gameObject().activeInHierarchy()) column.push_back({line->gameObject().name(), TextIn(safe, *line)});
+  std::sort(column.begin(), column.end(), [](const Placed_& a, const Placed_& b) { return a.rect.y > b.rect.y; });
+
+  const float most = EMPTY_BAND * safe.rect().height;
+  for (std::size_t i = 0; i + 1 < column.size(); ++i) {
+    const float band = column[i].rect.y - (column[i + 1].rect.y + column[i + 1].rect.height);
+    EXPECT_LE(band, most) << channel << ": " << band << " units empty between " << column[i].name << " and "
+                          << column[i + 1].name;
+  }
+  const float under = column.back().rect.y - AboveBanner(safe, scene::AdsLayout::BOTTOM_AD_HEIGHT).y;
+  EXPECT_LE(under, most) << channel << ": " << under << " units empty under " << column.back().name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, SettingsLayoutRules,
                          ::testing::Values(SettingsCase{{1080, 1920, 0, 0}, "vivo"},
                                            SettingsCase{{1080, 2400, 120, 60}, "oppo"},
+                                           SettingsCase{{1080, 2400, 120, 60}, "store"},
                                            SettingsCase{{1536, 2048, 0, 0}, "oppo"}),
                          [](const ::testing::TestParamInfo<SettingsCase>& paramInfo) {
                            return ShapeName(paramInfo.param.shape) + paramInfo.param.channel;

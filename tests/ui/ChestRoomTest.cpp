@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/DataManager.h"
+#include "data/support/LogCapture.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -195,6 +196,20 @@ TEST_F(ChestRoomTest, DecliningAfterTheFirstBatchAsksForTheInterstitialAndLeaves
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].args[1], (std::pair<std::string, std::string>{"level", "6"})) << "the displayed level";
   EXPECT_EQ(ScaleOf(*room.m_NextButton), 0) << "never in a visit left early";
+}
+
+// A video still loading when the room opens is not offered in that visit: the offer shows only
+// the decline, and the room starts nothing on the hidden button.
+TEST_F(ChestRoomTest, AVideoStillLoadingAsTheRoomOpensLeavesOnlyTheDeclineWithoutErrors) {
+  mox_test::LogCapture log;
+  sdk::publisher::PublisherSdk::Reset();  // the ads start loading again now
+  Enter();
+  for (int i = 0; i < 3; ++i) Open(i);
+  WaitForOffers();
+  EXPECT_TRUE(sdk::publisher::PublisherSdk::IsLoaded(Canvas_ChestRoom::MORE_KEYS_PLACEMENT)) << "loaded since";
+  EXPECT_FALSE(room.m_WatchAdButton->gameObject().activeSelf());
+  EXPECT_EQ(ScaleOf(*room.m_NoThanksButton), 1);
+  EXPECT_EQ(log.Errors(), std::vector<std::string>{});
 }
 
 }  // namespace

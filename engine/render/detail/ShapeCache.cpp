@@ -38,6 +38,8 @@ CornerTexture Make(int radius, int blur) {
       float alpha = blur > 0 ? 1 - SmoothStep(0, b, d) : Clamp01(0.5f - d);
       pixels[static_cast<std::size_t>(y * size + x) * 4 + 3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
     }
+  // The top edge's band column, outside in: every straight edge is the same by symmetry.
+  for (int y = 0; y < c.quadrant; ++y) c.edge[static_cast<std::size_t>(y)] = pixels[static_cast<std::size_t>(y * size + c.quadrant) * 4 + 3];
   c.texture = Texture::FromPixels(size, size, pixels, "corners");
   return c;
 }

@@ -1,5 +1,7 @@
 #include "tests/engine/render/RenderTestSupport.h"
 
+#include <algorithm>
+
 #include "engine/render/DrawList.h"
 #include "engine/render/detail/ShapeCache.h"
 
@@ -99,6 +101,45 @@ TEST_F(RenderTest, SmoothPicturesShareTheRunOnlyWhenDrawnAtTheirOwnSize) {
     EXPECT_TRUE(Near(Pixel(30, Row(30)), Blue));
     EXPECT_EQ(picture->width(), 20) << "the logical size stays what was asked";
   }
+}
+
+// The software renderer stretches these through one scratch picture: each must still show its own.
+TEST_F(RenderTest, SmoothPicturesStretchedInOneFrameShowTheirOwnTintedPixelsWithinTheirClip) {
+  auto square = [](const std::string& fill) {
+    return Texture::FromSvgText(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20"><rect width="20" height="20" fill=")" +
+                                    fill + R"("/></svg>)",
+                                0, 0, fill);
+  };
+  auto blue = square("#0000ff"), white = square("#ffffff");
+  Overlay overlay(renderer, [&](DrawList& list) {
+    list.AddTexture(*blue, {10, 10, 35, 20});                        // stretched one way
+    list.AddTexture(*white, {50, 10, 40, 30}, Red.WithAlpha(0.5f));  // both ways, tinted and faded
+    list.PushClipRect({0, 60, 30, 40});
+    list.AddTexture(*blue, {20, 70, 35, 20});  // cut by the clip at x = 30
+    list.PopClipRect();
+  });
+  Frame();
+  const float k = 4.0f / 255;  // copies modulate by a level where they would not
+  EXPECT_TRUE(Near(Pixel(27, Row(20)), Blue, k));
+  EXPECT_TRUE(Near(Pixel(70, Row(25)), Color((Red.r + Background.r) / 2, Background.g / 2, Background.b / 2), k));
+  EXPECT_TRUE(Near(Pixel(25, Row(80)), Blue, k));
+  EXPECT_TRUE(Near(Pixel(35, Row(80)), Background)) << "outside the clip";
+  EXPECT_TRUE(Near(Pixel(47, Row(20)), Background)) << "nothing past the stretched picture";
+}
+
+TEST_F(RenderTest, APictureWithinAPixelOfItsRastersSizeIsShownOneToOne) {
+  std::vector<std::uint8_t> px(8 * 8 * 4, 255);
+  auto picture = Texture::FromPixels(8, 8, px, "square");
+  float width = 0, height = 0;
+  Overlay overlay(renderer, [&](DrawList& list) {
+    list.AddTexture(*picture, {10.4f, 10.4f, 8.9f, 8.9f});  // rounds to 9 x 9 pixels
+    auto [x0, x1] = std::minmax({list.vertices().end()[-4].position.x, list.vertices().end()[-2].position.x});
+    auto [y0, y1] = std::minmax({list.vertices().end()[-4].position.y, list.vertices().end()[-2].position.y});
+    width = x1 - x0, height = y1 - y0;
+  });
+  Frame();
+  EXPECT_EQ(width, 8);
+  EXPECT_EQ(height, 8);
 }
 
 TEST_F(RenderTest, SortKeysReorderCommandsAndEqualKeysKeepTheirOrder) {

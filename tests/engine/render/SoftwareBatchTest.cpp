@@ -38,7 +38,8 @@ void Push(const Quad& q, std::vector<Vertex>& v, std::vector<std::uint32_t>& i) 
   for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) i.push_back(base + k);
 }
 
-// The quads in the order the batch draws them, a '|' between calls and a '*' before a call of fills.
+// The quads in the order the batch draws them, a '|' between calls, a '*' before a call of fills and
+// a '~' before one the renderer stretches itself.
 std::string Drawn(const std::vector<Quad>& quads) {
   std::vector<Vertex> v;
   std::vector<std::uint32_t> i;
@@ -49,6 +50,7 @@ std::string Drawn(const std::vector<Quad>& quads) {
   for (const SoftwareBatch::Run& run : batch.runs()) {
     if (!out.empty()) out += '|';
     if (run.fill) out += '*';
+    if (run.throughScratch) out += '~';
     for (std::uint32_t k = run.first; k < run.first + run.count; k += 6) out += quads[batch.indices()[k] / 4].name;
   }
   return out;
@@ -56,25 +58,22 @@ std::string Drawn(const std::vector<Quad>& quads) {
 
 }  // namespace
 
-TEST(SoftwareBatchTest, QuadsJoinTheirStateOnlyPastWhatTheyDoNotOverlap) {
+TEST(SoftwareBatchTest, QuadsJoinTheirKindOnlyPastWhatTheyDoNotOverlap) {
   struct Case {
     const char* what;
     std::vector<Quad> quads;
     std::string drawn;
   };
   const Case cases[] = {
-      {"apart: each state once", {{'a', {0, 0, 8, 8}}, {'b', {10, 0, 8, 8}, Tint}, {'c', {20, 0, 8, 8}}, {'d', {30, 0, 8, 8}, Tint}}, "acbd"},
-      {"a tinted quad over the first keeps the second after it",
-       {{'a', {0, 0, 8, 8}}, {'b', {4, 4, 8, 8}, Tint}, {'c', {8, 8, 8, 8}}},
-       "abc"},
-      {"touching edges do not overlap", {{'a', {0, 0, 8, 8}}, {'b', {8, 0, 8, 8}, Faded}, {'c', {16, 0, 8, 8}}}, "acb"},
-      {"stretched is a state of its own", {{'a', {0, 0, 8, 8}}, {'b', {10, 0, 16, 16}}, {'c', {30, 0, 8, 8}}}, "acb"},
-      {"a group further back is reached past the ones between",
-       {{'a', {0, 0, 8, 8}}, {'b', {10, 0, 8, 8}, Tint}, {'c', {20, 0, 8, 8}, Faded}, {'d', {30, 0, 8, 8}}},
-       "adbc"},
+      {"tint and fade part nothing", {{'a', {0, 0, 8, 8}}, {'b', {4, 4, 8, 8}, Tint}, {'c', {8, 8, 8, 8}, Faded}}, "abc"},
+      {"a stretched quad is called apart, past what it does not overlap",
+       {{'a', {0, 0, 8, 8}}, {'b', {10, 0, 16, 16}}, {'c', {30, 0, 8, 8}}},
+       "ac|~b"},
       {"but not past one it overlaps",
-       {{'a', {0, 0, 8, 8}}, {'b', {10, 0, 8, 8}, Tint}, {'c', {20, 0, 8, 8}, Faded}, {'d', {24, 4, 8, 8}}},
-       "abcd"},
+       {{'a', {0, 0, 8, 8}}, {'b', {10, 0, 16, 16}}, {'c', {20, 4, 8, 8}}, {'d', {40, 0, 16, 16}}},
+       "a|~bd|c"},
+      {"stretched one way only", {{'a', {0, 0, 8, 8}}, {'b', {10, 0, 8, 16}}, {'c', {30, 0, 8, 8}}}, "ac|~b"},
+      {"touching edges do not overlap", {{'a', {0, 0, 8, 8}}, {'b', {8, 0, 16, 16}}, {'c', {24, 0, 8, 8}}}, "ac|~b"},
       {"solid quads are fills, called apart from the copies",
        {{'a', {0, 0, 8, 8}}, {'b', {0, 0, 40, 40}, Tint, true}, {'c', {2, 2, 8, 8}}, {'d', {50, 0, 8, 8}, Faded, true}},
        "a|*bd|c"},
@@ -82,15 +81,32 @@ TEST(SoftwareBatchTest, QuadsJoinTheirStateOnlyPastWhatTheyDoNotOverlap) {
   for (const Case& c : cases) EXPECT_EQ(Drawn(c.quads), c.drawn) << c.what;
 }
 
+// SDL maps a surface again whenever a copy switches its modulation on or off, so copies always modulate.
+TEST(SoftwareBatchTest, CopiesModulateByOneLevelWhereTheyWouldNotAndFillsKeepTheirColour) {
+  std::vector<Vertex> v;
+  std::vector<std::uint32_t> i;
+  for (const Quad& q : {Quad{'w', {0, 0, 8, 8}}, Quad{'t', {10, 0, 8, 8}, Tint}, Quad{'f', {20, 0, 8, 8}, Faded},
+                        Quad{'s', {30, 0, 8, 8}, White, true}})
+    Push(q, v, i);
+  SoftwareBatch batch;
+  batch.Build(v, i, TexturePixels, &WhiteUv);
+  ASSERT_EQ(batch.colors().size(), v.size());
+  EXPECT_EQ(batch.colors()[0], (Rgba8{255, 255, 254, 254})) << "white and opaque";
+  EXPECT_EQ(batch.colors()[4], (Rgba8{200, 40, 40, 254})) << "tinted and opaque";
+  EXPECT_EQ(batch.colors()[8], (Rgba8{255, 255, 254, 128})) << "white and faded";
+  EXPECT_EQ(batch.colors()[12], White) << "a fill touches no surface";
+}
+
 TEST(SoftwareBatchTest, TrianglesAndQuadsOfSeveralColoursKeepTheirPlaceAmongWhatTheyCover) {
   std::vector<Vertex> v{{{0, 0}, White, {0.5f, 0.5f}}, {{20, 0}, White, {0.6f, 0.5f}}, {{0, 20}, White, {0.5f, 0.6f}}};
   std::vector<std::uint32_t> i{0, 1, 2};
-  Push({'q', {5, 5, 8, 8}, Tint}, v, i);                  // over the triangle
-  Push({'r', {40, 40, 8, 8}}, v, i);                      // apart from both
-  v[3 + 4].color = Tint;                                  // r's corners differ: SDL rasterizes it as triangles
+  Push({'q', {5, 5, 16, 16}, Tint}, v, i);  // over the triangle, stretched
+  Push({'r', {40, 40, 8, 8}}, v, i);        // apart from both
+  v[3 + 4].color = Tint;                    // r's corners differ: SDL rasterizes it as triangles
   SoftwareBatch batch;
   batch.Build(v, i, TexturePixels, &WhiteUv);
-  ASSERT_EQ(batch.runs().size(), 1u);
+  ASSERT_EQ(batch.runs().size(), 2u);
   EXPECT_EQ(batch.indices(), (std::vector<std::uint32_t>{0, 1, 2, 7, 8, 9, 7, 9, 10, 3, 4, 5, 3, 5, 6}))
-      << "r's triangles join the first one's group; q stays after the triangle it covers";
+      << "r's triangles join the first one's; q, stretched by the renderer, stays after the triangle it covers";
+  EXPECT_TRUE(batch.runs()[1].throughScratch);
 }

@@ -95,6 +95,9 @@ inline std::vector<Placed_> ActiveButtons(const engine::ui::Canvas& canvas) {
   return out;
 }
 
+// The widest empty band a screen may leave in its column or under it, as a share of the safe area's height.
+inline constexpr float EMPTY_BAND = 0.15f;
+
 // `safe` less the banner's strip along its bottom, in its own units.
 inline Rect AboveBanner(const RectTransform& safe, float banner = scene::UiKit::BANNER_HEIGHT) {
   return {0, banner, safe.rect().width, safe.rect().height - banner};
