@@ -48,7 +48,7 @@ CornerTexture Make(int radius, int blur) {
 // passes through stay within the budget, so its next pop makes nothing.
 constexpr long KeepFrames = 120;
 constexpr long SweepEvery = 30;
-constexpr std::size_t TexelBudget = std::size_t{1} << 19;
+constexpr std::size_t TexelBudget = std::size_t{1} << 18;
 
 std::size_t Texels(const CornerTexture& c) {
   return static_cast<std::size_t>(c.texture->width()) * static_cast<std::size_t>(c.texture->height());

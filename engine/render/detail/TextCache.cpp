@@ -65,7 +65,7 @@ std::shared_ptr<Texture> Rasterize(const Font& font, std::string_view text, int 
 }
 
 // Lines a screen shows again (a verdict, a button) stay for its next showing within this budget.
-constexpr std::size_t TexelBudget = std::size_t{1} << 19;
+constexpr std::size_t TexelBudget = std::size_t{1} << 18;
 
 std::size_t Texels(const std::shared_ptr<Texture>& t) {
   return t ? static_cast<std::size_t>(t->width()) * static_cast<std::size_t>(t->height()) : 0;
