@@ -247,7 +247,7 @@ void DrawList::AddSprite(const Sprite& sprite, Rect rect, Color tint, bool flipX
 }
 
 void DrawList::AddNineSlice(const Texture& texture, Rect rect, Rect uv, std::array<float, 4> in, std::array<float, 4> uvIn,
-                            Color tint, std::span<const std::uint8_t> flatEdges) {
+                            Color tint, bool solidCentre, std::span<const std::uint8_t> flatEdges) {
   // Insets are left, bottom, right, top; rows go up in local space while v goes down the texture.
   const float xs[4] = {rect.x, rect.x + in[0], rect.x + rect.width - in[2], rect.x + rect.width};
   const float ys[4] = {rect.y, rect.y + in[1], rect.y + rect.height - in[3], rect.y + rect.height};
@@ -258,7 +258,7 @@ void DrawList::AddNineSlice(const Texture& texture, Rect rect, Rect uv, std::arr
       if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
       Rect cell{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
       const bool corner = i != 1 && j != 1;
-      if (!flatEdges.empty() && i == 1 && j == 1)
+      if (solidCentre && i == 1 && j == 1)
         AddRect(cell, tint);
       else if (!flatEdges.empty() && !corner)
         FillEdge(cell, i != 1, i == 2 || j == 2, flatEdges, Rgba8::From(tint));
@@ -306,7 +306,7 @@ void DrawList::AddSlicedSprite(const Sprite& sprite, Rect rect, Color tint, floa
   float tw = static_cast<float>(sprite.texture()->width()), th = static_cast<float>(sprite.texture()->height());
   // The corners keep their size while the rest stretches: they are what the raster must show crisp.
   detail::TextureAccess::NoteDrawn(*sprite.texture(), borderScale * std::min(fx, fy) * TransformScale());
-  AddNineSlice(*sprite.texture(), rect, sprite.uv(), in, {b.left / tw, b.bottom / th, b.right / tw, b.top / th}, tint, {});
+  AddNineSlice(*sprite.texture(), rect, sprite.uv(), in, {b.left / tw, b.bottom / th, b.right / tw, b.top / th}, tint, false, {});
 }
 
 void DrawList::AddCorners(Rect rect, float radius, float blur, Color color) {
@@ -320,11 +320,13 @@ void DrawList::AddCorners(Rect rect, float radius, float blur, Color color) {
   float margin = static_cast<float>(c.margin) * k, quadrant = static_cast<float>(c.quadrant) * k;
   float uvIn = static_cast<float>(c.quadrant) / static_cast<float>(c.texture->width());
   Rect outer{rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};
-  // Only the corners are copied: the edges and the centre are flat along their length, so they are
-  // filled. Stretching them from the page would switch its blit state (1:1, stretched) back and forth
-  // on the software renderer, which maps the page again each time.
-  AddNineSlice(*c.texture, outer, {0, 0, 1, 1}, {quadrant, quadrant, quadrant, quadrant}, {uvIn, uvIn, uvIn, uvIn}, color,
-               std::span<const std::uint8_t>(c.edge.data(), static_cast<std::size_t>(c.quadrant)));
+  // The centre is flat colour: filled rather than stretched from the texture, which is much faster.
+  // So are the edges of a sharp box, flat along their length and a few runs of one alpha across; a
+  // soft shadow's edges, a run per texel, are stretched.
+  constexpr int MaxEdgeFills = 4;
+  const auto edges = c.edgeRuns <= MaxEdgeFills ? std::span<const std::uint8_t>(c.edge.data(), static_cast<std::size_t>(c.quadrant))
+                                                : std::span<const std::uint8_t>();
+  AddNineSlice(*c.texture, outer, {0, 0, 1, 1}, {quadrant, quadrant, quadrant, quadrant}, {uvIn, uvIn, uvIn, uvIn}, color, true, edges);
 }
 
 void DrawList::AddRoundedRect(Rect rect, float radius, Color color) { AddCorners(rect, radius, 0, color); }

@@ -124,11 +124,11 @@ class DrawList final {
   // measure: the draw shows the texture at the size its raster should have (a nine-slice's cells do not).
   void PushPixelQuad(const Texture* texture, std::array<Vec2, 4> pixels, std::array<Vec2, 4> uvs, Rgba8 color, bool measure);
   void Quad(const Texture* texture, const std::array<Vec2, 4>& corners, Rect uv, Color color, bool measure);
-  // flatEdges: the alpha of the texels across each edge, outermost first, when every edge is that one
-  // profile along its length and the centre is solid; those parts are then filled, not copied (none
-  // given: all nine are copied).
-  void AddNineSlice(const Texture& texture, Rect rect, Rect uv, std::array<float, 4> insetsLocal,
-                    std::array<float, 4> insetsUv, Color tint, std::span<const std::uint8_t> flatEdges);
+  // solidCentre: the centre is filled, not copied. flatEdges: the alpha of the texels across each
+  // edge, outermost first, when every edge is that one profile along its length; the edges are then
+  // filled too (none given: copied).
+  void AddNineSlice(const Texture& texture, Rect rect, Rect uv, std::array<float, 4> insetsLocal, std::array<float, 4> insetsUv,
+                    Color tint, bool solidCentre, std::span<const std::uint8_t> flatEdges);
   // One edge cell of a nine-slice as fills: runs of texels of one alpha across it, from `outside`.
   void FillEdge(Rect cell, bool acrossX, bool outsideAtMax, std::span<const std::uint8_t> profile, Rgba8 tint);
   void AddCorners(Rect rect, float radius, float blur, Color color);

@@ -72,9 +72,8 @@ struct Renderer::Device {
     offscreen = nullptr;
   }
 
-  // One command: as it is on a GPU. On the software renderer regrouped, with solid quads as fills,
-  // copies that always modulate, and stretched quads (and a page's copies into a picture) through
-  // the scratch, so that SDL allocates nothing once the frame's pictures are made.
+  // One command: as it is on a GPU. On the software renderer regrouped, with solid quads as fills and
+  // stretched quads through the scratch, so that SDL allocates as little as its surfaces let it.
   void Draw(const DrawList& list, const DrawCommand& cmd, SDL_Texture* texture, const SDL_Rect& clip) {
     const std::vector<Vertex>& v = list.vertices();
     const std::uint32_t* indices = list.indices().data() + cmd.firstIndex;
@@ -83,21 +82,20 @@ struct Renderer::Device {
       return;
     }
     const Rect white = detail::TextureAtlas::WhiteUv();
-    const bool page = detail::TextureAtlas::IsPage(*cmd.texture);
     batch.Build(v, {indices, cmd.indexCount},
-                {static_cast<float>(cmd.texture->pixelWidth()), static_cast<float>(cmd.texture->pixelHeight())}, page ? &white : nullptr,
-                page && SDL_GetRenderTarget(renderer) != nullptr);
+                {static_cast<float>(cmd.texture->pixelWidth()), static_cast<float>(cmd.texture->pixelHeight())},
+                detail::TextureAtlas::IsPage(*cmd.texture) ? &white : nullptr);
     for (const detail::SoftwareBatch::Run& run : batch.runs()) {
       const std::uint32_t* runIndices = batch.indices().data() + run.first;
       if (!run.throughScratch) {
-        detail::SubmitGeometry(renderer, run.fill ? nullptr : texture, v.data(), v.size(), batch.colors().data(), sizeof(Rgba8),
-                               runIndices, run.count);
+        detail::SubmitGeometry(renderer, run.fill ? nullptr : texture, v.data(), v.size(), &v[0].color, sizeof(Vertex), runIndices,
+                               run.count);
         continue;
       }
       for (std::uint32_t k = 0; k < run.count; k += 6) {
         const std::uint32_t* q = runIndices + k;
-        if (!scratch.Draw(renderer, *cmd.texture, texture, {v[q[0]], v[q[1]], v[q[2]], v[q[5]]}, batch.colors()[q[0]], clip))
-          detail::SubmitGeometry(renderer, texture, v.data(), v.size(), batch.colors().data(), sizeof(Rgba8), q, 6);
+        if (!scratch.Draw(renderer, *cmd.texture, texture, {v[q[0]], v[q[1]], v[q[2]], v[q[5]]}, v[q[0]].color, clip))
+          detail::SubmitGeometry(renderer, texture, v.data(), v.size(), &v[0].color, sizeof(Vertex), q, 6);
       }
     }
   }

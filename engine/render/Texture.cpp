@@ -12,7 +12,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/detail/Report.h"
-#include "engine/render/detail/SoftwareBatch.h"
 #include "engine/render/detail/SvgSize.h"
 #include "engine/render/detail/TextureAtlas.h"
 #include "engine/render/detail/TextureAccess.h"
@@ -339,13 +338,6 @@ void TextureAccess::SetUp(SDL_Texture* native, bool smooth) {
   SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
   // The software renderer honours this for upright copies only; its triangles always sample nearest.
   SDL_SetTextureScaleMode(native, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(g_Renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
-    // Triangles set the surface's modulation from this: keep it on, as the software batch's copies do.
-    const Rgba8 steady = SoftwareBatch::Modulating({});
-    SDL_SetTextureColorMod(native, steady.r, steady.g, steady.b);
-    SDL_SetTextureAlphaMod(native, steady.a);
-  }
 }
 
 void TextureAccess::BindRenderer(SDL_Renderer* renderer) {

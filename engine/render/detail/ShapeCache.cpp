@@ -39,7 +39,11 @@ CornerTexture Make(int radius, int blur) {
       pixels[static_cast<std::size_t>(y * size + x) * 4 + 3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
     }
   // The top edge's band column, outside in: every straight edge is the same by symmetry.
-  for (int y = 0; y < c.quadrant; ++y) c.edge[static_cast<std::size_t>(y)] = pixels[static_cast<std::size_t>(y * size + c.quadrant) * 4 + 3];
+  for (int y = 0; y < c.quadrant; ++y) {
+    const std::uint8_t alpha = pixels[static_cast<std::size_t>(y * size + c.quadrant) * 4 + 3];
+    c.edge[static_cast<std::size_t>(y)] = alpha;
+    c.edgeRuns += alpha > 0 && (y == 0 || alpha != c.edge[static_cast<std::size_t>(y - 1)]);
+  }
   c.texture = Texture::FromPixels(size, size, pixels, "corners");
   return c;
 }

@@ -21,6 +21,7 @@ struct CornerTexture {
   int margin = 0;    // texels outside the shape's edge (anti-aliasing or blur)
   // The alpha of the first `quadrant` texels across a straight edge, outermost first.
   std::array<std::uint8_t, MaxCornerRadius + MaxCornerBlur + 1> edge{};
+  int edgeRuns = 0;  // runs of one alpha (but clear) in it
   long lastUsed = 0;  // the frame that last drew it
 };
 

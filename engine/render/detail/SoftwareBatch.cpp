@@ -7,10 +7,12 @@ namespace engine::detail {
 
 namespace {
 
-// A unit's state: how SDL draws it. Copies 1:1 and triangles leave the surface's state as it is.
-constexpr std::uint8_t Copy = 0;
-constexpr std::uint8_t Fill = 1;       // no surface at all
-constexpr std::uint8_t Scratch = 2;  // drawn by the renderer through its scratch
+// A unit's state: what it sets on the texture's surface when drawn.
+constexpr std::uint8_t Triangles = 1;  // rasterized by SDL (they reset the modulation)
+constexpr std::uint8_t Fill = 2;       // no surface at all
+constexpr std::uint8_t Tinted = 4;
+constexpr std::uint8_t Faded = 8;
+constexpr std::uint8_t Scratch = 16;  // stretched: drawn by the renderer through its scratch
 
 template <class A, class B>
 bool Overlap(const A& a, const B& b) {
@@ -33,12 +35,6 @@ bool UprightQuad(std::span<const Vertex> v, const std::uint32_t* q) {
 
 }  // namespace
 
-Rgba8 SoftwareBatch::Modulating(Rgba8 c) {
-  if ((c.r & c.g & c.b) == 255) c.b = 254;
-  if (c.a == 255) c.a = 254;
-  return c;
-}
-
 int SoftwareBatch::Target(const Unit& unit) const {
   for (int g = static_cast<int>(m_Groups.size()) - 1; g >= 0; --g) {
     const Group& group = m_Groups[static_cast<std::size_t>(g)];
@@ -51,13 +47,11 @@ int SoftwareBatch::Target(const Unit& unit) const {
 }
 
 void SoftwareBatch::Build(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, Vec2 texturePixels,
-                          const Rect* whiteUv, bool allCopiesThroughScratch) {
+                          const Rect* whiteUv) {
   m_Units.clear();
   m_Groups.clear();
   m_Indices.clear();
   m_Runs.clear();
-  m_Colors.resize(vertices.size());
-  for (std::size_t k = 0; k < vertices.size(); ++k) m_Colors[k] = vertices[k].color;
   for (std::size_t i = 0; i + 3 <= indices.size();) {
     const std::uint32_t* q = &indices[i];
     Unit unit;
@@ -69,14 +63,15 @@ void SoftwareBatch::Build(std::span<const Vertex> vertices, std::span<const std:
       if (whiteUv && std::all_of(q, q + 6, [&](std::uint32_t k) { return Inside(vertices[k].uv, *whiteUv); })) {
         unit.state = Fill;
       } else {
-        for (int k = 0; k < 4; ++k) m_Colors[q[0] + static_cast<std::uint32_t>(k)] = Modulating(tl.color);
+        const Rgba8 c = tl.color;
         float srcW = std::fabs(br.uv.x - tl.uv.x) * texturePixels.x, srcH = std::fabs(br.uv.y - tl.uv.y) * texturePixels.y;
-        const bool stretched = std::fabs(unit.x1 - unit.x0 - srcW) > 0.5f || std::fabs(unit.y1 - unit.y0 - srcH) > 0.5f;
-        unit.state = stretched || allCopiesThroughScratch ? Scratch : Copy;
+        bool stretched = std::fabs(unit.x1 - unit.x0 - srcW) > 0.5f || std::fabs(unit.y1 - unit.y0 - srcH) > 0.5f;
+        unit.state = stretched ? Scratch
+                               : static_cast<std::uint8_t>(((c.r & c.g & c.b) != 255 ? Tinted : 0) | (c.a != 255 ? Faded : 0));
       }
     } else {
       unit.count = 3;
-      unit.state = Copy;
+      unit.state = Triangles;
       unit.x0 = unit.y0 = INFINITY;
       unit.x1 = unit.y1 = -INFINITY;
       for (int k = 0; k < 3; ++k) {

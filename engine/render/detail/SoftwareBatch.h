@@ -1,12 +1,12 @@
 #pragma once
 // One draw command as SDL's software renderer is best given it. That renderer turns each upright quad
 // of one colour into a copy (or, without a texture, a fill) and runs it at once; every copy switches
-// the texture surface's colour and alpha modulation on or off and sets its stretching, and a switch
-// from one copy to the next makes SDL map the surface again, which allocates. So solid quads (the
-// page's white block) go as fills, which touch no surface; every copy modulates colour and alpha
-// (white is drawn as 255,255,254 and opaque as 254, one level no eye sees); and quads are regrouped
-// by stretching: a quad moves back to the last group of its state when it overlaps nothing drawn
-// after that group, so every pixel still sees its quads in the order they were added.
+// the texture surface's colour and alpha modulation on or off, and a switch from one copy to the next
+// makes SDL map the surface again, which allocates. So solid quads (the page's white block) go as
+// fills, which touch no surface; stretched quads go through the renderer's scratch (see
+// ScratchCopy); and quads are regrouped by that state: a quad moves back to the last group of its
+// state when it overlaps nothing drawn after that group, so every pixel still sees its quads in the
+// order they were added.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -27,19 +27,11 @@ class SoftwareBatch final {
     bool throughScratch = false;
   };
 
-  // The nearest colour SDL's copies modulate with: they skip modulation for 255 exactly.
-  static Rgba8 Modulating(Rgba8 color);
-
   // Regroups a command's indices. texturePixels: the sampled texture's size in pixels; whiteUv: where
-  // its white block is (null when it has none), so a quad showing only that block is a fill. Stretched
-  // quads go through the scratch, and so do all copies when `allCopiesThroughScratch` (a page drawn
-  // into a picture: it stays mapped to the screen).
-  void Build(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, Vec2 texturePixels, const Rect* whiteUv,
-             bool allCopiesThroughScratch = false);
+  // its white block is (null when it has none), so a quad showing only that block is a fill.
+  void Build(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, Vec2 texturePixels, const Rect* whiteUv);
 
   const std::vector<std::uint32_t>& indices() const { return m_Indices; }
-  // The vertices' colours as SDL is to draw them, one for each vertex given to Build.
-  const std::vector<Rgba8>& colors() const { return m_Colors; }
   const std::vector<Run>& runs() const { return m_Runs; }
 
  private:
@@ -62,7 +54,6 @@ class SoftwareBatch final {
   std::vector<Unit> m_Units;
   std::vector<Group> m_Groups;
   std::vector<std::uint32_t> m_Indices;
-  std::vector<Rgba8> m_Colors;
   std::vector<Run> m_Runs;
 };
 

@@ -38,7 +38,7 @@ class TextureAccess final {
   // The texture on the live renderer, made on first use; null without a renderer.
   static SDL_Texture* Native(const Texture& texture);
 
-  // Blending, filtering and, on the software renderer, steady modulation for a texture just made.
+  // Blending and filtering for a texture just made.
   static void SetUp(SDL_Texture* native, bool smooth);
 
   static void BindRenderer(SDL_Renderer* renderer);

@@ -77,6 +77,5 @@ TEST_F(RenderTest, CameraPictureIsDrawnOnlyWhileTheScreenShowsItAndFreshWhenItSh
   shown = true;
   Frame();
   EXPECT_EQ(renderer.DrawCalls(), 5) << "the picture's background and sprite, then the screen's clear, background and picture";
-  // A level off per copy on the software renderer, which always modulates: into the picture, then out.
-  EXPECT_TRUE(Near(Pixel(10, 10), Blue, 4.0f / 255)) << "the first frame that shows the picture shows it as it is now";
+  EXPECT_TRUE(Near(Pixel(10, 10), Blue)) << "the first frame that shows the picture shows it as it is now";
 }

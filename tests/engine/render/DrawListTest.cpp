@@ -119,10 +119,9 @@ TEST_F(RenderTest, SmoothPicturesStretchedInOneFrameShowTheirOwnTintedPixelsWith
     list.PopClipRect();
   });
   Frame();
-  const float k = 4.0f / 255;  // copies modulate by a level where they would not
-  EXPECT_TRUE(Near(Pixel(27, Row(20)), Blue, k));
-  EXPECT_TRUE(Near(Pixel(70, Row(25)), Color((Red.r + Background.r) / 2, Background.g / 2, Background.b / 2), k));
-  EXPECT_TRUE(Near(Pixel(25, Row(80)), Blue, k));
+  EXPECT_TRUE(Near(Pixel(27, Row(20)), Blue));
+  EXPECT_TRUE(Near(Pixel(70, Row(25)), Color((Red.r + Background.r) / 2, Background.g / 2, Background.b / 2)));
+  EXPECT_TRUE(Near(Pixel(25, Row(80)), Blue));
   EXPECT_TRUE(Near(Pixel(35, Row(80)), Background)) << "outside the clip";
   EXPECT_TRUE(Near(Pixel(47, Row(20)), Background)) << "nothing past the stretched picture";
 }

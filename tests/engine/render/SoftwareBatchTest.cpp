@@ -65,7 +65,13 @@ TEST(SoftwareBatchTest, QuadsJoinTheirKindOnlyPastWhatTheyDoNotOverlap) {
     std::string drawn;
   };
   const Case cases[] = {
-      {"tint and fade part nothing", {{'a', {0, 0, 8, 8}}, {'b', {4, 4, 8, 8}, Tint}, {'c', {8, 8, 8, 8}, Faded}}, "abc"},
+      {"apart: each state once", {{'a', {0, 0, 8, 8}}, {'b', {10, 0, 8, 8}, Tint}, {'c', {20, 0, 8, 8}}, {'d', {30, 0, 8, 8}, Tint}}, "acbd"},
+      {"a tinted quad over the first keeps the second after it",
+       {{'a', {0, 0, 8, 8}}, {'b', {4, 4, 8, 8}, Tint}, {'c', {8, 8, 8, 8}}},
+       "abc"},
+      {"a group further back is reached past the ones between",
+       {{'a', {0, 0, 8, 8}}, {'b', {10, 0, 8, 8}, Tint}, {'c', {20, 0, 8, 8}, Faded}, {'d', {30, 0, 8, 8}}},
+       "adbc"},
       {"a stretched quad is called apart, past what it does not overlap",
        {{'a', {0, 0, 8, 8}}, {'b', {10, 0, 16, 16}}, {'c', {30, 0, 8, 8}}},
        "ac|~b"},
@@ -81,22 +87,6 @@ TEST(SoftwareBatchTest, QuadsJoinTheirKindOnlyPastWhatTheyDoNotOverlap) {
   for (const Case& c : cases) EXPECT_EQ(Drawn(c.quads), c.drawn) << c.what;
 }
 
-// SDL maps a surface again whenever a copy switches its modulation on or off, so copies always modulate.
-TEST(SoftwareBatchTest, CopiesModulateByOneLevelWhereTheyWouldNotAndFillsKeepTheirColour) {
-  std::vector<Vertex> v;
-  std::vector<std::uint32_t> i;
-  for (const Quad& q : {Quad{'w', {0, 0, 8, 8}}, Quad{'t', {10, 0, 8, 8}, Tint}, Quad{'f', {20, 0, 8, 8}, Faded},
-                        Quad{'s', {30, 0, 8, 8}, White, true}})
-    Push(q, v, i);
-  SoftwareBatch batch;
-  batch.Build(v, i, TexturePixels, &WhiteUv);
-  ASSERT_EQ(batch.colors().size(), v.size());
-  EXPECT_EQ(batch.colors()[0], (Rgba8{255, 255, 254, 254})) << "white and opaque";
-  EXPECT_EQ(batch.colors()[4], (Rgba8{200, 40, 40, 254})) << "tinted and opaque";
-  EXPECT_EQ(batch.colors()[8], (Rgba8{255, 255, 254, 128})) << "white and faded";
-  EXPECT_EQ(batch.colors()[12], White) << "a fill touches no surface";
-}
-
 TEST(SoftwareBatchTest, TrianglesAndQuadsOfSeveralColoursKeepTheirPlaceAmongWhatTheyCover) {
   std::vector<Vertex> v{{{0, 0}, White, {0.5f, 0.5f}}, {{20, 0}, White, {0.6f, 0.5f}}, {{0, 20}, White, {0.5f, 0.6f}}};
   std::vector<std::uint32_t> i{0, 1, 2};
@@ -107,6 +97,6 @@ TEST(SoftwareBatchTest, TrianglesAndQuadsOfSeveralColoursKeepTheirPlaceAmongWhat
   batch.Build(v, i, TexturePixels, &WhiteUv);
   ASSERT_EQ(batch.runs().size(), 2u);
   EXPECT_EQ(batch.indices(), (std::vector<std::uint32_t>{0, 1, 2, 7, 8, 9, 7, 9, 10, 3, 4, 5, 3, 5, 6}))
-      << "r's triangles join the first one's; q, stretched by the renderer, stays after the triangle it covers";
+      << "r's triangles join the first one's group; q, stretched by the renderer, stays after the triangle it covers";
   EXPECT_TRUE(batch.runs()[1].throughScratch);
 }
