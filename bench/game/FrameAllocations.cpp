@@ -2,8 +2,8 @@
 // a level past the tutorials, 600 frames of pouring into the cup, then a tap on validate and 300
 // frames of the validation (scan, shake, verdict). Counted apart: our code (operator new), SDL
 // (its own allocator, hooked with SDL_SetMemoryFunctions) and Box2D (the blocks the physics layer's
-// Box2D heap fetched from the system). A first level, poured and validated the
-// same way, warms everything up; the same level played again is the one measured.
+// Box2D heap fetched from the system). Two rounds of the level, poured and validated the same
+// way, warm everything up; the same level played again is the one measured.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -129,9 +129,12 @@ void BM_FrameAllocations(benchmark::State& state) {
   for (auto _ : state) {
     Game game;
     game.EnterLevel();
-    game.Pour(PourFrames);
-    game.Validate(ValidationFrames);
-    game.Retry();
+    // Two: the powerup bubble first shows in the second, and its art is rasterized then, once.
+    for (int round = 0; round < 2; ++round) {
+      game.Pour(PourFrames);
+      game.Validate(ValidationFrames);
+      game.Retry();
+    }
     Counts start = Now();
     game.Pour(PourFrames);
     Counts poured = Now();

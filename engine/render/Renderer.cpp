@@ -17,6 +17,7 @@
 #include "engine/render/detail/Geometry.h"
 #include "engine/render/detail/ShapeCache.h"
 #include "engine/render/detail/ScratchCopy.h"
+#include "engine/render/detail/ScreenBlit.h"
 #include "engine/render/detail/SoftwareBatch.h"
 #include "engine/render/detail/TextCache.h"
 #include "engine/render/detail/TextureAccess.h"
@@ -31,6 +32,7 @@ struct Renderer::Device {
   bool software = false;  // SDL draws on the CPU: commands go through `batch`
   detail::SoftwareBatch batch;
   detail::ScratchCopy scratch;
+  detail::ScreenBlit screenBlit;
   std::vector<Camera*> cameras;
   std::vector<const Drawable*> drawables;
   std::vector<std::uint32_t> order;
@@ -63,6 +65,7 @@ struct Renderer::Device {
 
   void Close() {
     scratch.Release();
+    screenBlit.Release();
     if (renderer) {
       detail::TextureAccess::UnbindRenderer();
       SDL_DestroyRenderer(renderer);
@@ -72,8 +75,10 @@ struct Renderer::Device {
     offscreen = nullptr;
   }
 
-  // One command: as it is on a GPU. On the software renderer regrouped, with solid quads as fills and
-  // stretched quads through the scratch, so that SDL allocates as little as its surfaces let it.
+  // One command: as it is on a GPU. On the software renderer regrouped, with solid quads as fills,
+  // a page's 1:1 copies blitted without switching a surface (straight onto the screen, into a
+  // picture through a scratch) and stretched quads through the scratch,
+  // so that SDL allocates as little as its surfaces let it.
   void Draw(const DrawList& list, const DrawCommand& cmd, SDL_Texture* texture, const SDL_Rect& clip) {
     const std::vector<Vertex>& v = list.vertices();
     const std::uint32_t* indices = list.indices().data() + cmd.firstIndex;
@@ -81,23 +86,39 @@ struct Renderer::Device {
       detail::SubmitGeometry(renderer, texture, v.data(), v.size(), &v[0].color, sizeof(Vertex), indices, cmd.indexCount);
       return;
     }
+    const bool page = detail::TextureAtlas::IsPage(*cmd.texture);
     const Rect white = detail::TextureAtlas::WhiteUv();
     batch.Build(v, {indices, cmd.indexCount},
                 {static_cast<float>(cmd.texture->pixelWidth()), static_cast<float>(cmd.texture->pixelHeight())},
-                detail::TextureAtlas::IsPage(*cmd.texture) ? &white : nullptr);
+                page ? &white : nullptr);
+    using Kind = detail::SoftwareBatch::Kind;
+    auto submit = [&](SDL_Texture* with, const std::uint32_t* first, std::uint32_t count) {
+      detail::SubmitGeometry(renderer, with, v.data(), v.size(), &v[0].color, sizeof(Vertex), first, count);
+    };
+    detail::ScreenBlit* screen = screenBlit.Ready() ? &screenBlit : nullptr;
     for (const detail::SoftwareBatch::Run& run : batch.runs()) {
       const std::uint32_t* runIndices = batch.indices().data() + run.first;
-      if (!run.throughScratch) {
-        detail::SubmitGeometry(renderer, run.fill ? nullptr : texture, v.data(), v.size(), &v[0].color, sizeof(Vertex), runIndices,
-                               run.count);
+      if (run.kind == Kind::Fills || run.kind == Kind::Triangles || (run.kind == Kind::Copies && !page)) {
+        submit(run.kind == Kind::Fills ? nullptr : texture, runIndices, run.count);
         continue;
       }
       for (std::uint32_t k = 0; k < run.count; k += 6) {
         const std::uint32_t* q = runIndices + k;
-        if (!scratch.Draw(renderer, *cmd.texture, texture, {v[q[0]], v[q[1]], v[q[2]], v[q[5]]}, v[q[0]].color, clip))
-          detail::SubmitGeometry(renderer, texture, v.data(), v.size(), &v[0].color, sizeof(Vertex), q, 6);
+        const std::array<Vertex, 4> quad{v[q[0]], v[q[1]], v[q[2]], v[q[5]]};
+        SDL_Surface* pixels = detail::TextureAccess::Surface(*cmd.texture);
+        bool drawn;
+        if (run.kind == Kind::Stretched) drawn = scratch.Draw(renderer, *cmd.texture, texture, quad, quad[0].color, clip, screen);
+        else if (screen) drawn = screen->Copy(pixels, quad[0], quad[2], quad[0].color, clip);
+        else drawn = pixels && scratch.Copy(renderer, *pixels, quad, quad[0].color);
+        if (!drawn) submit(texture, q, 6);
       }
     }
+  }
+
+  // The surface the software renderer shows the screen on; null for a GPU.
+  SDL_Surface* ScreenSurface() const {
+    if (!software) return nullptr;
+    return offscreen ? offscreen : SDL_GetWindowSurface(window);
   }
 
   SDL_Point OutputSize() const {
@@ -279,6 +300,7 @@ bool Renderer::Rasterize(const Pass& pass) {
     if (!target) return false;
   }
   SDL_SetRenderTarget(r, target);
+  m_Device->screenBlit.Begin(r, target ? nullptr : m_Device->ScreenSurface());
   if (!pass.camera || pass.camera->clearFlags() != CameraClear::SolidColor) return true;
   // Replace, not blend, so a target texture keeps the background's alpha.
   SDL_Rect clip = ToSdl(pass.viewport);

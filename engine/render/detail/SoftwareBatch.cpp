@@ -95,9 +95,11 @@ void SoftwareBatch::Build(std::span<const Vertex> vertices, std::span<const std:
     i += unit.count;
   }
   for (const Group& group : m_Groups) {
-    const bool fill = group.state == Fill, scratch = group.state == Scratch;
-    if (m_Runs.empty() || m_Runs.back().fill != fill || m_Runs.back().throughScratch != scratch)
-      m_Runs.push_back({static_cast<std::uint32_t>(m_Indices.size()), 0, fill, scratch});
+    const Kind kind = group.state == Triangles ? Kind::Triangles
+                      : group.state == Fill    ? Kind::Fills
+                      : group.state == Scratch ? Kind::Stretched
+                                               : Kind::Copies;
+    if (m_Runs.empty() || m_Runs.back().kind != kind) m_Runs.push_back({static_cast<std::uint32_t>(m_Indices.size()), 0, kind});
     for (int k = group.head; k >= 0; k = m_Units[static_cast<std::size_t>(k)].next) {
       const Unit& unit = m_Units[static_cast<std::size_t>(k)];
       m_Indices.insert(m_Indices.end(), indices.begin() + unit.first, indices.begin() + unit.first + unit.count);

@@ -3,10 +3,11 @@
 // of one colour into a copy (or, without a texture, a fill) and runs it at once; every copy switches
 // the texture surface's colour and alpha modulation on or off, and a switch from one copy to the next
 // makes SDL map the surface again, which allocates. So solid quads (the page's white block) go as
-// fills, which touch no surface; stretched quads go through the renderer's scratch (see
-// ScratchCopy); and quads are regrouped by that state: a quad moves back to the last group of its
-// state when it overlaps nothing drawn after that group, so every pixel still sees its quads in the
-// order they were added.
+// fills, which touch no surface; a page's 1:1 copies are the renderer's to blit without switching a
+// surface (see ScreenBlit and ScratchCopy); stretched quads go through the renderer's scratch; and
+// quads are regrouped by state, for what SDL still copies itself: a quad moves back to the last group
+// of its state when it overlaps nothing drawn after that group, so every pixel still sees its quads
+// in the order they were added.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -18,13 +19,17 @@ namespace engine::detail {
 
 class SoftwareBatch final {
  public:
-  // A stretch of indices() drawn by one call: with the command's texture, or as fills (no texture).
-  // throughScratch: upright quads the renderer draws one by one through its scratch (see ScratchCopy).
+  // What a run of indices() holds, and so how the renderer draws it.
+  enum class Kind : std::uint8_t {
+    Triangles,  // with the command's texture, in one call
+    Fills,      // solid upright quads: one call without a texture
+    Copies,     // upright quads shown 1:1, one by one (of a page: see ScreenBlit and ScratchCopy), or in one call
+    Stretched,  // upright quads drawn one by one through the renderer's scratch (see ScratchCopy)
+  };
   struct Run {
     std::uint32_t first = 0;
     std::uint32_t count = 0;
-    bool fill = false;
-    bool throughScratch = false;
+    Kind kind = Kind::Triangles;
   };
 
   // Regroups a command's indices. texturePixels: the sampled texture's size in pixels; whiteUv: where

@@ -49,8 +49,8 @@ std::string Drawn(const std::vector<Quad>& quads) {
   std::string out;
   for (const SoftwareBatch::Run& run : batch.runs()) {
     if (!out.empty()) out += '|';
-    if (run.fill) out += '*';
-    if (run.throughScratch) out += '~';
+    if (run.kind == SoftwareBatch::Kind::Fills) out += '*';
+    if (run.kind == SoftwareBatch::Kind::Stretched) out += '~';
     for (std::uint32_t k = run.first; k < run.first + run.count; k += 6) out += quads[batch.indices()[k] / 4].name;
   }
   return out;
@@ -98,5 +98,6 @@ TEST(SoftwareBatchTest, TrianglesAndQuadsOfSeveralColoursKeepTheirPlaceAmongWhat
   ASSERT_EQ(batch.runs().size(), 2u);
   EXPECT_EQ(batch.indices(), (std::vector<std::uint32_t>{0, 1, 2, 7, 8, 9, 7, 9, 10, 3, 4, 5, 3, 5, 6}))
       << "r's triangles join the first one's group; q, stretched by the renderer, stays after the triangle it covers";
-  EXPECT_TRUE(batch.runs()[1].throughScratch);
+  EXPECT_EQ(batch.runs()[0].kind, SoftwareBatch::Kind::Triangles);
+  EXPECT_EQ(batch.runs()[1].kind, SoftwareBatch::Kind::Stretched);
 }
