@@ -68,7 +68,7 @@ bool ScratchCopy::Draw(SDL_Renderer* renderer, const Texture& texture, SDL_Textu
                   static_cast<int>(std::lround(uv0.y * static_cast<float>(source->h))), 0, 0};
     from.w = static_cast<int>(std::lround(uv1.x * static_cast<float>(source->w))) - from.x;
     from.h = static_cast<int>(std::lround(uv1.y * static_cast<float>(source->h))) - from.y;
-    if (from.w <= 0 || from.h <= 0 || from.x < 0 || from.y < 0 || from.x + from.w > source->w || from.y + from.h > source->h) return false;
+    if (!ScreenBlit::Within(*source, from)) return false;
     if (from.w == w && from.h == h) {
       // 1:1: straight from the page, or its rows up as they are, so that the page's own surface
       // never switches between 1:1 and stretched.
@@ -87,8 +87,7 @@ bool ScratchCopy::Draw(SDL_Renderer* renderer, const Texture& texture, SDL_Textu
 
 bool ScratchCopy::Copy(SDL_Renderer* renderer, SDL_Surface& source, const std::array<Vertex, 4>& quad, Rgba8 color) {
   const SDL_Rect from = ScreenBlit::Source(source, quad[0], quad[2]), to = ScreenBlit::Destination(quad[0], quad[2]);
-  if (from.w <= 0 || from.h <= 0 || from.w != to.w || from.h != to.h) return false;
-  if (from.x < 0 || from.y < 0 || from.x + from.w > source.w || from.y + from.h > source.h) return false;
+  if (!ScreenBlit::Within(source, from) || from.w != to.w || from.h != to.h) return false;
   Scratch& scratch = m_Pictures[0][ScreenBlit::Modulation(color)];
   if (!Ensure(scratch, renderer, from.w, from.h, false, false)) return false;
   UploadRows(scratch.texture, source, from);

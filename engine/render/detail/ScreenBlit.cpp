@@ -29,10 +29,9 @@ bool ScreenBlit::Copy(SDL_Surface* source, const Vertex& topLeft, const Vertex& 
 
 bool ScreenBlit::Copy(SDL_Surface* source, const SDL_Rect& from, SDL_Rect to, Rgba8 color, const SDL_Rect& clip) {
   if (!m_Screen || !source) return false;
-  if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) return false;
-  if (from.x < 0 || from.y < 0 || from.x + from.w > source->w || from.y + from.h > source->h) return false;
+  if (!Within(*source, from) || to.w <= 0 || to.h <= 0) return false;
   const bool stretched = from.w != to.w || from.h != to.h;
-  if (stretched && (to.x < 0 || to.y < 0 || to.x + to.w > m_Screen->w || to.y + to.h > m_Screen->h)) return false;
+  if (stretched && !Within(*m_Screen, to)) return false;
   SDL_Surface* view = View(source, color, stretched);
   if (!view) return false;
   SDL_RenderFlush(m_Renderer);  // what SDL was given before lands first

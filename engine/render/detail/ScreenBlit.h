@@ -37,6 +37,10 @@ class ScreenBlit final {
   // Where SDL's renderer takes an upright quad's texels from in `source`, and where it puts them.
   static SDL_Rect Source(const SDL_Surface& source, const Vertex& topLeft, const Vertex& bottomRight);
   static SDL_Rect Destination(const Vertex& topLeft, const Vertex& bottomRight);
+  // A rectangle with pixels, all of them within the surface.
+  static bool Within(const SDL_Surface& surface, const SDL_Rect& r) {
+    return r.w > 0 && r.h > 0 && r.x >= 0 && r.y >= 0 && r.x + r.w <= surface.w && r.y + r.h <= surface.h;
+  }
   // How SDL modulates a copy of this colour: 0 plain, 1 tinted, 2 faded, 3 tinted and faded.
   static int Modulation(Rgba8 color) { return ((color.r & color.g & color.b) != 255 ? 1 : 0) | (color.a != 255 ? 2 : 0); }
 
