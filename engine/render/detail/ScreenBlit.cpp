@@ -1,5 +1,7 @@
 #include "engine/render/detail/ScreenBlit.h"
 
+#include <algorithm>
+
 namespace engine::detail {
 
 void ScreenBlit::Begin(SDL_Renderer* renderer, SDL_Surface* screen) {
@@ -42,9 +44,10 @@ bool ScreenBlit::Copy(SDL_Surface* source, const SDL_Rect& from, SDL_Rect to, Rg
 }
 
 SDL_Surface* ScreenBlit::View(SDL_Surface* source, Rgba8 color, bool stretched) {
-  Views* views = nullptr;
-  for (Views& v : m_Views)
-    if (v.source == source && v.pixels == source->pixels && v.w == source->w && v.h == source->h && v.pitch == source->pitch) views = &v;
+  auto known = std::find_if(m_Views.begin(), m_Views.end(), [&](const Views& v) {
+    return v.source == source && v.pixels == source->pixels && v.w == source->w && v.h == source->h && v.pitch == source->pitch;
+  });
+  Views* views = known != m_Views.end() ? &*known : nullptr;
   if (!views) {
     constexpr std::size_t MaxSources = 16;  // pages come and go rarely; the oldest go first
     if (m_Views.size() == MaxSources) {
