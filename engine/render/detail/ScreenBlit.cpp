@@ -49,7 +49,6 @@ SDL_Surface* ScreenBlit::View(SDL_Surface* source, Rgba8 color, bool stretched) 
   });
   Views* views = known != m_Views.end() ? &*known : nullptr;
   if (!views) {
-    constexpr std::size_t MaxSources = 16;  // pages come and go rarely; the oldest go first
     if (m_Views.size() == MaxSources) {
       Free(m_Views.front());
       m_Views.erase(m_Views.begin());

@@ -17,7 +17,7 @@ namespace engine::detail {
 
 class ScreenBlit final {
  public:
-  ScreenBlit() = default;
+  ScreenBlit() { m_Views.reserve(MaxSources); }
   ScreenBlit(const ScreenBlit&) = delete;
   ScreenBlit& operator=(const ScreenBlit&) = delete;
   ~ScreenBlit() { Release(); }
@@ -58,6 +58,8 @@ class ScreenBlit final {
   };
   SDL_Surface* View(SDL_Surface* source, Rgba8 color, bool stretched);
   static void Free(Views& views);
+
+  static constexpr std::size_t MaxSources = 16;  // pages come and go rarely; the oldest go first
 
   SDL_Renderer* m_Renderer = nullptr;
   SDL_Surface* m_Screen = nullptr;
