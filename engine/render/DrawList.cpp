@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/render/FontLibrary.h"
@@ -132,30 +133,52 @@ std::uint32_t DrawList::Begin(const Texture& texture, std::size_t indexCount) {
   return static_cast<std::uint32_t>(m_Vertices.size());
 }
 
-void DrawList::AddGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) {
+void DrawList::AddGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                           MeshRectangles rectangles) {
   if (indices.size() % 3 != 0 || std::any_of(indices.begin(), indices.end(), [&](std::uint32_t i) { return i >= vertices.size(); })) {
     Log::Error("[DrawList] AddGeometry refused: indices must come in threes and name given vertices");
     return;
   }
-  // One quad of one colour (a UI mesh's rectangle) takes the quad path, which copies it upright.
-  constexpr std::uint32_t QuadIndices[6] = {0, 1, 2, 0, 2, 3};
-  if (vertices.size() == 4 && std::equal(indices.begin(), indices.end(), std::begin(QuadIndices), std::end(QuadIndices)) &&
-      std::all_of(vertices.begin(), vertices.end(), [&](const Vertex& v) { return v.color == vertices[0].color; })) {
+  // Four vertices split as a UI mesh splits its rectangles, of one colour.
+  auto quadAt = [&](std::size_t at) {
+    constexpr std::uint32_t QuadIndices[6] = {0, 1, 2, 0, 2, 3};
+    if (at + 6 > indices.size() || indices[at] + 3 >= vertices.size()) return false;
+    const std::uint32_t k = indices[at];
+    for (std::size_t j = 0; j < 6; ++j)
+      if (indices[at + j] != k + QuadIndices[j]) return false;
+    return std::all_of(&vertices[k], &vertices[k] + 4, [&](const Vertex& v) { return v.color == vertices[k].color; });
+  };
+  auto pushQuad = [&](std::uint32_t k) {
     std::array<Vec2, 4> pixels, uvs;
-    for (std::size_t i = 0; i < 4; ++i) {
-      pixels[i] = ToPixels(vertices[i].position);
-      uvs[i] = vertices[i].uv;
+    for (std::uint32_t i = 0; i < 4; ++i) {
+      pixels[i] = ToPixels(vertices[k + i].position);
+      uvs[i] = vertices[k + i].uv;
     }
-    PushPixelQuad(texture, pixels, uvs, vertices[0].color, true);
-    return;
-  }
+    PushPixelQuad(texture, pixels, uvs, vertices[k].color, true);
+  };
+  // A UI mesh's rectangle takes the quad path, which copies it upright.
+  if (vertices.size() == 4 && indices.size() == 6 && quadAt(0)) return pushQuad(indices[0]);
+  const bool solidQuads = !texture && rectangles == MeshRectangles::OnWholePixels;
   // Solid triangles are drawn through the page's white block: the software renderer blends those far faster.
   const Texture& sampled = Sampled(texture, false);
   const Vec2 white = detail::TextureAtlas::WhiteUv().Center();
-  std::uint32_t base = Begin(sampled, indices.size());
-  for (const Vertex& v : vertices)
-    m_Vertices.push_back({ToPixels(v.position), v.color, texture ? detail::TextureAccess::UvInPage(*texture, v.uv) : white});
-  for (std::uint32_t i : indices) m_Indices.push_back(base + i);
+  std::optional<std::uint32_t> base;
+  for (std::size_t i = 0; i < indices.size();) {
+    if (solidQuads && quadAt(i)) {
+      pushQuad(indices[i]);
+      i += 6;
+      continue;
+    }
+    std::size_t end = i + 3;
+    while (end < indices.size() && !(solidQuads && quadAt(end))) end += 3;
+    const std::uint32_t next = Begin(sampled, end - i);
+    if (!base) {
+      base = next;
+      for (const Vertex& v : vertices)
+        m_Vertices.push_back({ToPixels(v.position), v.color, texture ? detail::TextureAccess::UvInPage(*texture, v.uv) : white});
+    }
+    for (; i < end; ++i) m_Indices.push_back(*base + indices[i]);
+  }
 }
 
 void DrawList::PushPixelQuad(const Texture* texture, std::array<Vec2, 4> p, std::array<Vec2, 4> uvs, Rgba8 color, bool measure) {

@@ -82,8 +82,14 @@ class DrawList final {
   void SetSortKey(int key) { m_SortKey = key; }
   int sortKey() const { return m_SortKey; }
 
-  // Raw triangles: vertex positions in local units; indices into `vertices`. A null texture is solid colour.
-  void AddGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
+  // How AddGeometry draws a solid mesh's rectangles of one colour laid out as a UI mesh lays them out
+  // (0 1 2, 0 2 3): as triangles, meeting the mesh's other triangles exactly, or as quads on whole
+  // pixels cut to what shows (which the software renderer fills), as every UI rectangle is.
+  enum class MeshRectangles { AsTriangles, OnWholePixels };
+  // Raw triangles: vertex positions in local units; indices into `vertices`. A null texture is solid
+  // colour. A mesh that is one quad of one colour always takes the quad path.
+  void AddGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                   MeshRectangles rectangles = MeshRectangles::AsTriangles);
   // A quad with corners bottom-left, bottom-right, top-right, top-left (local units) showing uv (top-left origin).
   void AddQuad(const Texture* texture, const std::array<Vec2, 4>& corners, Rect uv, Color color);
   void AddRect(Rect rect, Color color);

@@ -38,7 +38,7 @@ void Graphic::Draw(UiDrawContext& context) const {
 void Graphic::DrawMesh(UiDrawContext& context, const Texture* texture) const {
   UiMesh& mesh = context.scratch;
   if (context.alpha < 1) mesh.MultiplyAlpha(context.alpha);
-  context.list.AddGeometry(texture, mesh.vertices(), mesh.indices());
+  context.list.AddGeometry(texture, mesh.vertices(), mesh.indices(), DrawList::MeshRectangles::OnWholePixels);
 }
 
 }  // namespace engine::ui

@@ -13,8 +13,10 @@ namespace {
 constexpr int POINTS_PER_SIDE = 16;
 }  // namespace
 
-// Rays from the centre to points along the outline of the dark part, corners included, so it is
-// covered to its edge: on each ray a clear point, a dark one past the feather, the outline.
+// Rays from the centre to points along the outline of the square around the dark disc, corners
+// included: on each ray a clear point, a dark one past the feather, the outline. The rest of the dark
+// part is four rectangles around that square, so no triangle spans more than the disc's square (a
+// software rasterizer walks each triangle's bounds).
 void TutorialHole::PopulateMesh(engine::ui::UiMesh& mesh) const {
   const engine::Rect r = rectTransform()->rect();
   const Vec2 centre = r.Center();
@@ -22,8 +24,8 @@ void TutorialHole::PopulateMesh(engine::ui::UiMesh& mesh) const {
   const float clear = m_ClearRadius * side;
   const float dark = clear + m_Feather * side;
   const engine::Color colour = color();
-  const Vec2 lo = r.Min() - Vec2{m_Reach, m_Reach}, hi = r.Max() + Vec2{m_Reach, m_Reach};
-  const Vec2 corners[4] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
+  const Vec2 squareLo = centre - Vec2{dark, dark}, squareHi = centre + Vec2{dark, dark};
+  const Vec2 corners[4] = {squareLo, {squareHi.x, squareLo.y}, squareHi, {squareLo.x, squareHi.y}};
 
   const std::uint32_t first = mesh.VertexCount();
   constexpr int points = 4 * POINTS_PER_SIDE;
@@ -44,6 +46,11 @@ void TutorialHole::PopulateMesh(engine::ui::UiMesh& mesh) const {
       mesh.AddTriangle(a + ring, b + ring + 1, a + ring + 1);
     }
   }
+  const Vec2 lo = r.Min() - Vec2{m_Reach, m_Reach}, hi = r.Max() + Vec2{m_Reach, m_Reach};
+  mesh.AddQuad(lo, {hi.x, squareLo.y}, {}, colour);
+  mesh.AddQuad({lo.x, squareHi.y}, hi, {}, colour);
+  mesh.AddQuad({lo.x, squareLo.y}, {squareLo.x, squareHi.y}, {}, colour);
+  mesh.AddQuad({squareHi.x, squareLo.y}, {hi.x, squareHi.y}, {}, colour);
 }
 
 }  // namespace quorvin::mox::ui

@@ -1,7 +1,8 @@
 #pragma once
 // The tutorial mask's hole: dark in the graphic's colour over its square and `m_Reach` beyond, with
-// a clear disc in the middle whose edge fades over a feather. One mesh of plain triangles, so the
-// darkness has no seams and may reach far past the screen's edges.
+// a clear disc in the middle whose edge fades over a feather. One mesh, so the darkness has no seams
+// and may reach far past the screen's edges: triangles out to the disc's square, rectangles beyond
+// (upright, so they become fills cut to the screen, and meet the triangles where pixels do).
 #include "engine/ui/Graphic.h"
 
 namespace quorvin::mox::ui {

@@ -235,6 +235,31 @@ TEST_F(RenderTest, UnmatchedPopAndBadGeometryAreRefused) {
   EXPECT_EQ(errors.messages.size(), 2u);
 }
 
+TEST_F(RenderTest, ASolidMeshsRectanglesLandOnWholePixelsOnlyWhenAsked) {
+  // A triangle, then a rectangle laid out as a UI mesh lays one out (bottom-left, top-left,
+  // top-right, bottom-right in y-up units; 0 1 2, 0 2 3), on fractions of a pixel.
+  const Rgba8 c{40, 40, 80, 200};
+  const Vertex v[7]{{{0, 0}, c, {}},         {{5, 0}, c, {}},          {{0, 5}, c, {}},         {{10.3f, 40.2f}, c, {}},
+                    {{10.3f, 20.6f}, c, {}}, {{30.7f, 20.6f}, c, {}}, {{30.7f, 40.2f}, c, {}}};
+  const std::uint32_t indices[9] = {0, 1, 2, 3, 4, 5, 3, 5, 6};
+  auto fractional = [](const DrawList& list) {  // corners drawn off whole pixels
+    return std::count_if(list.indices().begin(), list.indices().end(), [&](std::uint32_t i) {
+      const Vec2 p = list.vertices()[i].position;
+      return p.x != std::round(p.x) || p.y != std::round(p.y);
+    });
+  };
+  DrawList asTriangles, onPixels;
+  asTriangles.AddGeometry(nullptr, v, indices);
+  onPixels.AddGeometry(nullptr, v, indices, DrawList::MeshRectangles::OnWholePixels);
+  EXPECT_EQ(fractional(asTriangles), 6) << "a world mesh's rectangles meet its other triangles exactly";
+  EXPECT_EQ(fractional(onPixels), 0);
+  ASSERT_EQ(onPixels.commands().size(), 1u) << "one draw, in the mesh's order";
+  EXPECT_EQ(onPixels.indices().size(), 9u);
+  const std::vector<Vertex>& quad = onPixels.vertices();
+  const Vertex& topLeft = quad[quad.size() - 4];
+  EXPECT_EQ(topLeft.position, (Vec2{10, 21})) << "the quad path's upright order, from the top-left in pixels";
+}
+
 // A rounded rectangle that pops in passes through many radii: their corner sets stay for its next
 // pop while they fit the cache's budget; past the budget, those unused the longest go.
 TEST_F(RenderTest, CornerSetsOfSizesNoLongerDrawnStayWithinABudget) {
