@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/detail/ModulatedBlit.h"
+
 namespace engine::detail {
 
 void ScreenBlit::Begin(SDL_Renderer* renderer, SDL_Surface* screen) {
@@ -34,10 +36,15 @@ bool ScreenBlit::Copy(SDL_Surface* source, const SDL_Rect& from, SDL_Rect to, Rg
   if (!Within(*source, from) || to.w <= 0 || to.h <= 0) return false;
   const bool stretched = from.w != to.w || from.h != to.h;
   if (stretched && !Within(*m_Screen, to)) return false;
-  SDL_Surface* view = View(source, color, stretched);
-  if (!view) return false;
+  const bool ours = !stretched && Modulation(color) != 0 && ModulatedBlitFits(*source, *m_Screen);
+  SDL_Surface* view = ours ? nullptr : View(source, color, stretched);
+  if (!ours && !view) return false;
   SDL_RenderFlush(m_Renderer);  // what SDL was given before lands first
   SDL_SetClipRect(m_Screen, &clip);
+  if (ours) {
+    ModulatedBlit(*source, from, *m_Screen, {to.x, to.y}, color);
+    return true;
+  }
   SDL_SetSurfaceColorMod(view, color.r, color.g, color.b);
   SDL_SetSurfaceAlphaMod(view, color.a);
   return (stretched ? SDL_BlitScaled(view, &from, m_Screen, &to) : SDL_BlitSurface(view, &from, m_Screen, &to)) == 0;

@@ -24,28 +24,24 @@ constexpr int Side = 64;      // the screen's and the picture's
 constexpr int PageSide = 32;  // the page's
 constexpr std::uint32_t QuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
-// A page whose every texel has its own colour and alpha.
+// A page whose every texel has its own colour, and its own alpha but in its clear and opaque
+// columns (as a glyph's or a corner's edges).
 SDL_Surface* MakePage() {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, PageSide, PageSide, 32, SDL_PIXELFORMAT_ARGB8888);
   auto* texels = static_cast<Uint32*>(s->pixels);
   for (int y = 0; y < PageSide; ++y)
-    for (int x = 0; x < PageSide; ++x)
+    for (int x = 0; x < PageSide; ++x) {
+      const int alpha = x % 8 == 0 ? 0 : x % 8 == 1 ? 255 : 40 + (x + y) * 3;
       texels[y * (s->pitch / 4) + x] = SDL_MapRGBA(s->format, static_cast<Uint8>(x * 8), static_cast<Uint8>(y * 8),
-                                                   static_cast<Uint8>((x * y) & 255), static_cast<Uint8>(40 + (x + y) * 3));
+                                                   static_cast<Uint8>((x * y) & 255), static_cast<Uint8>(alpha));
+    }
   return s;
 }
 
-// SDL's software renderer over a screen surface, with the page on it and a picture to draw into.
+// SDL's software renderer over a screen surface (headless ARGB8888, or a window's RGB888), with the
+// page on it and a picture to draw into.
 struct Stage {
-  SDL_Surface* page = MakePage();
-  SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, Side, Side, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
-  SDL_Texture* native = SDL_CreateTextureFromSurface(renderer, page);
-  SDL_Texture* picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, Side, Side);
-  ScreenBlit blit;
-  ScratchCopy scratch;
-
-  Stage() {
+  explicit Stage(Uint32 screenFormat = SDL_PIXELFORMAT_ARGB8888) : screen(SDL_CreateRGBSurfaceWithFormat(0, Side, Side, 32, screenFormat)) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(native, SDL_ScaleModeNearest);
@@ -55,6 +51,14 @@ struct Stage {
       SDL_RenderClear(renderer);
     }
   }
+  SDL_Surface* page = MakePage();
+  SDL_Surface* screen;
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
+  SDL_Texture* native = SDL_CreateTextureFromSurface(renderer, page);
+  SDL_Texture* picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, Side, Side);
+  ScreenBlit blit;
+  ScratchCopy scratch;
+
   ~Stage() {
     blit.Release();
     scratch.Release();
@@ -73,8 +77,8 @@ struct Stage {
   }
   std::vector<Uint32> Pixels(SDL_Texture* target) {
     SDL_SetRenderTarget(renderer, target);
-    std::vector<Uint32> pixels(Side * Side);
-    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), Side * 4);
+    std::vector<Uint32> pixels(Side * Side);  // as they are, the byte a window's format leaves unused too
+    SDL_RenderReadPixels(renderer, nullptr, target ? Uint32{SDL_PIXELFORMAT_ARGB8888} : screen->format->format, pixels.data(), Side * 4);
     return pixels;
   }
 };
@@ -137,15 +141,16 @@ class SdlAllocations {
 }  // namespace
 
 TEST(ScreenBlitTest, CopiesOntoTheScreenShowWhatSdlsRendererDraws) {
-  for (const Set& set : Sets)
-    for (const Copy& c : set.copies) {
-      Stage sdl, ours;
-      sdl.Aim(nullptr, c.clip);
-      sdl.BySdl(Quad(c));
-      ours.Aim(nullptr, c.clip);
-      ASSERT_TRUE(ours.blit.Copy(ours.page, Quad(c)[0], Quad(c)[2], c.color, c.clip)) << c.what;
-      EXPECT_EQ(ours.Pixels(nullptr), sdl.Pixels(nullptr)) << c.what;
-    }
+  for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888})
+    for (const Set& set : Sets)
+      for (const Copy& c : set.copies) {
+        Stage sdl(format), ours(format);
+        sdl.Aim(nullptr, c.clip);
+        sdl.BySdl(Quad(c));
+        ours.Aim(nullptr, c.clip);
+        ASSERT_TRUE(ours.blit.Copy(ours.page, Quad(c)[0], Quad(c)[2], c.color, c.clip)) << c.what;
+        EXPECT_EQ(ours.Pixels(nullptr), sdl.Pixels(nullptr)) << c.what << " on " << SDL_GetPixelFormatName(format);
+      }
   Stage stage;
   stage.Aim(nullptr, {0, 0, Side, Side});
   const Copy pastTheEdge{"stretched past the screen's edge", 50, 50, 82, 82, 0, 0, 16, 16, White};
