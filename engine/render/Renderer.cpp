@@ -98,7 +98,7 @@ struct Renderer::Device {
     detail::ScreenBlit* screen = screenBlit.Ready() ? &screenBlit : nullptr;
     for (const detail::SoftwareBatch::Run& run : batch.runs()) {
       const std::uint32_t* runIndices = batch.indices().data() + run.first;
-      if (run.kind == Kind::Fills || run.kind == Kind::Triangles || (run.kind == Kind::Copies && !page)) {
+      if (run.kind == Kind::Triangles || (run.kind == Kind::Copies && !page) || (run.kind == Kind::Fills && !screen)) {
         submit(run.kind == Kind::Fills ? nullptr : texture, runIndices, run.count);
         continue;
       }
@@ -107,10 +107,11 @@ struct Renderer::Device {
         const std::array<Vertex, 4> quad{v[q[0]], v[q[1]], v[q[2]], v[q[5]]};
         SDL_Surface* pixels = detail::TextureAccess::Surface(*cmd.texture);
         bool drawn;
-        if (run.kind == Kind::Stretched) drawn = scratch.Draw(renderer, *cmd.texture, texture, quad, quad[0].color, clip, screen);
+        if (run.kind == Kind::Fills) drawn = screen->Fill(quad[0], quad[2], quad[0].color, clip);
+        else if (run.kind == Kind::Stretched) drawn = scratch.Draw(renderer, *cmd.texture, texture, quad, quad[0].color, clip, screen);
         else if (screen) drawn = screen->Copy(pixels, quad[0], quad[2], quad[0].color, clip);
         else drawn = pixels && scratch.Copy(renderer, *pixels, quad, quad[0].color);
-        if (!drawn) submit(texture, q, 6);
+        if (!drawn) submit(run.kind == Kind::Fills ? nullptr : texture, q, 6);
       }
     }
   }

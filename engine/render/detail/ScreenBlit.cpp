@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/detail/ModulatedBlit.h"
+#include "engine/render/detail/BlendLoops.h"
 
 namespace engine::detail {
 
@@ -36,18 +36,28 @@ bool ScreenBlit::Copy(SDL_Surface* source, const SDL_Rect& from, SDL_Rect to, Rg
   if (!Within(*source, from) || to.w <= 0 || to.h <= 0) return false;
   const bool stretched = from.w != to.w || from.h != to.h;
   if (stretched && !Within(*m_Screen, to)) return false;
-  const bool ours = !stretched && Modulation(color) != 0 && ModulatedBlitFits(*source, *m_Screen);
+  const bool ours = !stretched && Modulation(color) != 0 && BlendLoopsFit(*source, *m_Screen);
   SDL_Surface* view = ours ? nullptr : View(source, color, stretched);
   if (!ours && !view) return false;
   SDL_RenderFlush(m_Renderer);  // what SDL was given before lands first
   SDL_SetClipRect(m_Screen, &clip);
   if (ours) {
-    ModulatedBlit(*source, from, *m_Screen, {to.x, to.y}, color);
+    ModulatedCopy(*source, from, *m_Screen, {to.x, to.y}, color);
     return true;
   }
   SDL_SetSurfaceColorMod(view, color.r, color.g, color.b);
   SDL_SetSurfaceAlphaMod(view, color.a);
   return (stretched ? SDL_BlitScaled(view, &from, m_Screen, &to) : SDL_BlitSurface(view, &from, m_Screen, &to)) == 0;
+}
+
+bool ScreenBlit::Fill(const Vertex& topLeft, const Vertex& bottomRight, Rgba8 color, const SDL_Rect& clip) {
+  if (!m_Screen || !BlendLoopsFit(*m_Screen)) return false;
+  // As SDL fills an upright quad: its corner truncated, its size truncated but at least a pixel.
+  const SDL_Rect to = Destination(topLeft, bottomRight);
+  SDL_RenderFlush(m_Renderer);
+  SDL_SetClipRect(m_Screen, &clip);
+  BlendFill(*m_Screen, {to.x, to.y, std::max(to.w, 1), std::max(to.h, 1)}, color);
+  return true;
 }
 
 SDL_Surface* ScreenBlit::View(SDL_Surface* source, Rgba8 color, bool stretched) {

@@ -4,7 +4,8 @@
 // colour or alpha modulation on or off, between 1:1 and stretched, or blits it somewhere else than
 // last time, maps it again, which allocates. Here each source has one view per way of blitting, all
 // over the same pixels, so every view always blits the same way to the same screen and keeps its
-// mapping. The blits are SDL's own, so the pixels are the ones SDL's renderer would have drawn.
+// mapping. The blits are SDL's own, or for tinted and faded 1:1 copies and blended fills loops of
+// SDL's own arithmetic (see BlendLoops), so the pixels are the ones SDL's renderer would have drawn.
 #include <SDL.h>
 
 #include <array>
@@ -34,6 +35,10 @@ class ScreenBlit final {
   bool Copy(SDL_Surface* source, const Vertex& topLeft, const Vertex& bottomRight, Rgba8 color, const SDL_Rect& clip);
   // The same from a rectangle of `source` onto `to`.
   bool Copy(SDL_Surface* source, const SDL_Rect& from, SDL_Rect to, Rgba8 color, const SDL_Rect& clip);
+  // Fills an upright quad (top-left, bottom-right) with `color` blended, within `clip`, where and as
+  // SDL's renderer would. False when the screen's format is not one it blends: SDL is to draw it.
+  bool Fill(const Vertex& topLeft, const Vertex& bottomRight, Rgba8 color, const SDL_Rect& clip);
+
   // Where SDL's renderer takes an upright quad's texels from in `source`, and where it puts them.
   static SDL_Rect Source(const SDL_Surface& source, const Vertex& topLeft, const Vertex& bottomRight);
   static SDL_Rect Destination(const Vertex& topLeft, const Vertex& bottomRight);

@@ -158,6 +158,31 @@ TEST(ScreenBlitTest, CopiesOntoTheScreenShowWhatSdlsRendererDraws) {
       << "SDL stretches those through a picture of its own: it is SDL's to draw";
 }
 
+TEST(ScreenBlitTest, FillsOntoTheScreenShowWhatSdlsRendererDraws) {
+  const Copy fills[] = {
+      {"opaque", 8, 8, 24, 24, 0, 0, 0, 0, {200, 90, 40, 255}},
+      {"half", 8, 8, 24, 24, 0, 0, 0, 0, {90, 200, 255, 128}},
+      {"clear", 8, 8, 24, 24, 0, 0, 0, 0, {90, 200, 255, 0}},
+      {"on fractions of a pixel, thinner than one", 8.7f, 5.2f, 9.4f, 21.9f, 0, 0, 0, 0, {10, 20, 30, 77}},
+      {"clipped", 0, 0, 64, 64, 0, 0, 0, 0, {255, 255, 255, 200}, {12, 12, 6, 30}},
+      {"partly outside the target", -6, 50, 10, 900, 0, 0, 0, 0, {40, 40, 80, 180}},
+      {"over the whole target (a large one)", -10, -10, 80, 80, 0, 0, 0, 0, {120, 60, 200, 150}},
+  };
+  for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888})
+    for (const Copy& c : fills) {
+      Stage sdl(format), ours(format);
+      for (Stage* stage : {&sdl, &ours}) {  // over a copy, so the fill blends over texels of every alpha
+        stage->Aim(nullptr, {0, 0, Side, Side});
+        stage->BySdl(Quad(OneToOne[3]));
+        stage->Aim(nullptr, c.clip);
+      }
+      const std::array<Vertex, 4> q = Quad(c);
+      engine::detail::SubmitGeometry(sdl.renderer, nullptr, q.data(), q.size(), &q[0].color, sizeof(Vertex), QuadIndices, 6);
+      ASSERT_TRUE(ours.blit.Fill(q[0], q[2], c.color, c.clip)) << c.what;
+      EXPECT_EQ(ours.Pixels(nullptr), sdl.Pixels(nullptr)) << c.what << " on " << SDL_GetPixelFormatName(format);
+    }
+}
+
 TEST(ScreenBlitTest, CopiesIntoAPictureShowWhatSdlsRendererDraws) {
   for (const Copy& c : OneToOne) {
     Stage sdl, ours;
