@@ -24,7 +24,10 @@ void TutorialHole::PopulateMesh(engine::ui::UiMesh& mesh) const {
   const float clear = m_ClearRadius * side;
   const float dark = clear + m_Feather * side;
   const engine::Color colour = color();
-  const Vec2 squareLo = centre - Vec2{dark, dark}, squareHi = centre + Vec2{dark, dark};
+  const Vec2 lo = r.Min() - Vec2{m_Reach, m_Reach}, hi = r.Max() + Vec2{m_Reach, m_Reach};
+  // Kept within the reach, so the rectangles around it never turn inside out.
+  const Vec2 squareLo{std::max(centre.x - dark, lo.x), std::max(centre.y - dark, lo.y)};
+  const Vec2 squareHi{std::min(centre.x + dark, hi.x), std::min(centre.y + dark, hi.y)};
   const Vec2 corners[4] = {squareLo, {squareHi.x, squareLo.y}, squareHi, {squareLo.x, squareHi.y}};
 
   const std::uint32_t first = mesh.VertexCount();
@@ -46,7 +49,6 @@ void TutorialHole::PopulateMesh(engine::ui::UiMesh& mesh) const {
       mesh.AddTriangle(a + ring, b + ring + 1, a + ring + 1);
     }
   }
-  const Vec2 lo = r.Min() - Vec2{m_Reach, m_Reach}, hi = r.Max() + Vec2{m_Reach, m_Reach};
   mesh.AddQuad(lo, {hi.x, squareLo.y}, {}, colour);
   mesh.AddQuad({lo.x, squareHi.y}, hi, {}, colour);
   mesh.AddQuad({lo.x, squareLo.y}, {squareLo.x, squareHi.y}, {}, colour);
