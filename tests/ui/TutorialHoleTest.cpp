@@ -80,11 +80,19 @@ TEST_F(TutorialHoleTest, NoTriangleReachesPastTheDiscsSquareButTheUprightRectang
   const auto& v = mesh.vertices();
   const auto& i = mesh.indices();
   int rectangles = 0;
+  float edge[4] = {0, 0, 0, 0};  // the triangles' left, right, bottom, top
   for (std::size_t t = 0; t + 2 < i.size(); t += 3) {
+    // Within a pixel of the disc's square: it is moved to meet the rectangles a quarter past one.
     const bool inSquare = std::all_of(&i[t], &i[t] + 3, [&](std::uint32_t k) {
-      return std::fabs(v[k].position.x) <= dark + 1e-3f && std::fabs(v[k].position.y) <= dark + 1e-3f;
+      return std::fabs(v[k].position.x) <= dark + 1 && std::fabs(v[k].position.y) <= dark + 1;
     });
-    if (inSquare) continue;
+    if (inSquare) {
+      for (std::size_t k = t; k < t + 3; ++k) {
+        const Vec2 p = v[i[k]].position;
+        edge[0] = std::min(edge[0], p.x), edge[1] = std::max(edge[1], p.x), edge[2] = std::min(edge[2], p.y), edge[3] = std::max(edge[3], p.y);
+      }
+      continue;
+    }
     // Past the square: only the two halves of a rectangle laid out as the mesh lays out its quads.
     ASSERT_TRUE(t + 5 < i.size() && i[t + 1] == i[t] + 1 && i[t + 2] == i[t] + 2 && i[t + 3] == i[t] && i[t + 4] == i[t] + 2 &&
                 i[t + 5] == i[t] + 3)
@@ -93,4 +101,6 @@ TEST_F(TutorialHoleTest, NoTriangleReachesPastTheDiscsSquareButTheUprightRectang
     t += 3;
   }
   EXPECT_EQ(rectangles, 4);
+  // Its units are pixels here: there the rectangles' rounding and a rasterizer's truncation agree.
+  for (float e : edge) EXPECT_FLOAT_EQ(e - std::floor(e), 0.25f) << e;
 }
