@@ -96,6 +96,7 @@ struct Renderer::Device {
       detail::SubmitGeometry(renderer, with, v.data(), v.size(), &v[0].color, sizeof(Vertex), first, count);
     };
     detail::ScreenBlit* screen = screenBlit.Ready() ? &screenBlit : nullptr;
+    SDL_Surface* pixels = detail::TextureAccess::Surface(*cmd.texture);
     for (const detail::SoftwareBatch::Run& run : batch.runs()) {
       const std::uint32_t* runIndices = batch.indices().data() + run.first;
       if (run.kind == Kind::Triangles || (run.kind == Kind::Copies && !page) || (run.kind == Kind::Fills && !screen)) {
@@ -105,7 +106,6 @@ struct Renderer::Device {
       for (std::uint32_t k = 0; k < run.count; k += 6) {
         const std::uint32_t* q = runIndices + k;
         const std::array<Vertex, 4> quad{v[q[0]], v[q[1]], v[q[2]], v[q[5]]};
-        SDL_Surface* pixels = detail::TextureAccess::Surface(*cmd.texture);
         bool drawn;
         if (run.kind == Kind::Fills) drawn = screen->Fill(quad[0], quad[2], quad[0].color, clip);
         else if (run.kind == Kind::Stretched) drawn = scratch.Draw(renderer, *cmd.texture, texture, quad, quad[0].color, clip, screen);

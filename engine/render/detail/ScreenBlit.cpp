@@ -39,8 +39,7 @@ bool ScreenBlit::Copy(SDL_Surface* source, const SDL_Rect& from, SDL_Rect to, Rg
   const bool ours = !stretched && Modulation(color) != 0 && BlendLoopsFit(*source, *m_Screen);
   SDL_Surface* view = ours ? nullptr : View(source, color, stretched);
   if (!ours && !view) return false;
-  SDL_RenderFlush(m_Renderer);  // what SDL was given before lands first
-  SDL_SetClipRect(m_Screen, &clip);
+  Aim(clip);
   if (ours) {
     ModulatedCopy(*source, from, *m_Screen, {to.x, to.y}, color);
     return true;
@@ -54,10 +53,14 @@ bool ScreenBlit::Fill(const Vertex& topLeft, const Vertex& bottomRight, Rgba8 co
   if (!m_Screen || !BlendLoopsFit(*m_Screen)) return false;
   // As SDL fills an upright quad: its corner truncated, its size truncated but at least a pixel.
   const SDL_Rect to = Destination(topLeft, bottomRight);
-  SDL_RenderFlush(m_Renderer);
-  SDL_SetClipRect(m_Screen, &clip);
+  Aim(clip);
   BlendFill(*m_Screen, {to.x, to.y, std::max(to.w, 1), std::max(to.h, 1)}, color);
   return true;
+}
+
+void ScreenBlit::Aim(const SDL_Rect& clip) {
+  SDL_RenderFlush(m_Renderer);  // what SDL was given before lands first
+  SDL_SetClipRect(m_Screen, &clip);
 }
 
 SDL_Surface* ScreenBlit::View(SDL_Surface* source, Rgba8 color, bool stretched) {

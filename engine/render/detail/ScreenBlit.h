@@ -61,6 +61,8 @@ class ScreenBlit final {
     int w = 0, h = 0, pitch = 0;
     std::array<SDL_Surface*, 8> byWay{};
   };
+  // Lands what SDL was given first, and clips the screen to `clip`.
+  void Aim(const SDL_Rect& clip);
   SDL_Surface* View(SDL_Surface* source, Rgba8 color, bool stretched);
   static void Free(Views& views);
 
